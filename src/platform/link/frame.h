@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/link/params.h"
+
+namespace zorvers::link {
+
+inline constexpr std::size_t kMaxFrameBytes = 4 << 20;
+inline constexpr int kMaxObjectDepth = 12;
+inline constexpr std::size_t kMaxObjectKeys = 256;
+
+/// Bytes that are no frame. The connection they came from cannot be trusted to be in step any more.
+class FrameError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class FrameKind { Login, LoginError, Logout, Extension, Sync };
+
+/// One message in either direction; docs/protocol.md describes each kind.
+struct Frame {
+    FrameKind kind = FrameKind::Sync;
+    std::string name;
+    Params params;
+};
+
+/// The frame as it travels, length prefix included.
+std::string Encode(const Frame& frame);
+
+/// Cuts a stream of bytes into frames.
+class FrameReader {
+public:
+    void Feed(std::string_view bytes);
+    /// The next whole frame, if one has arrived. Throws FrameError.
+    std::optional<Frame> Next();
+
+private:
+    std::string buffer;
+    std::size_t consumed = 0;
+};
+
+}  // namespace zorvers::link
