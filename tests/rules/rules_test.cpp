@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "rules/formulas.h"
+#include "rules/placement.h"
+
+namespace zorvers::rules {
+namespace {
+
+TEST(Formulas, RoundHalvesToEven) {
+    EXPECT_THAT(GrowthByLevel(10, 0.25f, 4), testing::ElementsAre(10, 12, 15, 19));
+    for (auto [gold, gems] : {std::pair{0, 1}, {224, 1}, {225, 2}, {375, 2}, {376, 3}}) {
+        EXPECT_EQ(GemsForGold(gold), gems) << gold;
+    }
+    EXPECT_EQ(DiscountedPrice(150, 35), 98);
+    EXPECT_EQ(DiscountedPrice(150, 25), 112);
+    EXPECT_EQ(ElixirToFill(50, 1001, 200), 300);
+    EXPECT_EQ(ElixirToFill(50, 1003, 200), 302);
+    EXPECT_EQ(AttackPercent(0, 12.5f, 3), 38);
+    EXPECT_EQ(AttackPercent(0, 12.5f, 5), 62);
+    EXPECT_EQ(RoundToInt(1e20f), INT_MAX);
+}
+
+TEST(Formulas, CupsFavourTheUnderdogAndNeverVanish) {
+    EXPECT_EQ(WinCups(500, 500, 400, 40), 20);
+    EXPECT_EQ(WinCups(500, 900, 400, 44), 40);
+    EXPECT_EQ(LoseCups(500, 900, 400, -44), 4);
+    EXPECT_EQ(WinCups(5000, 0, 400, 40), 1);
+    EXPECT_EQ(LoseCups(0, 5000, 400, -40), 1);
+}
+
+TEST(Formulas, StopGrowingAtTheirLimits) {
+    EXPECT_EQ(RetryGold(2, 0, 10), 10);
+    EXPECT_EQ(RetryGold(2, 9, 10), 320);
+    EXPECT_EQ(BonusGold(100, 1, 6), 120);
+    EXPECT_EQ(BonusGold(100, 4, 3), 90);
+    for (auto [level, league] : {std::pair{3, 0}, {4, 1}, {6, 1}, {7, 2}, {21, 6}, {30, 6}}) {
+        EXPECT_EQ(SingleLevelLeague(level, 0), league) << level;
+    }
+}
+
+TEST(Placement, JudgesAnItemBesideOnePlatform) {
+    struct Case {
+        Footprint item;
+        bool stands;
+        bool drops;
+    };
+    const Case cases[] = {
+        {{11, 6, 3, 2, Mount::OnPlatform}, true, true},   {{13, 6, 3, 2, Mount::OnPlatform}, true, false},
+        {{14, 6, 3, 2, Mount::OnPlatform}, false, false}, {{10, 3, 2, 2, Mount::UnderPlatform}, true, true},
+        {{10, 0, 2, 2, Mount::OnPlatform}, false, false}, {{10, 28, 2, 2, Mount::UnderPlatform}, false, false},
+        {{14, 4, 2, 2, Mount::OnAir}, false, false},      {{98, 28, 2, 2, Mount::OnAir}, true, true},
+        {{INT_MAX, 0, 2, 2, Mount::OnAir}, false, false}, {{0, -1, 2, 2, Mount::OnAir}, false, false},
+    };
+    for (const auto& [item, stands, drops] : cases) {
+        const Footprint land[] = {item, {10, 5, 5, 1, Mount::Platform}};
+        SCOPED_TRACE(testing::Message() << item.x << ", " << item.y);
+        EXPECT_EQ(!FindMisplacement(land, Support::CentreColumn), stands);
+        EXPECT_EQ(!FindMisplacement(land, Support::WholeWidth), drops);
+    }
+}
+
+}  // namespace
+}  // namespace zorvers::rules
