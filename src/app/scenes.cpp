@@ -1,0 +1,12 @@
+#include "app/scenes.h"
+
+#include "platform/scene/scenes.h"
+
+namespace zorvers {
+
+void LaunchGame() {
+    Scenes::Define("First", BuildFirstScene);
+    Scenes::Load("First");
+}
+
+}  // namespace zorvers

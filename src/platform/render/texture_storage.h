@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/render/texture.h"
+
+namespace zorvers {
+
+struct Texture::Storage {
+    Bitmap bitmap;
+};
+
+}  // namespace zorvers

@@ -1,0 +1,217 @@
+#include "platform/scene/scenes.h"
+#include "platform/scene/templates.h"
+#include "support/engine_test.h"
+
+namespace zorvers {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::vector<std::string> heard;
+const ResetAtLaunch statics{heard};
+
+std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
+
+class Probe : public Component {
+public:
+    Ref<Object> other;
+    Event<> fired;
+    int order = 0;
+    std::function<void()> onUpdate;
+
+    void Say(std::string what) { heard.push_back(Owner().name + " " + what); }
+    int UpdateOrder() const override { return order; }
+
+    Routine Count() {
+        Say("1");
+        co_await Seconds(0.5f);
+        co_await Inner();
+        Say("3");
+    }
+    Routine Inner() {
+        Say("2");
+        co_await NextFrame();
+    }
+
+protected:
+    void OnCreate() override { Say("create"); }
+    void OnEnable() override { Say("enable"); }
+    void OnStart() override { Say("start"); }
+    void OnDisable() override { Say("disable"); }
+    void OnDestroy() override { Say("destroy"); }
+    void OnUpdate() override {
+        if (onUpdate) onUpdate();
+    }
+};
+
+const Template spark{"Test/Spark", [](Object& object) { object.Add<Probe>(); }};
+
+class SceneTest : public EngineTest {
+protected:
+    Probe& Started(std::string name) {
+        Probe& probe = Object::Create(std::move(name)).Add<Probe>();
+        Frames();
+        TakeHeard();
+        return probe;
+    }
+};
+
+TEST_F(SceneTest, ASceneIsCreatedThenAnnouncedThenStartedAndKeptObjectsSurviveIt) {
+    Probe& kept = Started("kept");
+    kept.Owner().KeepAcrossScenes();
+    Scenes::loaded.Add(kept, [&](const std::string& name) { kept.Say("hears " + name); });
+    Scenes::Define("A", [] {
+        Object& a = Object::Create("a");
+        a.Add<Probe>();
+        a.AddChild("b").Add<Probe>();
+        Object& hidden = a.AddChild("hidden");
+        hidden.Add<Probe>();
+        hidden.SetActive(false);
+    });
+
+    Scenes::Load("A");
+    EXPECT_THAT(heard, IsEmpty());
+    Frames();
+    EXPECT_THAT(TakeHeard(),
+                ElementsAre("a create", "b create", "a enable", "b enable", "kept hears A", "a start", "b start"));
+
+    const Ref<Object> first = Object::FindInScene("a");
+    Scenes::Load("A");
+    Frames();
+    EXPECT_FALSE(first);
+    EXPECT_THAT(heard, testing::IsSupersetOf({"a destroy", "a create"}));
+    EXPECT_THAT(heard, testing::Not(testing::Contains("hidden destroy")));
+    EXPECT_EQ(Object::Roots().size(), 2u);
+}
+
+TEST_F(SceneTest, ADestroyedObjectReadsAsNoneAtOnceButIsUsableUntilTheFrameEnds) {
+    Object& parent = Object::Create("parent");
+    const Ref<Object> child = parent.AddChild("child");
+    child->Destroy();
+    child->Destroy();
+    EXPECT_FALSE(child);
+    EXPECT_EQ(child->name, "child");
+    EXPECT_EQ(parent.ChildCount(), 1);
+
+    Frames();
+    parent.AddChild("takes the slot");
+    EXPECT_FALSE(child);
+    EXPECT_THROW(child->Destroy(), DeadRefError);
+}
+
+TEST_F(SceneTest, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
+    Probe &a = Started("a"), &b = Started("b");
+    a.onUpdate = [&] { a.other->Destroy(); };
+    b.onUpdate = [&] { b.Say("update"); };
+    Frames();
+    EXPECT_THAT(heard, ElementsAre("b update"));
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("Probe on a: followed an empty")));
+}
+
+TEST_F(SceneTest, UpdatesFollowTheirOrderAndWhatIsEnabledWaitsForTheNextFrame) {
+    Ref<Probe> box;
+    {
+        const BuildScope scope;
+        box = Object::Create("box").Add<Probe>();
+        box->order = 1;
+    }
+    Probe& controller = Started("controller");
+    box->SetEnabled(false);
+    box->onUpdate = [&] { box->Say("update"); };
+    controller.onUpdate = [&] {
+        box->SetEnabled(true);
+        controller.Say("update");
+    };
+    TakeHeard();
+    Frames(2);
+    EXPECT_THAT(heard, ElementsAre("box enable", "controller update", "controller update", "box update"));
+}
+
+TEST_F(SceneTest, ACloneAimsInnerReferencesAndBoundCallsAtItselfAndDropsAddedCalls) {
+    Probe &outside = Started("outside"), &original = Started("original");
+    original.other = original.Owner().AddChild("inner");
+    original.other->Add<Probe>().other = outside.Owner();
+    original.fired.Add(outside, [&] { outside.Say("added"); });
+    original.fired.Bind(original, &Probe::Say, "bound");
+    original.fired.Bind(outside, &Probe::Say, "bound");
+
+    Object& clone = original.Owner().Clone();
+    clone.name = "clone";
+    EXPECT_EQ(clone.Get<Probe>()->other, clone.Find("inner"));
+    EXPECT_EQ(clone.Find("inner")->Get<Probe>()->other, &outside.Owner());
+    EXPECT_LT(clone.InstanceId(), original.InstanceId());
+
+    TakeHeard();
+    clone.Get<Probe>()->fired();
+    original.fired.SetBoundEnabled(1, false);
+    original.fired();
+    EXPECT_THAT(heard, ElementsAre("clone bound", "outside bound", "original bound", "outside added"));
+}
+
+TEST_F(SceneTest, RoutinesDieOnDeactivationWhileDelayedCallsSurviveItButNotTheirOwner) {
+    Probe& probe = Started("p");
+    probe.StartRoutine(probe.Count());
+    EXPECT_THAT(TakeHeard(), ElementsAre("p 1"));
+    Play(0.5f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("p 2"));
+    Frames();
+    EXPECT_THAT(TakeHeard(), ElementsAre("p 3"));
+
+    probe.StartRoutine(probe.Count());
+    probe.CallLater("Soon", 0.6f, [&] { probe.Say("soon"); });
+    probe.CallLater("Late", 2, [&] { probe.Say("late"); });
+    probe.Owner().SetActive(false);
+    probe.Owner().DestroyAfter(1);
+    Play(3);
+    EXPECT_THAT(heard, ElementsAre("p 1", "p disable", "p soon", "p destroy"));
+}
+
+TEST_F(SceneTest, RepeatingCallsStackCatchUpStandStillAtScaleZeroAndCancelTogether) {
+    Probe& probe = Started("p");
+    int calls = 0;
+    for (int i = 0; i < 2; ++i) probe.CallEvery("Tick", 0.02f, 0.02f, [&] { ++calls; });
+    engine->Frame(5);
+    EXPECT_EQ(calls, 10) << "a stall counts as a tenth of a second";
+
+    Time::scale = 0;
+    Play(1);
+    Time::scale = 1;
+    probe.CancelCalls("Tick");
+    Play(1);
+    EXPECT_EQ(calls, 10);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
+    Object& parent = Object::Create("parent");
+    parent.SetPosition({1, 2, 3});
+    parent.SetLocalEuler({0, 90, 0});
+    parent.SetLocalScale(2);
+    EXPECT_LT(glm::distance(parent.Forward(), kRight), 1e-5f);
+
+    Object& child = Object::Create("child");
+    child.SetPosition({5, 0, 0});
+    child.SetLocalEuler({-30, 20, 10});
+    child.SetParent(parent);
+    EXPECT_LT(glm::distance(child.Position(), Vec3{5, 0, 0}), 1e-5f);
+    EXPECT_LT(glm::distance(child.WorldEuler(), Vec3{330, 20, 10}), 1e-3f);
+    EXPECT_EQ(child.WorldScale(), Vec3{1});
+
+    parent.SetPosition({1, 3, 3});
+    EXPECT_NEAR(child.Position().y, 1, 1e-5f);
+}
+
+TEST_F(SceneTest, ThePoolHandsAnObjectOutOnceHoweverOftenItIsGivenBack) {
+    const Ref<Object> first = Pool::Take("Test/Spark", {1, 0, 0});
+    Pool::Give(*first);
+    Pool::Give(*first);
+    EXPECT_EQ(Pool::Take("Test/Spark", {2, 0, 0}), first);
+    EXPECT_TRUE(first->Active());
+    EXPECT_EQ(first->Position().x, 2);
+    EXPECT_NE(Pool::Take("Test/Spark", {}), first);
+    EXPECT_FALSE(Instantiate("Test/Nothing"));
+}
+
+}  // namespace
+}  // namespace zorvers
