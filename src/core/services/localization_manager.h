@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/data/enums.h"
+#include "platform/scene/component.h"
+
+namespace zorvers {
+
+/// The texts and the font of the player's language. Without an instance every key stands for itself.
+class LocalizationManager : public Component {
+public:
+    static inline Ref<LocalizationManager> instance;
+    static inline bool RightToLeft = false;
+
+    /// The key itself when the table lacks it, so that names and numbers pass through.
+    static std::string GetLocalizedValue(std::string_view key);
+    static Language GetCurrentLanguage();
+    /// The asset path of the language's font.
+    static std::string GetCurrentFont();
+
+    /// Loads the stored language, unless it is loaded already.
+    void LoadLocalizedText();
+    void SetFont();
+    /// Stores the choice, tells the server and starts again from the title screen.
+    void SetLanguage(int languageIndex);
+    void CheckForLanguageChanges();
+    /// Switches a player who has not chosen a language to Persian.
+    void DoLocalization(bool state);
+
+    /// A second table, given as XML at run time.
+    void LoadLiveLocalizedText(std::string_view xml);
+    std::string GetLiveLocalizedValue(std::string_view key) const;
+
+private:
+    using Table = std::unordered_map<std::string, std::string>;
+
+    void OnCreate() override;
+    void OnLevelFinishedLoading(const std::string& scene);
+
+    bool loaded = false;
+    Language currentLanguage = Language::English;
+    Table localizedText, liveLocalizedText;
+};
+
+}  // namespace zorvers

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace zorvers {
+
+class Image;
+class Tween;
+
+/// What every modal dialog shares: the backdrop, the opening and closing, and the flags that pause the scene's touches.
+class DialogBase : public Component {
+public:
+    static constexpr int kUpdateOrder = 100;
+
+    Ref<Image> BlackBG;
+    /// The panel.
+    Ref<Image> Dialog;
+
+    /// Calls off a closing that is still under way.
+    void ShowProcess();
+    /// Also sets the time scale back to 1.
+    void _Hide();
+    /// From _Hide until the next opening.
+    bool IsClosing() const { return closing; }
+    /// Whether this frame's Back key is for this dialog: it is the open dialog that was opened last, and the message
+    /// box is not open. True for one dialog at most, whatever the order in which they ask.
+    bool BackPressed() const;
+
+    int UpdateOrder() const override { return kUpdateOrder; }
+
+private:
+    void StopTweens();
+
+    std::vector<Ref<Tween>> tweens;
+    bool closing = false;
+};
+
+}  // namespace zorvers
