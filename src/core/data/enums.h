@@ -57,5 +57,6 @@ enum class LandStatus { Invalid, Valid, UnderView, UnderAttack };
 enum class ViewSource { None, MatchMake, Revenge, ShareCode, Leaderboard, Single };
 enum class NotificationType { Attack, Defense, Private, Public };
 enum class ChatType { Message, Sticker, LandCode };
+enum class BoardType { Overall, League };
 
 }  // namespace zorvers

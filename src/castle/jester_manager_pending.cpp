@@ -1,0 +1,8 @@
+#include "castle/jester_manager.h"
+
+namespace zorvers {
+
+// These do nothing yet: they stand in until the class is built, so that its callers link.
+void JesterManager::OnChestOpenRecieved(ChestType, int) {}
+
+}  // namespace zorvers

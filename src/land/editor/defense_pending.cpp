@@ -1,0 +1,15 @@
+#include "land/editor/defense.h"
+#include "platform/scene/engine.h"
+
+namespace zorvers {
+
+namespace {
+const ResetAtLaunch statics{Defense::isModalShow};
+}
+
+// These do nothing yet: they stand in until the class is built, so that its callers link.
+void Defense::PathSavedOnServer(bool) {}
+void Defense::DefenseCamera(bool, Vec3) {}
+void Defense::DisableItemCollider() {}
+
+}  // namespace zorvers

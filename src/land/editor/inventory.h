@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace zorvers {
+
+/// The editor's drawer of items to place.
+class Inventory : public Component {
+public:
+    static inline Ref<Inventory> instance;
+
+    Ref<Object> DragingCard;
+
+    void Hide();
+    void ShowDragingCard(Ref<Object> card);
+};
+
+}  // namespace zorvers

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace zorvers {
+
+/// Records runs and plays them back.
+class ReplayManager : public Component {
+public:
+    static inline Ref<ReplayManager> instance;
+
+    void OnReplayDataRecieved(int attackerCups, int defenderCups, const std::string& packedAttack);
+};
+
+}  // namespace zorvers
