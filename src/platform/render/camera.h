@@ -23,6 +23,8 @@ public:
     LayerMask layers = kAllLayers;
     Clear clear = Clear::Color;
     Color background = kBlack;
+    /// Two to four colours, evenly spread from the top to the bottom, in place of `background`.
+    std::vector<Color> sky;
     /// Drawn into instead of the screen.
     std::shared_ptr<Texture> target;
 

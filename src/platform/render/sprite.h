@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/texture.h"
 
@@ -18,6 +19,9 @@ public:
     static Sprite Find(std::string_view path);
     /// For a sprite that must exist: logs an error and gives none otherwise.
     static Sprite Load(std::string_view path);
+
+    /// Every sprite and model icon, sorted.
+    static std::vector<std::string> AllPaths();
 
     explicit operator bool() const { return data != nullptr; }
     bool operator==(const Sprite&) const = default;

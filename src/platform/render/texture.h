@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     /// Transparent, to be filled with Write.
     Texture(int width, int height);
     explicit Texture(Bitmap bitmap);
+    /// Its pixels are made when it is first drawn, with their colours already multiplied by their alpha.
+    Texture(Vec2 size, std::function<Bitmap()> make);
     ~Texture();
 
     Vec2 Size() const;

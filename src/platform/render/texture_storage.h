@@ -1,11 +1,27 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/render/gl.h"
 #include "platform/render/texture.h"
 
 namespace zorvers {
 
+/// A texture's side on the device, where colours are premultiplied.
 struct Texture::Storage {
-    Bitmap bitmap;
+    struct Patch {
+        int x, y;
+        Bitmap pixels;
+    };
+
+    /// Brings the device up to date and binds the texture. Making its pixels may draw, and so change any other state.
+    GLuint Bind();
+
+    Vec2 size;
+    /// Empty for a texture that starts transparent.
+    std::function<Bitmap()> make;
+    std::vector<Patch> patches;
+    std::optional<GlName> name;
 };
 
 }  // namespace zorvers

@@ -1,0 +1,81 @@
+#include "platform/render/frame.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/device_painter.h"
+#include "platform/render/fog.h"
+#include "platform/render/offscreen.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/roster.h"
+
+namespace zorvers {
+namespace {
+
+View ViewOf(const Camera& camera) {
+    View view{camera.ViewProjection(), camera.PixelRect().Size()};
+    if (const Fog* fog = Fog::Current(); fog && !camera.orthographic) {
+        view.fogColor = fog->color;
+        view.fogRange = {fog->start, std::max(fog->end, fog->start + 0.01f)};
+    }
+    return view;
+}
+
+void DrawCamera(const Camera& camera, Surface surface) {
+    DrawList list{ViewOf(camera)};
+    for (const Renderer* renderer : Roster<Renderer>::Members()) {
+        if (renderer->IsRunning() && (camera.layers & MaskOf(renderer->Owner().layer)) && !renderer->IsInPaintedTree())
+            renderer->Submit(list);
+    }
+    const bool clears = camera.clear == Camera::Clear::Color;
+    DevicePainter painter{surface, camera.PixelRect()};
+    painter.Clear(clears && camera.sky.size() < 2 ? std::optional{camera.background} : std::nullopt);
+    painter.SetView(list.view.matrix, true);
+    painter.Draw(list, clears ? camera.sky : std::span<const Color>{});
+    if (paintCanvases) paintCanvases(painter, &camera);
+    painter.Flush();
+}
+
+bool CoversScreen(const Camera* camera) {
+    return !camera->target && camera->clear == Camera::Clear::Color && camera->viewport.Contains({0, 0}) &&
+           camera->viewport.Contains({1, 1});
+}
+
+/// A headless engine draws only when asked to, and then waits for the picture as a window would.
+void DrawHeadless() {
+    Gl::RequireContext();
+    static std::optional<Offscreen> screen;
+    if (!screen || screen->Target().size != Engine::ScreenSize()) screen.emplace(Engine::ScreenSize(), false);
+    DrawFrame(screen->Target());
+    glFinish();
+}
+
+const EngineTask draw{Phase::Draw, [] {
+                          Engine::IsHeadless() ? DrawHeadless() : DrawFrame({0, Engine::ScreenSize()});
+                      }};
+
+}  // namespace
+
+void DrawFrame(Surface screen) {
+    Gl::Sweep();
+    std::vector<Camera*> cameras = Roster<Camera>::Members();
+    std::erase_if(cameras, [](const Camera* camera) { return !camera->IsRunning() || camera->PixelRect().Empty(); });
+    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) {
+        return std::pair{!camera->target, camera->depth};
+    });
+
+    DevicePainter overlay{screen, {{}, screen.size}};
+    if (std::ranges::none_of(cameras, CoversScreen)) overlay.Clear(kBlack);
+    for (const Camera* camera : cameras) {
+        if (!camera->target) {
+            DrawCamera(*camera, screen);
+            continue;
+        }
+        const Offscreen picture{camera->target->Size(), !Gl::IsSoftware()};
+        DrawCamera(*camera, picture.Target());
+        picture.CopyTo(*camera->target);
+    }
+    if (paintCanvases) paintCanvases(overlay, nullptr);
+    overlay.Flush();
+}
+
+}  // namespace zorvers
