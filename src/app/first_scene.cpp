@@ -1,8 +1,12 @@
 #include "app/scenes.h"
+#include "core/services/services_layout.h"
 #include "platform/scene/object.h"
 
 namespace zorvers {
 
-void BuildFirstScene() {}
+void BuildFirstScene() {
+    BuildAudio();
+    BuildOutsideServices();
+}
 
 }  // namespace zorvers

@@ -12,7 +12,7 @@
 namespace zorvers {
 namespace {
 
-constexpr float kMusicDecibels = -21;
+constexpr float kMusicDecibels = -23;
 constexpr int kStepsPerBeat = 2;
 
 struct Chord {
