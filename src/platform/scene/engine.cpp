@@ -70,7 +70,6 @@ void Engine::Frame(float seconds, bool draw) {
     Run(Phase::PointerEvents);
     Run(Phase::Pump);
     RunFixedSteps();
-    Run(Phase::Interpolation);
     Lifecycle::RunUpdates();
     Scheduler::AfterUpdate();
     Lifecycle::RunStarts();
@@ -78,6 +77,7 @@ void Engine::Frame(float seconds, bool draw) {
     Run(Phase::Animation);
     Lifecycle::RunLateUpdates();
     Lifecycle::RunStarts();
+    Run(Phase::Interpolation);
     Run(Phase::Effects);
     Run(Phase::Layout);
     if (draw) Run(Phase::Draw);

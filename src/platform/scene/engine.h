@@ -17,12 +17,12 @@ enum class Phase {
     Pump,
     /// Once for each fixed step, after the components' fixed updates.
     Physics,
-    /// After the frame's fixed steps, before the updates.
-    Interpolation,
     /// After the updates, delayed calls and routines.
     Timeline,
     Animation,
-    /// After the late updates: particles and sound.
+    /// After the late updates. From here to the frame's end, bodies stand where they are drawn.
+    Interpolation,
+    /// Particles and sound.
     Effects,
     Layout,
     /// Only in frames that are drawn.
