@@ -121,6 +121,7 @@ struct Rect {
     bool Empty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    bool operator==(const Rect&) const = default;
 };
 
 /// Distances from the four sides of a rectangle.
