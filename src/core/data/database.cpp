@@ -21,17 +21,18 @@ void Database::OnCreate() {
     Owner().KeepAcrossScenes();
 }
 
-void Database::Init(GameTables tables, std::vector<std::string>, std::int64_t clock, std::int64_t seasonEnd,
-                    int seasonSeconds) {
+void Database::Init(GameTables tables, std::vector<std::string> cinemaAddresses, std::int64_t clock,
+                    std::int64_t seasonEnd, int seasonSeconds) {
     static_cast<GameTables&>(*this) = std::move(tables);
     BuildIndexes();
 
     StopAllRoutines();
-    cinemaTextures.clear();
+    StartRoutine(LoadCinemaPictures(std::move(cinemaAddresses)));
 
     SetServerClock(clock);
     SeasonEnd = Convertor::LongToDateTime(seasonEnd);
     seasonLength = seasonSeconds;
+    if (LoadingBar::Instance) LoadingBar::Instance->FillMore();
     Initialized = true;
 }
 

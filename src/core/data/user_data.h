@@ -8,6 +8,7 @@
 
 #include "core/data/convertor.h"
 #include "core/data/player_records.h"
+#include "core/data/shop_records.h"
 #include "platform/scene/component.h"
 
 namespace zorvers {
@@ -39,6 +40,9 @@ public:
     /// The next reward of the cup road, which is also the number collected.
     int roadIndex = 0;
     int xpTotal = 0;
+    /// Kept here because they arrive at the login, when there is no shop, and because every castle has a new shop.
+    std::vector<userBundleClass> heldBundles;
+    std::optional<userCalendarClass> heldCalendar;
 
     void Init(int id, std::string name, int avatar, std::vector<int> landIds, std::vector<itemUnlockClass> cards,
               std::vector<userHeroClass> heroes, std::vector<notificationClass> defenses,
@@ -54,6 +58,8 @@ public:
     void SaveSingleLevelResult(int number, userSingleLevelClass result);
     void UpgradeItem(int itemId, int remainingCards);
     void SetItemLevel(int itemId, int level);
+    /// A new shop calls this when it starts.
+    void HandHoldingsToShop();
 
     /// Survives a restart; -1 on a device that has never seen one.
     static int Level();

@@ -9,6 +9,8 @@
 
 namespace zorvers {
 
+class Font;
+
 /// The texts and the font of the player's language. Without an instance every key stands for itself.
 class LocalizationManager : public Component {
 public:
@@ -18,8 +20,7 @@ public:
     /// The key itself when the table lacks it, so that names and numbers pass through.
     static std::string GetLocalizedValue(std::string_view key);
     static Language GetCurrentLanguage();
-    /// The asset path of the language's font.
-    static std::string GetCurrentFont();
+    static const Font& GetCurrentFont();
 
     /// Loads the stored language, unless it is loaded already.
     void LoadLocalizedText();
@@ -35,14 +36,13 @@ public:
     std::string GetLiveLocalizedValue(std::string_view key) const;
 
 private:
-    using Table = std::unordered_map<std::string, std::string>;
-
     void OnCreate() override;
-    void OnLevelFinishedLoading(const std::string& scene);
+    void OnLevelFinishedLoading();
 
-    bool loaded = false;
+    bool loaded = false, languageChanged = false;
     Language currentLanguage = Language::English;
-    Table localizedText, liveLocalizedText;
+    const Font* currentLanguageFont = nullptr;
+    std::unordered_map<std::string, std::string> localizedText, liveLocalizedText;
 };
 
 }  // namespace zorvers

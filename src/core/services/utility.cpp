@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include "platform/base/strings.h"
+#include "platform/render/renderer.h"
 
 namespace zorvers {
 namespace {
@@ -79,6 +80,13 @@ std::string Utility::GetMD5Hash(std::string_view text) {
     if (!EVP_Digest(ascii.data(), ascii.size(), digest.data(), nullptr, EVP_md5(), nullptr))
         throw PackingError("hashing failed");
     return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+void Utility::SetObjectColor(Ref<Object> object, Color color) {
+    if (!object) return;
+    for (const Ref<Renderer>& renderer : object->GetAllInChildren<Renderer>()) {
+        if (renderer->Owner().ActiveInTree()) renderer->tint = color;
+    }
 }
 
 float Utility::CubicEaseIn(float t, float b, float c, float d) { return c * Cube(t / d) + b; }

@@ -28,7 +28,7 @@ public:
     /// Characters outside ASCII count as question marks.
     static std::string GetMD5Hash(std::string_view text);
 
-    /// Tints the active sprites of an object and of its children.
+    /// Tints the active sprites and models of an object and of its children.
     static void SetObjectColor(Ref<Object> object, Color color);
 
     /// The value at time `t` of a move from `b` by `c` that takes `d`.

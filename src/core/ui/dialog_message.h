@@ -53,7 +53,6 @@ private:
     void SetUpButtons(std::string_view keys, std::string_view colors);
     void SetUpContent(std::string_view message, std::string_view title, const Sprite& picture);
     void SetUpShape();
-    void OnButton(int index);
 
     bool Initialized = false, InHiding = false;
     int result = -1;
