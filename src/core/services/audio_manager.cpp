@@ -60,7 +60,17 @@ void AudioManager::PlayPooled(AudioClip clip, float volume, float delay) {
 }
 
 void AudioManager::PlaySoundSingle(std::string_view player, float delay) {
-    if (instance) instance->PlayPooled(Named(instance->singles, player), 1, delay);
+    if (!instance) return;
+    if (player == "Click") instance->clickWanted = false;
+    instance->PlayPooled(Named(instance->singles, player), 1, delay);
+}
+
+void AudioManager::PlayClick() {
+    if (instance) instance->clickWanted = true;
+}
+
+void AudioManager::OnLateUpdate() {
+    if (clickWanted) PlaySoundSingle("Click");
 }
 
 void AudioManager::PlaySoundSingle(AudioClip sample) {

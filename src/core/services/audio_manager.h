@@ -29,6 +29,8 @@ public:
     static void PauseSingle(std::string_view clipName);
     static void SpecialPlayer(std::string_view player);
     static void PlayProgressHit();
+    /// The click of a control. It is left out if the control's action plays "Click" itself.
+    static void PlayClick();
     static std::vector<Ref<AudioSource>> GetSinglePlayers();
 
     /// Without a volume the loop player keeps the one it has.
@@ -53,6 +55,7 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnLateUpdate() override;
 
 private:
     using ClipsByName = std::map<std::string_view, AudioClip>;
@@ -69,6 +72,7 @@ private:
     bool isMusicMute = false, isAudioMute = false;
     std::vector<Ref<AudioSource>> playingAuds;
     std::size_t singleQueue = 0;
+    bool clickWanted = false;
     RoutineId musicFade = 0, loopFade = 0;
     /// Set while the loop fades out.
     std::optional<float> loopVolumeBeforeFade;

@@ -60,4 +60,7 @@ private:
     Callback onFinish;
 };
 
+/// Gives the scene its message box, on a canvas above the curtain.
+void BuildMessageBox();
+
 }  // namespace zorvers

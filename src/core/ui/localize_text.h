@@ -19,6 +19,8 @@ public:
     /// For what may hold any script in any language, such as names and chat. Switches markup off.
     void SetKeepValueText(std::string_view value);
 
+    /// The key that it shows, if it shows one.
+    const std::string& Key() const { return lastKey; }
     /// Translates the last key again. Texts that outlive their scene need this after a change of language.
     void Retranslate();
 
