@@ -1,9 +1,9 @@
 #include <httplib.h>
-#include <stb/stb_image_write.h>
 
 #include <future>
 
 #include "platform/base/assets.h"
+#include "platform/render/capture.h"
 #include "platform/services/device.h"
 #include "platform/services/http.h"
 #include "platform/services/outside.h"
@@ -15,15 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string Png(const std::vector<std::uint8_t>& rgba, int width) {
-    std::string file;
-    const auto append = [](void* to, void* data, int size) {
-        static_cast<std::string*>(to)->append(static_cast<char*>(data), size);
-    };
-    stbi_write_png_to_func(append, &file, width, static_cast<int>(rgba.size()) / 4 / width, 4, rgba.data(), 0);
-    return file;
-}
-
 class Downloads : public EngineTest {
 protected:
     Downloads() {
@@ -31,7 +22,7 @@ protected:
         server.Get("/echo", [](const Request& in, Response& out) { out.body = in.get_header_value("Pragma"); });
         server.Get("/large", [](const Request&, Response& out) { out.body.assign(5000, 'x'); });
         server.Get("/silent", [this](const Request&, Response&) { released.wait(); });
-        server.Get("/picture", [this](const Request&, Response& out) { out.body = Png(pixels, 1); });
+        server.Get("/picture", [this](const Request&, Response& out) { out.body = EncodePng({1, 2, pixels}); });
         host = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
         serving = std::jthread{[this] { server.listen_after_bind(); }};
         while (!server.is_running()) std::this_thread::yield();

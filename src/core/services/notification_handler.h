@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/math.h"
 #include "platform/scene/component.h"
 
 namespace zorvers {
@@ -28,8 +29,12 @@ private:
     void OnMessage(const PushMessage& message);
     void Recieved();
     Routine ShowAndHide();
+    void Slide(float ratio);
 
     Ref<LocalizeText> txtMessage;
+    Vec2 restingPlace;
+    /// 0 above the screen, 1 at rest.
+    float shown = 0;
     RoutineId showing = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "core/services/notification_handler.h"
 #include "core/ui/dialog_message.h"
 #include "core/ui/kit/kit.h"
 
@@ -15,6 +16,7 @@ void BuildMessageBox() {
     Object& panel = frame.panel.Owner();
 
     auto& box = frame.Add<DialogMessage>();
+    box.NotificationHolder = NotificationHandler::Build(screen);
     box.Border = kBorder;
     box.Spacing = kSpacing;
     box.trDialog = panel;

@@ -108,6 +108,7 @@ bool Input::ButtonUp(std::string_view name) { return KeyUp(KeyOfButton(name)); }
 const std::vector<Keystroke>& Input::Keystrokes() { return state.keystrokes; }
 bool Input::IsEnteringText() { return state.enteringText; }
 void Input::SetEnteringText(bool entering) { state.enteringText = entering; }
+void Input::SwallowKeys() { state.keysSwallowed = true; }
 
 void InputFeed::Press(int touchId, Vec2 position) {
     state.queue.push_back([=] {

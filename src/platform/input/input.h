@@ -112,6 +112,8 @@ public:
     static bool IsEnteringText();
     static void SetEnteringText(bool entering);
     static void UseWheel();
+    /// Makes every key read as idle for the rest of this frame.
+    static void SwallowKeys();
 };
 
 /// Where the window and the playtest tool put events. They show in the next frame; a press and its release never

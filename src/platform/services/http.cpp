@@ -1,7 +1,6 @@
 #include "platform/services/http.h"
 
 #include <httplib.h>
-#include <stb/stb_image.h>
 
 #include <csignal>
 #include <future>
@@ -9,14 +8,13 @@
 #include <thread>
 #include <utility>
 
+#include "platform/render/capture.h"
 #include "platform/scene/engine.h"
 
 namespace zorvers {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr int kLargestImageSide = 4096;
 
 struct Result {
     HttpResponse response;
@@ -63,18 +61,10 @@ HttpResponse Fetch(const HttpRequest& request, const std::stop_token& stop) {
 }
 
 DownloadedImage Decode(const std::string& file) {
-    const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
-    const int size = static_cast<int>(file.size());
-    int width = 0, height = 0;
     const bool knownFormat = file.starts_with("\x89PNG") || file.starts_with("\xff\xd8");
-    if (!knownFormat || !stbi_info_from_memory(bytes, size, &width, &height, nullptr))
-        return {.error = "Not a picture"};
-    if (std::max(width, height) > kLargestImageSide) return {.error = "The picture is too large"};
-
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels{
-        stbi_load_from_memory(bytes, size, &width, &height, nullptr, 4), stbi_image_free};
-    if (!pixels) return {.error = "The picture is damaged"};
-    return {width, height, {pixels.get(), pixels.get() + width * height * 4}};
+    auto bitmap = knownFormat ? DecodeImage(file) : std::nullopt;
+    if (!bitmap) return {.error = "Not a picture"};
+    return {bitmap->width, bitmap->height, std::move(bitmap->rgba)};
 }
 
 Result Work(const HttpRequest& request, bool wantsImage, const std::stop_token& stop) try {
