@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zorvers::server {
+
+/// Milliseconds since 1970 UTC.
+using Time = std::int64_t;
+inline constexpr Time kSecond = 1000;
+inline constexpr Time kHour = 3600 * kSecond;
+inline constexpr Time kDay = 24 * kHour;
+
+/// Every player's name until one is chosen.
+inline constexpr const char* kGuestName = "Guest";
+
+struct Card {
+    int level = 1;
+    int count = 0;
+};
+
+struct PlacedItem {
+    int id = 0;
+    int item = 0;
+    int x = 0, y = 0;
+    int elixir = 0;
+    /// Up to when `elixir` has been filled.
+    Time filledAt = 0;
+};
+
+struct Body {
+    int id = 0;
+    int x = 0, y = 0;
+    int gold = 0;
+    std::string name;
+};
+
+struct Land {
+    std::vector<PlacedItem> items;
+    bool hasDraft = false;
+    std::vector<PlacedItem> draft;
+    std::vector<Body> bodies;
+    /// Item and body ids count within their land, so no id can name another player's item.
+    int lastItemId = 0;
+    int barrelElixir = 0;
+};
+
+struct SingleResult {
+    bool reachedBank = false;
+    int percent = 0;
+    std::set<int> barrels;
+};
+
+struct Quest {
+    int id = 0;
+    Time start = 0;
+    int progress = 0;
+};
+
+struct Offer {
+    int id = 0;
+    std::string type;
+    int count = 0;
+    int item = 0;
+    bool forGems = false;
+    bool collected = false;
+};
+
+struct Discount {
+    int id = 0;
+    std::string type;
+    /// The hero, trap or shop item.
+    int subject = 0;
+    int fullPrice = 0;
+    std::string chest;
+    Time end = 0;
+    bool purchased = false;
+};
+
+struct Calendar {
+    int id = 0;
+    int shopItem = 0;
+    int firstGems = 0, dailyGems = 0;
+    /// 1 for each day that was collected.
+    std::vector<int> days;
+    Time created = 0;
+};
+
+/// All that is kept of one player. The id of the account is also the id of its land.
+struct Account {
+    int id = 0;
+    int landCode = 0;
+    std::string name = kGuestName;
+    std::string language, pushToken;
+    int hero = 0;
+    int rating = 0;
+    std::set<std::string> giftedVersions;
+
+    int gold = 0, gems = 0, elixir = 0, keys = 0, health = 0;
+    int xp = 0, cups = 0, highestCups = 0;
+    int roadIndex = 1;
+    int chestStars = 0, piggyGems = 0;
+    std::map<int, Card> cards;
+    std::set<int> heroes, stickers;
+
+    double mineElixir = 0, forgedKeys = 0;
+    Time producedAt = 0;
+    Time boostStart = 0, boostEnd = 0;
+
+    Land land;
+    Time shieldEnd = 0;
+    int tutorialBodies = 0;
+    int singleLevel = 1;
+    std::map<int, SingleResult> singles;
+    int attacksWon = 0, attacksLost = 0;
+    std::map<int, int> deathsByTrap;
+
+    /// The source of the ids of quests, offers, discounts and calendars.
+    int lastSerial = 0;
+    Quest starQuest, bodyQuest;
+    std::vector<Offer> offers;
+    Time offersEnd = 0;
+    Discount discount;
+    Calendar calendar;
+    int bundle = 0;
+    Time bundleEnd = 0;
+    Time nextCinema = 0;
+
+    int chatStrikes = 0;
+    std::set<int> reportedBy;
+    Time chatBanEnd = 0;
+};
+
+std::string Serialise(const Account& account);
+/// A field that the text lacks keeps its default, so stored accounts survive new fields.
+Account DeserialiseAccount(const std::string& text);
+
+}  // namespace zorvers::server

@@ -1,0 +1,62 @@
+#include "server/call.h"
+
+#include <algorithm>
+
+#include "server/production.h"
+
+namespace zorvers::server {
+
+void Require(bool condition, const char* phrase) {
+    if (!condition) throw Refusal(phrase);
+}
+
+World::World(const std::filesystem::path& assets, const std::filesystem::path& data, std::uint64_t seed)
+    : tables(assets / "tables"),
+      lands(assets / "lands", tables),
+      dataFolder(data),
+      db(data / "zorvers.sqlite"),
+      random(seed) {}
+
+Call::Call(World& shared, Session& own, const Params& request, Time time)
+    : world(shared), tables(shared.tables), db(shared.db), session(own), in(request), now(time) {}
+
+Account& Call::Me() {
+    Account* me = FindPlayer(session.account);
+    Require(me, "not logged in");
+    return *me;
+}
+
+Account* Call::FindPlayer(int id) {
+    if (const auto loaded = accounts.find(id); loaded != accounts.end()) return &loaded->second;
+    const auto row = db.First("SELECT state FROM accounts WHERE id = ?", {id});
+    if (!row) return nullptr;
+    Account& account = accounts[id] = DeserialiseAccount(row->Text(0));
+    // Before the request can change a level or a key count, on which the rates and capacities depend.
+    Produce(account, tables, now);
+    return &account;
+}
+
+void Call::StoreAccounts() {
+    for (const auto& [id, account] : accounts) {
+        db.Run("UPDATE accounts SET name = ?, cups = ?, trained = ?, state = ? WHERE id = ?",
+               {account.name, account.cups, account.singleLevel > kTrainingLevels ? 1 : 0, Serialise(account), id});
+    }
+}
+
+bool Call::IsOnline(int account) const {
+    return std::ranges::any_of(world.sessions, [&](const auto& entry) { return entry.second.account == account; });
+}
+
+void Call::PushTo(const std::function<bool(int)>& wanted, const std::string& name, const Params& params) {
+    for (const auto& [connection, other] : world.sessions) {
+        if (other.zone == Zone::Game && wanted(other.account)) pushes.push_back({connection, name, params});
+    }
+}
+
+int Call::Roll(std::size_t count) { return static_cast<int>(world.random() % count); }
+
+int Call::RollWeighted(const std::vector<int>& weights) {
+    return std::discrete_distribution<int>(weights.begin(), weights.end())(world.random);
+}
+
+}  // namespace zorvers::server

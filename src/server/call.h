@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <random>
+#include <stdexcept>
+
+#include "server/account.h"
+#include "server/database.h"
+#include "server/land_book.h"
+#include "server/session.h"
+#include "server/tables.h"
+
+namespace zorvers::server {
+
+/// Turns a request down: everything it changed is undone and the phrase is the reply's "error".
+class Refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+void Require(bool condition, const char* phrase);
+
+/// What all requests share.
+struct World {
+    World(const std::filesystem::path& assets, const std::filesystem::path& data, std::uint64_t seed);
+
+    const Tables tables;
+    const LandBook lands;
+    const std::filesystem::path dataFolder;
+    Database db;
+    /// For the game's luck only; secrets never come from it.
+    std::mt19937_64 random;
+    /// By connection.
+    std::map<int, Session> sessions;
+};
+
+/// One request, inside its transaction. Accounts reached through it are stored when the request succeeds.
+class Call {
+public:
+    struct Push {
+        int connection;
+        std::string name;
+        Params params;
+    };
+
+    Call(World& shared, Session& own, const Params& request, Time time);
+
+    /// The account that this connection logged in as. Nothing in a request can name another.
+    Account& Me();
+    Account* FindPlayer(int id);
+    const LevelRow& MyLevel() { return tables.LevelOf(Me().xp); }
+    const LeagueRow& MyLeague() { return tables.LeagueOf(Me().cups); }
+    void StoreAccounts();
+
+    bool IsOnline(int account) const;
+    /// Sent after the commit to every player for whom `wanted` holds.
+    void PushTo(const std::function<bool(int account)>& wanted, const std::string& name, const Params& params);
+    /// The time for a reply's "clock".
+    Time SendClock() { return session.clockSent = now; }
+
+    /// From 0 to `count` - 1.
+    int Roll(std::size_t count);
+    int RollWeighted(const std::vector<int>& weights);
+    int PickFrom(const std::vector<int>& choices) { return choices.at(Roll(choices.size())); }
+
+    World& world;
+    const Tables& tables;
+    Database& db;
+    Session& session;
+    const Params& in;
+    const Time now;
+    std::vector<Push> pushes;
+
+private:
+    std::map<int, Account> accounts;
+};
+
+}  // namespace zorvers::server

@@ -1,0 +1,53 @@
+#include <algorithm>
+
+#include "rules/formulas.h"
+#include "server/extensions/extensions.h"
+#include "server/production.h"
+#include "server/wallet.h"
+
+namespace zorvers::server {
+namespace {
+
+/// The client adds up frame times in single precision and may be this much of a key ahead.
+constexpr double kKeyDrift = 0.05;
+
+void ShowRoomsOnce(Call& call) {
+    if (call.session.mine.at == 0) ShowRooms(call);
+}
+
+void Empty(ShownRoom& room, Time now) {
+    room.amount = 0;
+    room.at = now;
+}
+
+Params CollectRoomResources(Call& call) {
+    // The client finds the waiting room by this key, also when the answer is no.
+    Params reply{{"room_key", call.in.Int("room_key")}};
+    if (call.in.String("room_kind") != "ElixirMine") return reply.Put("error", "not valid room_id");
+    ShowRoomsOnce(call);
+    Account& me = call.Me();
+    EarnElixir(me, call.tables, rules::RoundToInt(static_cast<float>(ShownAmount(call.session.mine, call.now))));
+    me.mineElixir = 0;
+    Empty(call.session.mine, call.now);
+    return reply;
+}
+
+Params CollectKeys(Call& call) {
+    ShowRoomsOnce(call);
+    Account& me = call.Me();
+    const int keys = static_cast<int>(std::min(ShownAmount(call.session.keys, call.now), me.forgedKeys) + kKeyDrift);
+    Require(keys >= 1, "less than minProduction");
+    me.keys += keys;
+    me.forgedKeys = std::max(0.0, me.forgedKeys - keys);
+    Empty(call.session.keys, call.now);
+    return {};
+}
+
+}  // namespace
+
+Extension CollectExtension() {
+    return {
+        "Collect", Zone::Game, "CMD", {{"CollectRoomResources", CollectRoomResources}, {"CollectKeys", CollectKeys}}};
+}
+
+}  // namespace zorvers::server

@@ -1,0 +1,170 @@
+#include <algorithm>
+#include <tuple>
+
+#include "platform/link/frame.h"
+#include "server/attack.h"
+#include "server/extensions/extensions.h"
+#include "server/production.h"
+#include "server/records.h"
+#include "server/text.h"
+#include "server/wallet.h"
+
+namespace zorvers::server {
+namespace {
+
+using Layout = std::vector<PlacedItem>;
+
+constexpr std::size_t kMaxLandItems = 500;
+constexpr int kValidationSeconds = 600;
+constexpr std::size_t kMaxGhostBytes = 512 << 10;
+/// A land needs a barrel, so a run too quick to leave a point gets one in front of the bank.
+constexpr const char* kShortestPath = R"({"xPos":["49.00"],"yPos":["7.50"]})";
+
+Land& OwnLand(Call& call) {
+    Require(call.in.Int("user_land_id") == call.Me().id, "not your land");
+    return call.Me().land;
+}
+
+Params GetData(Call& call) {
+    Land& land = OwnLand(call);
+    Account& me = call.Me();
+    if (const Visit* visitor = FindVisitor(call, me.id)) {
+        throw Refusal(visitor->attacking ? "land is UnderAttack" : "land is UnderView");
+    }
+    FillTraps(me, call.tables, call.now);
+    ParamArray validated = ItemRecords(land.items);
+    for (const Body& body : land.bodies) {
+        const PlacedItem marker{body.id, call.tables.deadBodyItem, body.x, body.y};
+        validated.push_back(
+            ItemRecords({&marker, 1}).front().Put("meta", ToJson({{"collectable", body.gold}, {"name", body.name}})));
+    }
+    Params record = LandRecord(call, me.id, land.hasDraft ? "Invalid" : "Valid", StoredRun(call, me.id));
+    return {{"landData", record.Merge({{"elixir_barrel", land.barrelElixir}, {"code", me.landCode}})},
+            {"path", Params{{"validatedItems", validated}, {"notValidatedItems", ItemRecords(land.draft)}}}};
+}
+
+int Number(const std::string& text) {
+    const auto number = ParseInt(text);
+    Require(number.has_value(), "bad action");
+    return *number;
+}
+
+PlacedItem Build(Call& call, int itemId, int x, int y) {
+    Account& me = call.Me();
+    const ItemRow* item = call.tables.FindItem(itemId);
+    Require(item && itemId != call.tables.deadBodyItem, "unknown item");
+    Require(!item->IsTrap() || me.cards.contains(itemId), "not unlocked");
+    Pay(me, item->currency, item->price);
+    return {++me.land.lastItemId, itemId, x, y};
+}
+
+/// Applies the editor's records and returns the ids of the new items under their temporary ids.
+Params ApplyActions(Call& call, Layout& layout) {
+    Params newIds;
+    // Kept apart until the end, so that a temporary id is never mistaken for the id of an item.
+    Layout built;
+    for (const auto& action : call.in.Rows("actions")) {
+        const auto is = [&](const char* verb, std::size_t size) { return action.size() == size && action[0] == verb; };
+        if (is("Insert", 5)) {
+            // The reply has a key for each, and two more.
+            Require(built.size() + 2 < link::kMaxObjectKeys, "too many items");
+            built.push_back(Build(call, Number(action[2]), Number(action[3]), Number(action[4])));
+            newIds.Put(std::to_string(Number(action[1])), built.back().id);
+            continue;
+        }
+        Require(is("Update", 4) || is("Remove", 2), "bad action");
+        const auto placed = std::ranges::find(layout, Number(action[1]), &PlacedItem::id);
+        Require(placed != layout.end(), "unknown item");
+        if (action[0] == "Remove") {
+            layout.erase(placed);
+        } else {
+            placed->x = Number(action[2]);
+            placed->y = Number(action[3]);
+        }
+    }
+    layout.insert(layout.end(), built.begin(), built.end());
+    return newIds;
+}
+
+/// What a run depends on: everything but the decorations.
+auto Course(const Layout& layout, const Tables& tables) {
+    std::set<std::tuple<int, int, int>> course;
+    for (const PlacedItem& placed : layout) {
+        if (tables.items.at(placed.item).kind != "Decorative") course.emplace(placed.item, placed.x, placed.y);
+    }
+    return course;
+}
+
+/// Makes `layout` the land that attackers get. Traps that were already there keep their elixir.
+void Promote(Land& land, Layout layout, Time now) {
+    for (PlacedItem& placed : layout) {
+        const auto old = std::ranges::find(land.items, placed.id, &PlacedItem::id);
+        placed.elixir = old == land.items.end() ? 0 : old->elixir;
+        placed.filledAt = old == land.items.end() ? now : old->filledAt;
+    }
+    land.items = std::move(layout);
+    land.draft.clear();
+    land.hasDraft = false;
+}
+
+Params Save(Call& call) {
+    Land& land = OwnLand(call);
+    const Layout& before = land.hasDraft ? land.draft : land.items;
+    Layout layout = before;
+    Params reply = ApplyActions(call, layout);
+    Require(layout.size() <= kMaxLandItems, "too many items");
+    Require(!FindMisplacement(layout, call.tables, rules::Support::CentreColumn), "bad placement");
+    SortPlatformsFirst(layout, call.tables);
+    const bool modified = Course(layout, call.tables) != Course(before, call.tables);
+    if (modified || land.hasDraft) {
+        for (PlacedItem& placed : layout) placed.elixir = 0;
+        land.draft = std::move(layout);
+        land.hasDraft = true;
+    } else {
+        Promote(land, std::move(layout), call.now);
+    }
+    return reply.Put("modified", modified);
+}
+
+Params Validate(Call& call) {
+    Land& land = OwnLand(call);
+    Require(land.hasDraft, "land is Valid");
+    auto room = call.MyLevel().trapLimits;
+    for (const PlacedItem& placed : land.draft) {
+        const int rarity = call.tables.items.at(placed.item).rarity;
+        Require(rarity == 0 || --room[rarity - 1] >= 0, "too many traps");
+    }
+    const std::string& path = call.in.String("path");
+    const std::string& ghost = call.in.String("validation_data");
+    call.db.Run(
+        "UPDATE land_runs SET seconds = ?, path = ?, ghost = ? WHERE land = ?",
+        {std::clamp(call.in.Int("time"), 1, kValidationSeconds), CountPathPoints(path) > 0 ? path : kShortestPath,
+         ghost.size() <= kMaxGhostBytes ? ghost : "", call.Me().id});
+    Promote(land, land.draft, call.now);
+    return {};
+}
+
+Params CollectLandElixirBarrel(Call& call) {
+    Land& land = OwnLand(call);
+    const int taken = EarnElixir(call.Me(), call.tables, land.barrelElixir);
+    land.barrelElixir -= taken;
+    return {{"elixir", taken}};
+}
+
+/// A player's own land is never locked, since attackers run on a copy; there is nothing to release.
+Params LeftDefense(Call&) { return {}; }
+
+}  // namespace
+
+Extension DefenseDataExtension() {
+    return {"DefenseData",
+            Zone::Game,
+            "CMD",
+            {{"GetData", GetData, "DefenseData"},
+             {"Save", Save, "SaveDefense"},
+             {"Validate", Validate, "ValidateDefense"},
+             {"CollectLandElixirBarrel", CollectLandElixirBarrel, "CollectLandElixirBarrelDefense"},
+             {.name = "LeftDefense", .handle = LeftDefense, .silent = true}}};
+}
+
+}  // namespace zorvers::server

@@ -1,0 +1,147 @@
+#include <algorithm>
+
+#include "rules/formulas.h"
+#include "server/extensions/extensions.h"
+#include "server/identity.h"
+#include "server/text.h"
+#include "server/wallet.h"
+
+namespace zorvers::server {
+namespace {
+
+constexpr std::size_t kMaxNameLength = 32;
+constexpr std::size_t kMaxShortText = 16;
+constexpr std::size_t kMaxPushTokenLength = 512;
+constexpr int kMaxRating = 5;
+/// A client can name any version, so the gift is not endless.
+constexpr std::size_t kMaxGiftedVersions = 20;
+
+const std::string& RequestedText(Call& call, const char* key, std::size_t maxLength) {
+    Require(IsPlainText(call.in.String(key), maxLength), "not valid");
+    return call.in.String(key);
+}
+
+bool IsNameTaken(Call& call, const std::string& name) {
+    const auto sameAs = [&](const std::string& other) { return LowerCase(other) == LowerCase(name); };
+    return sameAs(kGuestName) ||
+           std::ranges::any_of(call.world.lands.bots, [&](const auto& bot) { return sameAs(bot.second.owner); }) ||
+           call.db.First("SELECT 1 FROM accounts WHERE name = ? AND id != ?", {name, call.Me().id});
+}
+
+Params SetName(Call& call) {
+    const std::string& name = RequestedText(call, "name", kMaxNameLength);
+    // Other players' screens read markup in a name, so of ASCII only letters, digits and blanks are let through.
+    const auto allowed = [](unsigned char c) { return c >= 0x80 || c == ' ' || std::isalnum(c); };
+    Require(std::ranges::all_of(name, allowed) && name.front() != ' ', "not valid");
+    Require(!IsNameTaken(call, name), "already used");
+    Account& me = call.Me();
+    if (me.name != kGuestName) Pay(me, Currency::Gem, rules::kRenameGems);
+    me.name = name;
+    return {};
+}
+
+void ChooseHero(Call& call, int hero) {
+    Require(hero >= 0 && hero < std::ssize(call.tables.heroPrices), "not valid");
+    Account& me = call.Me();
+    if (!OwnsHero(me, hero)) {
+        Pay(me, Currency::Gem, call.tables.heroPrices[hero]);
+        me.heroes.insert(hero);
+    }
+    me.hero = hero;
+}
+
+Params SetHero(Call& call) {
+    ChooseHero(call, call.in.Int("index"));
+    return {};
+}
+
+Params SetNameHero(Call& call) {
+    ChooseHero(call, call.in.Int("hero_index"));
+    // The tutorial asks again if the first reply was lost.
+    const bool repeated = call.Me().name != kGuestName && call.Me().name == call.in.String("name");
+    return repeated ? Params{} : SetName(call);
+}
+
+Params SetLang(Call& call) {
+    call.Me().language = RequestedText(call, "lang", kMaxShortText);
+    return {};
+}
+
+Params StoreNotifId(Call& call) {
+    call.Me().pushToken = RequestedText(call, "notif_id", kMaxPushTokenLength);
+    return {};
+}
+
+Params Rate(Call& call) {
+    call.Me().rating = std::clamp(call.in.Int("stars"), 1, kMaxRating);
+    return {};
+}
+
+Params ClientUpdated(Call& call) {
+    Account& me = call.Me();
+    const std::string& version = RequestedText(call, "version", kMaxShortText);
+    const bool due = me.giftedVersions.size() < kMaxGiftedVersions && me.giftedVersions.insert(version).second;
+    const int gems = due ? call.tables.economy.updateGems : 0;
+    Earn(me, Currency::Gem, gems);
+    return {{"updated", !due}, {"Gem", gems}};
+}
+
+Params ExchangeHealth(Call& call) {
+    Account& me = call.Me();
+    const LevelRow& level = call.MyLevel();
+    const int cost = rules::HealthStepCost(level.health, level.exchangePercent, level.exchangeFactor);
+    const int steps = call.in.Int("req_count");
+    Require(steps >= 1, "not valid");
+    for (int step = 0; step < steps; ++step) {
+        Require(me.elixir >= cost, "not enough Elixir");
+        Require(me.health < level.health, "health is full");
+        me.elixir -= cost;
+        me.health += rules::HealthStep(level.health, level.exchangePercent);
+    }
+    return {{"elixir", me.elixir}, {"health", me.health}, {"elixir_cost", steps * cost}};
+}
+
+std::string BindingSubject(const Call& call) { return "bind " + std::to_string(call.session.account); }
+
+void RequireFreeAddress(Call& call, const std::string& email) {
+    const int holder = AccountOfEmail(call, email);
+    Require(holder == 0 || holder == call.session.account, "already used");
+}
+
+Params SendCode(Call& call) {
+    const std::string email = RequestedEmail(call);
+    RequireFreeAddress(call, email);
+    MailCode(call, BindingSubject(call), email);
+    return {};
+}
+
+Params VerifyEmail(Call& call) {
+    const CodeCheck check = RedeemCode(call, BindingSubject(call), call.in.Int("code"));
+    if (check.error != "none") return {{"error", check.error}};
+    RequireFreeAddress(call, check.email);
+    call.db.Run("UPDATE accounts SET email = ? WHERE id = ?", {check.email, call.session.account});
+    return {};
+}
+
+}  // namespace
+
+Extension PlayerDataExtension() {
+    return {"PlayerData",
+            Zone::Game,
+            "CMD",
+            {{"SetName", SetName},
+             {"SetHero", SetHero},
+             {"SetNameHero", SetNameHero},
+             {"SetLang", SetLang},
+             {"StoreNotifID", StoreNotifId},
+             {"Rate", Rate},
+             {"ClientUpdated", ClientUpdated},
+             {"ExchangeHealth", ExchangeHealth},
+             {"UpdateDailyActions", DailyActions},
+             {"SendCode", SendCode},
+             {"VerifyEmail", VerifyEmail},
+             {"CheckLoginEmail", SendLoginCode},
+             {"CheckLoginCode", RedeemLoginCode}}};
+}
+
+}  // namespace zorvers::server

@@ -1,0 +1,163 @@
+#include "server/game.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "server/attack.h"
+#include "server/identity.h"
+#include "server/season.h"
+#include "server/text.h"
+
+namespace zorvers::server {
+namespace {
+
+using link::FrameKind;
+
+constexpr std::size_t kMaxDeviceIdLength = 128;
+constexpr int kBadLogin = 3;
+
+/// Echoing an unknown request's own name could pass for a reply that the client acts on.
+constexpr const char* kUnknownRequestReply = "UnknownRequest";
+
+const Command* FindCommand(const Extension& extension, const Params& request) try {
+    if (extension.commandKey.empty()) return &extension.commands.front();
+    const auto found = std::ranges::find(extension.commands, request.String(extension.commandKey), &Command::name);
+    return found == extension.commands.end() ? nullptr : &*found;
+} catch (const link::ParamError&) {
+    return nullptr;
+}
+
+void AnnounceOnlineCount(Call& call) {
+    const auto count =
+        std::ranges::count_if(call.world.sessions, [](const auto& entry) { return entry.second.zone == Zone::Game; });
+    call.PushTo([](int) { return true; }, "onlines", {{"count", static_cast<int>(count)}});
+}
+
+}  // namespace
+
+Game::Game(World& shared, std::function<Time()> source, bool developer, Outlet connections)
+    : world(shared),
+      clock(std::move(source)),
+      allowDebug(developer),
+      outlet(std::move(connections)),
+      extensions{UserDataExtension(),    CastleDataExtension(),  PlayerDataExtension(), CollectExtension(),
+                 UnlockChestExtension(), DefenseDataExtension(), ItemDataExtension(),   AttackActionExtension(),
+                 ShopExtension(),        AdsExtension(),         ChatExtension(),       NotificationsExtension(),
+                 StatisticsExtension()} {
+    std::ranges::move(SignupExtensions(), std::back_inserter(extensions));
+    std::ranges::move(DeveloperExtensions(), std::back_inserter(extensions));
+}
+
+void Game::Receive(int connection, const link::Frame& frame) {
+    switch (frame.kind) {
+        case FrameKind::Login: return Login(connection, frame);
+        case FrameKind::Extension: return Dispatch(connection, frame);
+        case FrameKind::Sync:
+            return outlet.send(connection, {FrameKind::Sync, "", {{"token", frame.params.Int("token")}}});
+        case FrameKind::LoginError: return outlet.close(connection);
+        case FrameKind::Logout: Leave(world.sessions[connection]); return outlet.send(connection, {FrameKind::Logout});
+    }
+}
+
+void Game::Disconnected(int connection) {
+    Leave(world.sessions[connection]);
+    world.sessions.erase(connection);
+}
+
+void Game::Administer(const std::function<void(Call&)>& work) {
+    Session nobody;
+    Transact(nobody, {}, work);
+}
+
+void Game::Transact(Session& session, const Params& request, const std::function<void(Call&)>& work) {
+    const Session before = session;
+    Call call(world, session, request, clock());
+    try {
+        Database::Transaction transaction(world.db);
+        RollSeasonOver(call);
+        work(call);
+        call.StoreAccounts();
+        transaction.Commit();
+    } catch (...) {
+        session = before;
+        throw;
+    }
+    for (auto& push : call.pushes) {
+        outlet.send(push.connection, {FrameKind::Extension, push.name, std::move(push.params)});
+    }
+}
+
+void Game::Login(int connection, const link::Frame& frame) {
+    Session& session = world.sessions[connection];
+    const std::string& user = frame.params.String("user");
+    int account = 0;
+    if (frame.name == "DefenseZone") {
+        Administer([&](Call& call) { account = Authenticate(call, user, frame.params.String("password")); });
+    }
+    const bool signingUp = frame.name == "SignupZone" && IsPlainText(user, kMaxDeviceIdLength);
+    if (session.zone != Zone::None || (!signingUp && account == 0)) {
+        return outlet.send(
+            connection,
+            {FrameKind::LoginError, frame.name, {{"errorCode", kBadLogin}, {"errorMessage", "incorrect user/pass"}}});
+    }
+    if (signingUp) session.device = user;
+    // Two clients on one account would each keep counters of their own, so the newer replaces the older.
+    for (auto& [id, other] : world.sessions) {
+        if (account == 0 || other.account != account) continue;
+        Leave(other);
+        outlet.close(id);
+    }
+    session.zone = signingUp ? Zone::Signup : Zone::Game;
+    session.account = account;
+    outlet.send(connection, {FrameKind::Login, frame.name, {{"user", user}}});
+    if (!signingUp) Administer(AnnounceOnlineCount);
+}
+
+void Game::Leave(Session& session) {
+    const bool wasPlaying = session.zone == Zone::Game;
+    session.zone = Zone::None;
+    try {
+        if (wasPlaying) {
+            Transact(session, {}, [](Call& call) {
+                EndVisit(call);
+                AnnounceOnlineCount(call);
+            });
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "Could not close the visit of account {}: {}\n", session.account, error.what());
+    }
+    session = {.device = session.device};
+}
+
+void Game::Dispatch(int connection, const link::Frame& frame) {
+    if (frame.name == "Ping") return Reply(connection, "Pong", {});
+    const auto extension = std::ranges::find(extensions, frame.name, &Extension::name);
+    const Command* command = extension == extensions.end() ? nullptr : FindCommand(*extension, frame.params);
+    if (!command) return Reply(connection, kUnknownRequestReply, {{"error", "unknown request"}});
+
+    Session& session = world.sessions[connection];
+    Params reply;
+    try {
+        Require(session.zone == extension->zone, "wrong zone");
+        Require(allowDebug || !command->developerOnly, "not allowed");
+        Transact(session, frame.params, [&](Call& call) { reply = command->handle(call); });
+    } catch (const Refusal& refusal) {
+        reply = {{"error", refusal.what()}};
+    } catch (const link::ParamError&) {
+        reply = {{"error", "bad request"}};
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{} {} failed: {}\n", extension->name, command->name, error.what());
+        reply = {{"error", "server error"}};
+    }
+    if (command->silent) return;
+    const std::string& name = command->name.empty() ? extension->name : command->name;
+    Reply(connection, command->reply.empty() ? name : command->reply, std::move(reply));
+}
+
+void Game::Reply(int connection, const std::string& name, Params params) {
+    if (!params.Has("error")) params.Put("error", "none");
+    outlet.send(connection, {FrameKind::Extension, name, std::move(params)});
+}
+
+}  // namespace zorvers::server

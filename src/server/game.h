@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/link/frame.h"
+#include "server/call.h"
+#include "server/extensions/extensions.h"
+
+namespace zorvers::server {
+
+/// The game as seen from its connections: zone logins, and each request as one transaction. It knows no sockets and
+/// must be used from one thread.
+class Game {
+public:
+    struct Outlet {
+        std::function<void(int connection, const link::Frame&)> send;
+        /// Must not call back into the game before it returns.
+        std::function<void(int connection)> close;
+    };
+
+    Game(World& shared, std::function<Time()> source, bool developer, Outlet connections);
+
+    void Receive(int connection, const link::Frame& frame);
+    void Disconnected(int connection);
+
+    /// Runs `work` as one transaction on behalf of no player.
+    void Administer(const std::function<void(Call&)>& work);
+
+private:
+    void Transact(Session& session, const Params& request, const std::function<void(Call&)>& work);
+    void Login(int connection, const link::Frame& frame);
+    void Leave(Session& session);
+    void Dispatch(int connection, const link::Frame& frame);
+    void Reply(int connection, const std::string& name, Params params);
+
+    World& world;
+    const std::function<Time()> clock;
+    const bool allowDebug;
+    const Outlet outlet;
+    std::vector<Extension> extensions;
+};
+
+}  // namespace zorvers::server

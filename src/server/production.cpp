@@ -1,0 +1,68 @@
+#include "server/production.h"
+
+#include <algorithm>
+
+namespace zorvers::server {
+namespace {
+
+constexpr int kProductionAction = 4;
+constexpr double kSecondsPerHour = 3600;
+
+int KeyRoom(const Account& account, const Tables& tables) {
+    return std::max(0, tables.attack.keysCapacity - account.keys);
+}
+
+Params RoomRecord(int id, const char* kind, int owner, const ShownRoom& room, Time since) {
+    return {{"id", id},
+            {"user_id", owner},
+            {"room_kind", kind},
+            {"action_id", kProductionAction},
+            {"remaining_amount", room.amount},
+            {"created", since}};
+}
+
+}  // namespace
+
+void Produce(Account& account, const Tables& tables, Time now) {
+    if (now <= account.producedAt) return;
+    const auto hours = [](Time span) { return static_cast<double>(std::max<Time>(span, 0)) / kHour; };
+    const double passed = hours(now - account.producedAt);
+    const double boosted = hours(std::min(now, account.boostEnd) - std::max(account.producedAt, account.boostStart));
+    const LevelRow& level = tables.LevelOf(account.xp);
+    account.mineElixir = std::min<double>(level.mineCapacity, account.mineElixir + level.mineRate * passed);
+    account.forgedKeys =
+        std::min<double>(KeyRoom(account, tables), account.forgedKeys + tables.attack.keysPerHour * (passed + boosted));
+    account.producedAt = now;
+}
+
+void FillTraps(Account& account, const Tables& tables, Time now) {
+    const Time drip = kHour / tables.economy.trapElixirPerHour;
+    for (PlacedItem& placed : account.land.items) {
+        const ItemRow& item = tables.items.at(placed.item);
+        if (!item.IsTrap() || now <= placed.filledAt) continue;
+        const int capacity = item.capacity.at(account.cards.at(item.id).level - 1);
+        const Time drops = (now - placed.filledAt) / drip;
+        placed.elixir = static_cast<int>(std::min<Time>(capacity, placed.elixir + drops));
+        placed.filledAt = placed.elixir == capacity ? now : placed.filledAt + drops * drip;
+    }
+}
+
+ParamArray ShowRooms(Call& call) {
+    const Account& me = call.Me();
+    const LevelRow& level = call.MyLevel();
+    const int keysPerHour = call.tables.attack.keysPerHour * (call.now < me.boostEnd ? 2 : 1);
+    Session& session = call.session;
+    session.mine = {static_cast<int>(me.mineElixir), level.mineCapacity, level.mineRate / kSecondsPerHour, call.now};
+    session.keys = {static_cast<int>(me.forgedKeys), KeyRoom(me, call.tables), keysPerHour / kSecondsPerHour, call.now};
+    // The key in the making is told as time already spent on it, from which the client counts down to it.
+    const auto headStart = static_cast<Time>((me.forgedKeys - session.keys.amount) * (kHour - kSecond) / keysPerHour);
+    return {RoomRecord(1, "ElixirMine", me.id, session.mine, call.now),
+            RoomRecord(2, "Chest", me.id, session.keys, call.now - headStart)};
+}
+
+double ShownAmount(const ShownRoom& room, Time now) {
+    const double seconds = static_cast<double>(std::max<Time>(now - room.at, 0)) / kSecond;
+    return std::min<double>(room.capacity, room.amount + room.perSecond * seconds);
+}
+
+}  // namespace zorvers::server

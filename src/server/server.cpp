@@ -1,0 +1,82 @@
+#include "server/server.h"
+
+#include <sodium.h>
+
+#include <fstream>
+
+#include "server/extensions/extensions.h"
+#include "server/identity.h"
+#include "server/route_host.h"
+#include "server/socket_host.h"
+#include "server/text.h"
+
+namespace zorvers::server {
+
+namespace fs = std::filesystem;
+
+struct Server::Running {
+    Running(const Options& options, std::function<Time()> clock)
+        : world(options.assetsFolder, options.dataFolder, options.seed.value_or(std::random_device()())),
+          sockets(world, std::move(clock), options.allowDebug, options.address, options.port),
+          route(options.address, options.httpPort, sockets.Port()) {}
+
+    World world;
+    SocketHost sockets;
+    RouteHost route;
+};
+
+Server::Server(Options settings) : options(std::move(settings)) {
+    if (sodium_init() < 0) throw std::runtime_error("no source of randomness");
+    if (options.assetsFolder.empty())
+        options.assetsFolder = fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+    if (fs::create_directories(options.dataFolder)) fs::permissions(options.dataFolder, fs::perms::owner_all);
+    Start();
+}
+
+Server::~Server() = default;
+
+void Server::Stop() { running.reset(); }
+
+void Server::Start() {
+    if (running) return;
+    running = std::make_unique<Running>(options, [this] { return Now(); });
+    options.port = running->sockets.Port();
+    options.httpPort = running->route.Port();
+}
+
+Server::Running& Server::Live() {
+    if (!running) throw std::logic_error("the server is stopped");
+    return *running;
+}
+
+std::int64_t Server::Now() const {
+    using namespace std::chrono;
+    if (options.clock) return options.clock() + clockOffset;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + clockOffset;
+}
+
+Credentials Server::CreateAccount() {
+    Params issued;
+    Live().sockets.Administer([&](Call& call) { issued = IssuePassword(call, server::CreateAccount(call).id); });
+    return {issued.String("username"), issued.String("password")};
+}
+
+void Server::MakeVeteran(const std::string& username) {
+    Live().sockets.Administer([&](Call& call) {
+        Account* account = call.FindPlayer(AccountOfUsername(username));
+        Require(account, "no such account");
+        server::MakeVeteran(call, *account);
+    });
+}
+
+std::optional<int> Server::MailedCode(const std::string& email) const {
+    std::ifstream outbox(options.dataFolder / kOutboxFile);
+    std::optional<int> newest;
+    int code = 0;
+    for (std::string address; outbox >> code >> std::ws && std::getline(outbox, address);) {
+        if (address == LowerCase(email)) newest = code;
+    }
+    return newest;
+}
+
+}  // namespace zorvers::server

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zorvers::server {
+
+struct Options {
+    std::filesystem::path dataFolder;
+    /// Empty: "assets" beside the program.
+    std::filesystem::path assetsFolder;
+    std::string address = "127.0.0.1";
+    /// 0 takes a free port, which is then kept across restarts.
+    int port = 0;
+    int httpPort = 0;
+    bool allowDebug = false;
+    /// Of chests, offers and land codes; never of passwords. Random if absent.
+    std::optional<std::uint64_t> seed;
+    /// Milliseconds since 1970 UTC, called on the server's thread. The system's clock if absent.
+    std::function<std::int64_t()> clock;
+};
+
+struct Credentials {
+    std::string username;
+    std::string password;
+};
+
+/// The whole game server, on threads of its own. It serves from construction to destruction.
+class Server {
+public:
+    /// Throws std::runtime_error if a table or land is unsound, or a port or the data folder is taken.
+    explicit Server(Options settings);
+    ~Server();
+
+    /// Drops every connection, as a crash would.
+    void Stop();
+    /// Serves again after Stop, on the same ports and data.
+    void Start();
+
+    int Port() const { return options.port; }
+    int HttpPort() const { return options.httpPort; }
+
+    std::int64_t Now() const;
+    void AdvanceClock(std::chrono::milliseconds span) { clockOffset += span.count(); }
+
+    /// A new player's account that belongs to no device.
+    Credentials CreateAccount();
+    /// Puts the account past the tutorial: training levels won, every room and feature open, a name, full pockets and
+    /// cards of every trap. Cards reach a client only when it logs in.
+    void MakeVeteran(const std::string& username);
+    /// The newest code that the outbox holds for the address.
+    std::optional<int> MailedCode(const std::string& email) const;
+
+private:
+    struct Running;
+
+    Running& Live();
+
+    Options options;
+    std::atomic<std::int64_t> clockOffset = 0;
+    std::unique_ptr<Running> running;
+};
+
+}  // namespace zorvers::server

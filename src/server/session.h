@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "server/account.h"
+
+namespace zorvers::server {
+
+enum class Zone { None, Signup, Game };
+
+enum class VisitKind { Match, Revenge, Friendly, Single };
+
+/// A land that a player is looking at or attacking, as it was when it was delivered.
+struct Visit {
+    VisitKind kind = VisitKind::Match;
+    int actionId = 0;
+    int land = 0;
+    std::string ownerName;
+    int ownerCups = 0, ownerLevel = 1, ownerHero = 0;
+    int bankElixir = 0, pathElixir = 0, barrelCount = 1;
+    /// By land item id.
+    std::map<int, int> trapDamage;
+    int revengeNotice = 0;
+
+    bool attacking = false;
+    bool dead = false;
+    int deaths = 0;
+    /// In the current try.
+    int damageTaken = 0;
+    /// Over all tries.
+    std::set<int> barrels;
+    int lastDeathNotice = 0, lastReplay = 0;
+
+    /// Cups, gold and elixir are at stake.
+    bool IsRanked() const { return kind == VisitKind::Match || kind == VisitKind::Revenge; }
+};
+
+/// A producing room as the client was last told of it. The client counts on from there and credits what it shows.
+struct ShownRoom {
+    int amount = 0;
+    int capacity = 0;
+    double perSecond = 0;
+    Time at = 0;
+};
+
+/// What lives only as long as a connection. Lands are locked by the visits here, so no lock outlives the process.
+struct Session {
+    Zone zone = Zone::None;
+    std::string device;
+    int account = 0;
+    std::optional<Visit> visit;
+    int lastActionId = 0;
+    int lastBotAttacked = 0;
+    /// The client's idea of the server's time, which stands still between replies.
+    Time clockSent = 0;
+    ShownRoom mine, keys;
+};
+
+}  // namespace zorvers::server

@@ -1,0 +1,150 @@
+#include "server/socket_host.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/packaged_task.hpp>
+#include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/write.hpp>
+#include <deque>
+#include <future>
+#include <thread>
+
+#include "server/game.h"
+
+namespace zorvers::server {
+namespace {
+
+using asio::ip::tcp;
+
+/// A live client is heard every few seconds; a vanished one would otherwise hold its land for ever.
+constexpr std::chrono::seconds kSilenceLimit{60};
+constexpr std::chrono::milliseconds kAcceptPause{100};
+/// A client that does not read its replies is dropped before they fill the memory.
+constexpr std::size_t kMaxUnsentBytes = 4 * link::kMaxFrameBytes;
+
+struct Peer {
+    Peer(int number, tcp::socket accepted) : id(number), socket(std::move(accepted)), silence(socket.get_executor()) {}
+
+    const int id;
+    tcp::socket socket;
+    asio::steady_timer silence;
+    std::array<char, 16384> chunk;
+    link::FrameReader reader;
+    std::deque<std::string> outbox;
+    std::size_t unsentBytes = 0;
+};
+
+}  // namespace
+
+class SocketHost::Loop {
+public:
+    Loop(World& world, std::function<Time()> clock, bool allowDebug, const tcp::endpoint& endpoint)
+        : acceptor(io, endpoint),
+          port(acceptor.local_endpoint().port()),
+          game(world, std::move(clock), allowDebug,
+               {[this](int id, const link::Frame& frame) { Send(id, frame); }, [this](int id) { Close(id); }}) {
+        Accept();
+        thread = std::thread([this] { io.run(); });
+    }
+
+    ~Loop() {
+        io.stop();
+        thread.join();
+    }
+
+    int Port() const { return port; }
+
+    void Administer(const std::function<void(Call&)>& work) {
+        asio::post(io, std::packaged_task<void()>([&] { game.Administer(work); })).get();
+    }
+
+private:
+    void Accept() {
+        acceptor.async_accept([this](auto error, tcp::socket socket) {
+            if (error) {
+                // Out of descriptors, most likely; trying again at once would spin.
+                acceptPause.expires_after(kAcceptPause);
+                return acceptPause.async_wait([this](auto) { Accept(); });
+            }
+            socket.set_option(tcp::no_delay(true), error);
+            const auto peer = std::make_shared<Peer>(++lastPeerId, std::move(socket));
+            peers[peer->id] = peer;
+            Read(peer);
+            Accept();
+        });
+    }
+
+    void Read(const std::shared_ptr<Peer>& peer) {
+        peer->silence.expires_after(kSilenceLimit);
+        peer->silence.async_wait([this, id = peer->id](auto heard) {
+            if (!heard) Close(id);
+        });
+        peer->socket.async_read_some(asio::buffer(peer->chunk), [this, peer](auto error, std::size_t size) {
+            if (!error) Deliver(*peer, size);
+            if (!error && peer->socket.is_open()) return Read(peer);
+            Close(peer->id);
+            peers.erase(peer->id);
+            game.Disconnected(peer->id);
+        });
+    }
+
+    void Deliver(Peer& peer, std::size_t size) try {
+        peer.reader.Feed({peer.chunk.data(), size});
+        while (peer.socket.is_open()) {
+            const auto frame = peer.reader.Next();
+            if (!frame) break;
+            game.Receive(peer.id, *frame);
+        }
+    } catch (const std::exception&) {
+        Close(peer.id);
+    }
+
+    void Send(int id, const link::Frame& frame) {
+        const auto found = peers.find(id);
+        if (found == peers.end()) return;
+        const auto& peer = found->second;
+        peer->unsentBytes += peer->outbox.emplace_back(link::Encode(frame)).size();
+        if (peer->unsentBytes > kMaxUnsentBytes) return Close(id);
+        if (peer->outbox.size() == 1) Write(peer);
+    }
+
+    void Write(const std::shared_ptr<Peer>& peer) {
+        asio::async_write(peer->socket, asio::buffer(peer->outbox.front()), [this, peer](auto error, std::size_t size) {
+            if (error) return Close(peer->id);
+            peer->unsentBytes -= size;
+            peer->outbox.pop_front();
+            if (!peer->outbox.empty()) Write(peer);
+        });
+    }
+
+    /// The pending read then fails, and that is the one place where a connection is forgotten.
+    void Close(int id) {
+        const auto found = peers.find(id);
+        if (found == peers.end()) return;
+        asio::error_code ignored;
+        found->second->socket.close(ignored);
+        found->second->silence.cancel();
+    }
+
+    asio::io_context io;
+    tcp::acceptor acceptor;
+    const int port;
+    asio::steady_timer acceptPause{io};
+    Game game;
+    std::map<int, std::shared_ptr<Peer>> peers;
+    int lastPeerId = 0;
+    std::thread thread;
+};
+
+SocketHost::SocketHost(World& world, std::function<Time()> clock, bool allowDebug, const std::string& address, int port)
+    : loop(std::make_unique<Loop>(world, std::move(clock), allowDebug,
+                                  tcp::endpoint(asio::ip::make_address(address), static_cast<unsigned short>(port)))) {}
+
+SocketHost::~SocketHost() = default;
+
+int SocketHost::Port() const { return loop->Port(); }
+
+void SocketHost::Administer(const std::function<void(Call&)>& work) { loop->Administer(work); }
+
+}  // namespace zorvers::server

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/call.h"
+
+namespace zorvers::server {
+
+/// Serves the game socket. One thread handles every connection, so requests never interleave.
+class SocketHost {
+public:
+    /// Listens at once; port 0 takes a free one. Throws if the address cannot be bound.
+    SocketHost(World& world, std::function<Time()> clock, bool allowDebug, const std::string& address, int port);
+    ~SocketHost();
+
+    int Port() const;
+    /// Runs `work` as a transaction between two requests and waits for it. What it throws is thrown here.
+    void Administer(const std::function<void(Call&)>& work);
+
+private:
+    class Loop;
+    std::unique_ptr<Loop> loop;
+};
+
+}  // namespace zorvers::server

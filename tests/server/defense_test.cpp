@@ -1,0 +1,255 @@
+#include "server/json.h"
+#include "server/player.h"
+
+namespace zorvers::server {
+namespace {
+
+using testing::Contains;
+
+const link::StringRows kAddSaw = {{"Insert", "1", "101", "90", "21"}};
+
+std::optional<Params> FindItem(const ParamArray& items, int item) {
+    const auto found = std::ranges::find(items, item, [](const Params& record) { return record.Int("item_id"); });
+    return found == items.end() ? std::nullopt : std::optional(*found);
+}
+
+class Defense : public ServerTest {
+protected:
+    /// A veteran with a saw on the validated land, who has since gone offline.
+    Defense() : owner(Veteran()) {
+        Player player(Port(), owner);
+        saw = player.Save(kAddSaw).Int("1");
+        player.Validate();
+        land = player.id;
+        code = player.Castle().Int("land_code");
+        holdings = player.Fetch();
+    }
+
+    Credentials owner;
+    int land, saw, code;
+    Holdings holdings;
+};
+
+TEST_F(Defense, ADraftStaysPrivateUntilItIsValidated) {
+    Player player(Port(), owner), friendly(Port(), Veteran());
+    const auto visible = [&] {
+        return friendly.Act("LandDataFromShareCode", {{"code", code}}).Array("otherUserItems");
+    };
+
+    EXPECT_FALSE(player.Save({{"Insert", "-1", "52", "2", "5"}}).Bool("modified"));
+    EXPECT_TRUE(FindItem(visible(), 52));
+
+    const std::string sawId = std::to_string(saw);
+    EXPECT_TRUE(player.Save({{"Insert", "-2", "102", "11", "21"}, {"Insert", "-3", "1", "10", "20"}, {"Remove", sawId}})
+                    .Bool("modified"));
+    EXPECT_EQ(player.Land().Object("landData").String("status"), "Invalid");
+    EXPECT_TRUE(FindItem(visible(), 101));
+    EXPECT_FALSE(FindItem(visible(), 102));
+
+    player.Validate();
+    EXPECT_FALSE(FindItem(visible(), 101));
+    EXPECT_EQ(visible().back().Int("item_id"), 102) << "platforms come first";
+    const Params record = player.Land().Object("landData");
+    EXPECT_EQ(record.String("status"), "Valid");
+    EXPECT_EQ(record.Int("time"), 21);
+    EXPECT_EQ(record.String("ghost_data"), "ghost");
+    holdings.gold -= 10 + 50 + 10;
+    EXPECT_EQ(player.Fetch(), holdings);
+}
+
+TEST_F(Defense, ARefusedSaveChangesNothing) {
+    Player player(Port(), server->CreateAccount());
+    const Params before = player.Land();
+    const int gold = player.Fetch().gold;
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"Insert", "2", "101", "90", "21"}, "not unlocked"},
+        {{"Insert", "2", "13", "90", "21"}, "not enough Gold"},
+        {{"Insert", "2", "200", "5", "25"}, "unknown item"},
+        {{"Insert", "2", "1", "96", "25"}, "bad placement"},
+        {{"Insert", "2", "1", "3", "4"}, "bad placement"},
+        {{"Insert", "2", "10", "50", "25"}, "bad placement"},
+        {{"Update", "1", "2147483647", "0"}, "bad placement"},
+        {{"Update", "1", "1.5", "0"}, "bad action"},
+        {{"Remove", "9999"}, "unknown item"},
+        {{}, "bad action"}};
+    for (const auto& [action, error] : cases) {
+        EXPECT_EQ(player.Save({{"Insert", "1", "1", "0", "29"}, action}).String("error"), error)
+            << testing::PrintToString(action);
+    }
+    EXPECT_TRUE(player.Land() == before);
+    EXPECT_EQ(player.Fetch().gold, gold);
+}
+
+TEST_F(Defense, ValidationChecksTheTrapLimitAndThePath) {
+    Player player(Port(), owner);
+    const int second = player.Save({{"Insert", "1", "117", "0", "20"}, {"Insert", "2", "117", "10", "20"}}).Int("2");
+    EXPECT_EQ(player.Validate().String("error"), "too many traps");
+    player.Save({{"Remove", std::to_string(second)}});
+    const auto validate = [&](const char* path) {
+        return player.ErrorOf("DefenseData", "Validate",
+                              {{"user_land_id", land}, {"time", 0}, {"path", path}, {"validation_data", ""}});
+    };
+    for (const char* path : {"", R"({"xPos":["1"],"yPos":[]})", R"({"xPos":["nan"],"yPos":["1"]})"}) {
+        EXPECT_EQ(validate(path), "bad request") << path;
+    }
+    EXPECT_EQ(validate(R"({"xPos":[],"yPos":[]})"), "none");
+    EXPECT_EQ(ParseJson(player.Land().Object("landData").String("path")).Strings("xPos").size(), 1u);
+}
+
+TEST_F(Defense, TrapsFillUntilTheyBreakAndPayWhatWasShown) {
+    Player player(Port(), owner);
+    const auto shown = [&] {
+        return FindItem(player.Land().Object("path").Array("validatedItems"), 101)->Int("elixir");
+    };
+    server->AdvanceClock(5h);
+    const int some = shown();
+    EXPECT_GT(some, 0);
+    server->AdvanceClock(2h);
+    player.Ask("ItemData", "CollectElixir", {{"user_item_id", saw}});
+    EXPECT_EQ(player.replyName, "");
+    EXPECT_EQ(player.Fetch().elixir, holdings.elixir += some);
+
+    server->AdvanceClock(1000h);
+    const int capacity = player.TableRow("items", "id", 101).Int("elixir_capacity");
+    EXPECT_EQ(shown(), capacity);
+    player.Ask("ItemData", "CollectAllElixirs", {{"user_land_id", land}});
+    EXPECT_EQ(player.Fetch().elixir, holdings.elixir + capacity);
+    EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(Defense, TheOwnerSeesTheDeathTheReplayAndTheBodyAndTakesRevenge) {
+    int rival = 0;
+    {
+        Player attacker(Port(), Veteran());
+        rival = attacker.id;
+        EXPECT_THAT(attacker.Act("CandidateDefenders", {{"group_index", 0}}).Ints("candidateIDs"), Contains(land));
+        EXPECT_FALSE(attacker.Act("CandidateDefenders", {{"group_index", 1}}).Has("candidateIDs"));
+        const Params view = attacker.Attack(land);
+        attacker.Die();
+        attacker.Act("RetryAttack", {{"retryCount", 1}, {"action_id", view.Int("actionID")}, {"guide", false}});
+        attacker.Finish(true);
+        EXPECT_EQ(attacker.ErrorOf("AttackAction", "NextCandidateLand", {{"candidate_user_id", land}}), "shielded");
+    }
+    Player player(Port(), owner);
+    const ParamArray& defenses = player.login.Array("defenseList");
+    ASSERT_EQ(defenses.size(), 2u);
+    const Params &lost = defenses[0], &held = defenses[1];
+    EXPECT_EQ(held.String("title"), "Win");
+    EXPECT_EQ(lost.String("title"), "Lose");
+    EXPECT_EQ(player.Act("ReplayData", {{"notif_id", held.Int("id")}}).String("data"), "fatal run");
+    EXPECT_EQ(player.Act("ReplayData", {{"notif_id", lost.Int("id")}}).String("data"), "winning run");
+
+    const Params loss = ParseJson(lost.String("meta"));
+    const Params body = FindItem(player.Land().Object("path").Array("validatedItems"), 200).value();
+    player.Act("CollectEntrance", {{"userLandItemID", body.Int("id")}});
+    EXPECT_EQ(player.ErrorOf("AttackAction", "CollectEntrance", {{"userLandItemID", body.Int("id")}}), "no body");
+    const Holdings after = player.Fetch();
+    EXPECT_EQ(after.gold, holdings.gold - loss.Int("award") + ParseJson(body.String("meta")).Int("collectable"));
+    EXPECT_EQ(after.cups, holdings.cups + loss.Int("cups"));
+    EXPECT_LT(after.elixir, holdings.elixir);
+
+    const Params revenge{{"notif_id", lost.Int("id")}, {"land_id", lost.Int("user_land_id")}};
+    const Params view = player.Act("LandDataFromRevenge", revenge);
+    player.Act("StartAttack", {{"action_id", view.Int("actionID")}, {"candidate_land_id", rival}});
+    EXPECT_GT(player.Finish(true).Int("attacker_cup"), 0);
+    EXPECT_EQ(player.ErrorOf("AttackAction", "LandDataFromRevenge", revenge), "repeat_attack");
+    server->AdvanceClock(72h);
+    EXPECT_EQ(player.ErrorOf("AttackAction", "ReplayData", {{"notif_id", held.Int("id")}}), "no_data");
+}
+
+TEST_F(Defense, ALandIsReleasedHoweverItsVisitorLeaves) {
+    const Credentials account = Veteran();
+    std::optional<Player> attacker(std::in_place, Port(), account);
+    Player other(Port(), Veteran());
+    const auto view = [&](Player& player, int target) {
+        return player.ErrorOf("AttackAction", "NextCandidateLand", {{"candidate_user_id", target}});
+    };
+    EXPECT_EQ(view(other, attacker->id), "is_online");
+    const std::function<void()> exits[] = {[&] { attacker->Act("CandidateEndView"); }, [&] { view(*attacker, 500); },
+                                           [&] { attacker->Castle(); }};
+    for (const auto& leave : exits) {
+        ASSERT_EQ(view(*attacker, land), "none");
+        EXPECT_EQ(view(other, land), "invalid_status");
+        leave();
+        EXPECT_EQ(view(other, land), "none");
+        other.Castle();
+    }
+
+    const int cups = attacker->Fetch().cups;
+    attacker->Attack(land);
+    Player player(Port(), owner);
+    EXPECT_EQ(player.ErrorOf("DefenseData", "GetData", {{"user_land_id", land}}), "land is UnderAttack");
+    attacker.reset();
+    EXPECT_LT(Player(Port(), account).Fetch().cups, cups) << "running away loses the attack";
+    player.Land();
+    EXPECT_GT(player.Fetch().cups, holdings.cups);
+}
+
+TEST_F(Defense, AFriendlyAttackMovesNothing) {
+    Player player(Port(), owner), visitor(Port(), Veteran());
+    const Holdings before = visitor.Fetch();
+    const Params view = visitor.Act("LandDataFromShareCode", {{"code", code}});
+    visitor.Act("StartAttack", {{"action_id", view.Int("actionID")}, {"candidate_land_id", land}});
+    visitor.Die();
+    visitor.Die();
+    EXPECT_EQ(visitor.Finish(true).String("attack_type"), "friendly");
+    EXPECT_EQ(visitor.Fetch(), before);
+    EXPECT_EQ(player.Fetch(), holdings);
+    EXPECT_EQ(player.Castle().Int("deadbodies"), 0);
+    EXPECT_EQ(player.ErrorOf("AttackAction", "LandDataFromShareCode", {{"code", code}}), "own_land");
+    EXPECT_EQ(player.ErrorOf("AttackAction", "LandDataFromShareCode", {{"code", 1}}), "invalid_code");
+}
+
+TEST_F(Defense, AtMostTwentyBodiesLieOnALand) {
+    {
+        Player attacker(Port(), Veteran());
+        const Params view = attacker.Attack(land);
+        for (int death = 1; death <= 22; ++death) {
+            attacker.Die();
+            attacker.Act("RetryAttack", {{"retryCount", death}, {"action_id", view.Int("actionID")}, {"guide", false}});
+        }
+    }
+    EXPECT_EQ(Player(Port(), owner).Castle().Int("deadbodies"), 20);
+}
+
+TEST_F(Defense, NoRequestReachesIntoAnotherAccount) {
+    Player attacker(Port(), Veteran()), thief(Port(), Veteran());
+    attacker.Attack(land);
+    attacker.Die();
+    attacker.Finish(false);
+    attacker.client.Disconnect();
+    Player player(Port(), owner);
+    server->AdvanceClock(5h);
+    const int notice = player.login.Array("defenseList").at(0).Int("id");
+    const Params before = player.Land();
+    const Holdings held = player.Fetch();
+    const Params theirs{{"user_id", land},     {"username", owner.username}, {"user_land_id", land},
+                        {"user_item_id", saw}, {"notif_id", notice},         {"land_id", attacker.id},
+                        {"actions", kAddSaw},  {"userLandItemID", saw + 1},  {"leader_id", land},
+                        {"item_id", 101}};
+    const std::pair<const char*, const char*> refused[] = {
+        {"DefenseData", "GetData"},         {"DefenseData", "Save"},
+        {"DefenseData", "Validate"},        {"DefenseData", "CollectLandElixirBarrel"},
+        {"AttackAction", "ReplayData"},     {"AttackAction", "LandDataFromRevenge"},
+        {"AttackAction", "CollectEntrance"}};
+    for (const auto& [extension, command] : refused)
+        EXPECT_NE(thief.ErrorOf(extension, command, theirs), "none") << command;
+    thief.Ask("ItemData", "CollectElixir", theirs);
+    thief.Ask("ItemData", "CollectAllElixirs", theirs);
+    thief.Ask("Notifications", "Seen", theirs);
+    thief.Do("UnlockChest", "UpgradeCard", theirs);
+    EXPECT_EQ(thief.Do("UserData", "", theirs).Object("user").Int("id"), thief.id);
+    EXPECT_TRUE(thief.Do("Notifications", "NotificationList", theirs).Array("PrivateList").empty());
+    const Params view = thief.Act("LandDataFromLeaderboard", theirs);
+    EXPECT_TRUE(view.Array("otherUserUnlocks") == (ParamArray{{{"item_id", 101}, {"level", 1}, {"cards", 0}}}));
+    EXPECT_NE(thief.ErrorOf("AttackAction", "StartAttack",
+                            {{"action_id", view.Int("actionID")}, {"candidate_land_id", land}}),
+              "none");
+
+    EXPECT_TRUE(player.Land() == before);
+    EXPECT_EQ(player.Fetch(), held);
+    EXPECT_EQ(player.Castle().Int("newNotifsCount"), 1);
+}
+
+}  // namespace
+}  // namespace zorvers::server

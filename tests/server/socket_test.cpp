@@ -1,0 +1,192 @@
+#include <arpa/inet.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "platform/link/frame.h"
+#include "server/player.h"
+
+namespace zorvers::server {
+namespace {
+
+using link::Event;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Sockets = ServerTest;
+
+/// One end of a connection on loopback, for bytes that a client would not send.
+class RawSocket {
+public:
+    explicit RawSocket(int descriptor = socket(AF_INET, SOCK_STREAM, 0)) : handle(descriptor) {
+        const timeval patience{10, 0};
+        setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
+    RawSocket(const RawSocket&) = delete;
+    ~RawSocket() { close(handle); }
+
+    void Connect(int port) {
+        address.sin_port = htons(port);
+        ASSERT_EQ(connect(handle, Address(), sizeof address), 0);
+    }
+
+    int Listen() {
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(handle, Address(), size) + listen(handle, 1) + getsockname(handle, Address(), &size), 0);
+        return ntohs(address.sin_port);
+    }
+
+    RawSocket Accept() { return RawSocket(accept(handle, nullptr, nullptr)); }
+    void Write(const std::string& bytes) { send(handle, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Everything up to the moment the other end closes; nothing if it never does.
+    std::optional<std::string> ReadToEnd() {
+        std::string bytes;
+        char chunk[512];
+        ssize_t size;
+        while ((size = read(handle, chunk, sizeof chunk)) > 0) bytes.append(chunk, size);
+        return size < 0 && errno == EAGAIN ? std::nullopt : std::optional(bytes);
+    }
+
+private:
+    sockaddr* Address() { return reinterpret_cast<sockaddr*>(&address); }
+
+    int handle;
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+};
+
+/// The real program, killed without warning when this object ends.
+class Program {
+public:
+    explicit Program(const std::filesystem::path& data) {
+        std::vector<std::string> words = {
+            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zorvers-server",
+            "--data-dir=" + data.string(), "--port=0", "--http-port=0"};
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        int output[2];
+        EXPECT_EQ(pipe(output), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        const int failure = posix_spawn(&process, arguments[0], &actions, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+        char line[200] = {};
+        if (failure || read(output[0], line, sizeof line - 1) <= 0)
+            throw std::runtime_error("the server did not start");
+        close(output[0]);
+        std::sscanf(line, "Listening on 127.0.0.1: game port %d", &port);
+    }
+
+    ~Program() {
+        kill(process, SIGKILL);
+        waitpid(process, nullptr, 0);
+    }
+
+    int port = 0;
+
+private:
+    pid_t process = 0;
+};
+
+TEST_F(Sockets, AKilledServerKeepsWhatItAcknowledgedAndNoLocks) {
+    const Credentials attacker = Veteran(), owner = Veteran();
+    const int land = Player(Port(), owner).id;
+    server.reset();
+
+    std::optional<Program> program(folder);
+    Player player(program->port, attacker);
+    Holdings mine = player.Fetch();
+    const Params chest = player.Do("Shop", "Buy", {{"shop_id", 1}});
+    mine.gems -= chest.Int("price");
+    mine.AddChest(chest);
+    player.Attack(land);
+    mine.gold -= player.login.Array("leagues")[0].Int("skip_map") + player.login.Array("leagues")[0].Int("entrance");
+    player.Die();
+    EXPECT_THROW(Restart(false), std::runtime_error) << "the folder belongs to the running program";
+    program.reset();
+    player.Listen();
+    EXPECT_EQ(player.events.back(), Event::ConnectionLost);
+
+    program.emplace(folder);
+    EXPECT_EQ(Player(program->port, attacker).Fetch(), mine);
+    Player defender(program->port, owner);
+    defender.Land();
+    EXPECT_EQ(defender.Castle().Int("deadbodies"), 1);
+}
+
+TEST_F(Sockets, GarbageCostsOnlyItsSenderTheConnection) {
+    Player bystander(Port(), server->CreateAccount());
+    const std::string cases[] = {"\xFF\xFF\xFF\xFF", std::string("\0\0\0\003abc", 7),
+                                 link::Encode({link::FrameKind::Login, "DefenseZone", {{"user", 5}}})};
+    for (const std::string& bytes : cases) {
+        RawSocket vandal;
+        vandal.Connect(Port());
+        vandal.Write(bytes);
+        EXPECT_EQ(vandal.ReadToEnd(), "");
+        bystander.Castle();
+    }
+}
+
+TEST_F(Sockets, TheRouteFileNamesTheGamePort) {
+    RawSocket browser;
+    browser.Connect(server->HttpPort());
+    browser.Write("GET /route.txt HTTP/1.1\r\nHost: castle.local:8089\r\nConnection: close\r\n\r\n");
+    const std::string page = browser.ReadToEnd().value();
+    EXPECT_THAT(page, HasSubstr(R"(<Item Key="ip" Value="castle.local"/>)"));
+    EXPECT_THAT(page, HasSubstr(R"(<Item Key="1" Value=")" + std::to_string(Port())));
+}
+
+TEST_F(Sockets, AClientReplacedByItsListenerDropsItsQueuedEvents) {
+    auto client = std::make_unique<link::Client>();
+    int replies = 0;
+    client->AddListener(Event::ExtensionResponse, [&](const Params&) {
+        ++replies;
+        client = std::make_unique<link::Client>();
+    });
+    EXPECT_FALSE(client->Send("Ping", {}));
+    client->Connect({.port = Port()});
+    EXPECT_TRUE(client->Settle());
+    EXPECT_FALSE(client->Settle());
+    client->Send("Ping", {});
+    client->Send("Ping", {});
+    client->Settle();
+    client->ProcessEvents();
+    client->ProcessEvents();
+    EXPECT_EQ(replies, 1);
+}
+
+TEST(Client, ReportsARefusalASilenceAndAMalformedFrame) {
+    link::Client client;
+    std::vector<Event> events;
+    for (Event event : {Event::Connection, Event::ConnectionRetry, Event::ConnectionResume, Event::ConnectionLost}) {
+        client.AddListener(event, [&, event](const Params&) { events.push_back(event); });
+    }
+    const auto await = [&](std::size_t count) {
+        for (int tick = 0; tick < 5000 && events.size() < count; ++tick, std::this_thread::sleep_for(1ms)) {
+            client.ProcessEvents();
+        }
+    };
+    const int closedPort = RawSocket().Listen();
+    client.Connect({.port = closedPort});
+    await(1);
+    EXPECT_FALSE(client.IsConnected());
+
+    RawSocket door;
+    client.Connect({.port = door.Listen(), .probeInterval = 100ms});
+    RawSocket peer = door.Accept();
+    await(3);
+    peer.Write("\xFF\xFF\xFF\xFF");
+    await(5);
+    EXPECT_THAT(events, ElementsAre(Event::Connection, Event::Connection, Event::ConnectionRetry,
+                                    Event::ConnectionResume, Event::ConnectionLost));
+    EXPECT_FALSE(client.IsConnected());
+}
+
+}  // namespace
+}  // namespace zorvers::server
