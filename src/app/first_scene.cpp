@@ -1,10 +1,20 @@
 #include "app/scenes.h"
+#include "core/data/database.h"
+#include "core/data/user_data.h"
+#include "core/services/loading_layout.h"
+#include "core/services/localization_manager.h"
 #include "core/services/services_layout.h"
+#include "core/services/time_manager.h"
 #include "platform/scene/object.h"
 
 namespace zorvers {
 
 void BuildFirstScene() {
+    Object::Create("LocalizationManager").Add<LocalizationManager>();
+    Object::Create("TimeManager").Add<TimeManager>();
+    Object::Create("Database").Add<Database>();
+    Object::Create("UserData").Add<UserData>();
+    BuildLoading();
     BuildAudio();
     BuildOutsideServices();
 }

@@ -5,6 +5,7 @@
 namespace zorvers {
 
 void LaunchGame() {
+    Scenes::Define("Menu", BuildMenuScene);
     Scenes::Define("First", BuildFirstScene);
     Scenes::Load("First");
 }

@@ -1,0 +1,15 @@
+#include "app/scenes.h"
+#include "core/services/loading_layout.h"
+#include "core/services/localization_manager.h"
+#include "core/ui/dialog_message.h"
+
+namespace zorvers {
+
+void BuildMenuScene() {
+    // A change of language leads here, and the title should speak the new one already.
+    LocalizationManager::instance->LoadLocalizedText();
+    BuildTitleScreen();
+    BuildMessageBox();
+}
+
+}  // namespace zorvers
