@@ -5,6 +5,7 @@
 #include "core/services/localization_manager.h"
 #include "core/services/services_layout.h"
 #include "core/services/time_manager.h"
+#include "net/service.h"
 #include "platform/scene/object.h"
 
 namespace zorvers {
@@ -17,6 +18,7 @@ void BuildFirstScene() {
     BuildLoading();
     BuildAudio();
     BuildOutsideServices();
+    Object::Create("Service").Add<Service>();
 }
 
 }  // namespace zorvers

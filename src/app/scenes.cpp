@@ -7,6 +7,9 @@ namespace zorvers {
 void LaunchGame() {
     Scenes::Define("Menu", BuildMenuScene);
     Scenes::Define("First", BuildFirstScene);
+    Scenes::Define("Castle", BuildCastleScene);
+    Scenes::Define("MatchMake", BuildMatchMakeScene);
+    Scenes::Define("DefenseEditor", BuildDefenseScene);
     Scenes::Load("First");
 }
 

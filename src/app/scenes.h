@@ -12,5 +12,10 @@ void BuildMenuScene();
 
 /// What lives for the whole run.
 void BuildFirstScene();
+void BuildCastleScene();
+/// Lies behind the matchmaking curtain while an opponent is sought.
+void BuildMatchMakeScene();
+/// Hosts every land: edited, viewed, attacked or replayed.
+void BuildDefenseScene();
 
 }  // namespace zorvers

@@ -19,6 +19,10 @@ public:
                               int brokenTrapCount, int deadBodyCount, int landElixir);
     void OnDailyActionsRecieved(const std::vector<dailyActionsClass>& actions);
     void UpdateDailyActions(const std::vector<dailyActionsClass>& actions);
+
+private:
+    void OnCreate() override { instance = this; }
+    void OnStart() override;
 };
 
 }  // namespace zorvers

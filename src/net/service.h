@@ -150,7 +150,7 @@ public:
     void GetShopOffers();
     void BuyOffer(int offerID);
     void BuyDiscount(int discountID);
-    /// Any row of the shop's list, also a gem pack, a calendar or the piggy bank. The reply changes the counters.
+    /// Any row of the shop's list, or a league bundle by its `bundle_id`. The reply changes the counters.
     void BuyInAppItem(int shopID);
     void PayGem(int amount, ShopItemType type);
     void CollectCalendar(int userCalendarID, int currentDay);

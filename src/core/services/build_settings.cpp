@@ -21,12 +21,13 @@ BuildSettings Load() {
     BuildSettings settings;
     if (!Assets::Find(path)) return settings;
     for (const DataLine& line : DataFile::Load(path)) {
-        line.AllowKeys({"store", "language", "beta", "debug", "versionCode"});
+        line.AllowKeys({"store", "language", "beta", "debug", "versionCode", "version"});
         settings = {.Beta = line.Get("beta", false),
                     .DebugBuild = line.Get("debug", false),
                     .language = Member<Language>(line["language"]),
                     .store = Member<Stores>(line["store"]),
-                    .BundleVersionCode = line.Get("versionCode", 0)};
+                    .BundleVersionCode = line.Get("versionCode", 0),
+                    .version = std::string{line["version"].Text()}};
     }
     return settings;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/data/enums.h"
@@ -17,6 +18,7 @@ struct BuildSettings {
     Language language = Language::English;
     Stores store = Stores::CafeBazaar;
     int BundleVersionCode = 0;
+    std::string version = "1.0.0";
 
     /// Loaded at first use after launch; without the asset the defaults hold. Tests may change it.
     static BuildSettings& Instance();
@@ -27,6 +29,7 @@ struct BuildSettings {
     static Language GetDefaultLanguage() { return Instance().language; }
     static bool IsBeta() { return Instance().Beta; }
     static bool IsDebug() { return Instance().DebugBuild; }
+    static const std::string& Version() { return Instance().version; }
     static int GetBundleVersionCode() { return Instance().BundleVersionCode; }
 };
 

@@ -1,0 +1,56 @@
+#include "net/replies/replies.h"
+
+#include <map>
+
+#include "core/data/database.h"
+#include "core/data/user_data.h"
+#include "core/services/loading.h"
+#include "core/ui/dialog_message.h"
+#include "platform/base/log.h"
+#include "rewards/dialog_open_chest.h"
+
+namespace zorvers::replies {
+
+Handler Find(std::string_view name) {
+    static const auto handlers = [] {
+        std::map<std::string_view, Handler> all;
+        for (const Table& table :
+             {AccountReplies(), SocialReplies(), CastleReplies(), LandReplies(), AttackReplies(), ShopReplies()}) {
+            for (const NamedHandler& entry : table) all[entry.name] = entry.handle;
+        }
+        return all;
+    }();
+    const auto found = handlers.find(name);
+    return found == handlers.end() ? nullptr : found->second;
+}
+
+const std::string& ReadError(Service& service, const Params& reply) { return service.error = reply.String("error"); }
+
+void FallBackToCastle(const Service& service, std::string_view logPrefix) {
+    Log::Info("{}{}", logPrefix, service.error);
+    Loading::LoadScene("Castle");
+}
+
+bool Accepted(Service& service, const Params& reply, std::string_view logPrefix) {
+    if (ReadError(service, reply) == "none") return true;
+    FallBackToCastle(service, logPrefix);
+    return false;
+}
+
+void Notice(std::string_view message, std::string_view title, std::string_view icon) {
+    if (DialogMessage::instance)
+        DialogMessage::Show(message, "ok", title, icon.empty() ? Sprite{} : Database::GetIcon(icon));
+}
+
+std::string TextOrEmpty(const Params& params, std::string_view key) {
+    return params.Has(key) ? params.String(key) : "";
+}
+
+void FillChestOpening(const chestContentClass& content) {
+    if (DialogOpenChest::instance)
+        return DialogOpenChest::Init(content.categoryLeft, content.gold, content.gem, content.cards);
+    // The opening would have given them, and unlike gold and gems they do not come again with the castle's data.
+    UserData::instance->GainCards(content.cards);
+}
+
+}  // namespace zorvers::replies
