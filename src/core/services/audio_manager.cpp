@@ -1,6 +1,7 @@
 #include "core/services/audio_manager.h"
 
 #include "core/services/time_manager.h"
+#include "platform/animation/clip_sounds.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
@@ -32,6 +33,7 @@ void AudioManager::OnCreate() {
     for (const AudioClip& clip : loopClips) loops.emplace(clip.Name(), clip);
 
     isAudioMute = Preferences::GetInt(kAudioMuteKey) == 1;
+    ClipSounds::muted = IsAudioMute;
     if (Preferences::GetInt(kMusicMuteKey) == 1) SetMusicToMute(true);
 }
 

@@ -1,0 +1,35 @@
+#include "platform/animation/animator.h"
+#include "platform/animation/clip_player.h"
+#include "platform/render/model.h"
+
+namespace zorvers {
+namespace {
+
+const MotionFile& FileFor(Object& node, const DataLine& line) {
+    const MotionFile& file = MotionFile::Load(line.Arg(0).Text());
+    file.CheckNodes(node);
+    return file;
+}
+
+void AddClips(Object& node, const DataLine& line, Object&) {
+    line.AllowKeys({"clip", "speed"});
+    for (std::size_t i = 1; i < line.args.size(); ++i) line.Arg(i).Choice({"play"});
+    // Whatever builds the model holds callbacks back, so the default clip is settled before it starts.
+    ClipPlayer& player = node.Add<ClipPlayer>(FileFor(node, line), line.Flag("play"));
+    player.SetDefaultClip(line.Get("clip", ""));
+    player.speed = line.Get("speed", 1.f);
+}
+
+void AddAnimator(Object& node, const DataLine& line, Object&) {
+    line.AllowKeys({"speed"});
+    for (std::size_t i = 1; i < line.args.size(); ++i) line.Arg(i).Choice({"off"});
+    Animator& animator = node.Add<Animator>(FileFor(node, line));
+    animator.speed = line.Get("speed", 1.f);
+    animator.SetEnabled(!line.Flag("off"));
+}
+
+const ModelKeyword clips{"clips", AddClips};
+const ModelKeyword animator{"animator", AddAnimator};
+
+}  // namespace
+}  // namespace zorvers
