@@ -2,6 +2,9 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/capture.h"
+#include "platform/render/fog.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/model.h"
 #include "platform/render/painter.h"
 #include "platform/render/sprite.h"
 #include "support/engine_test.h"
@@ -45,6 +48,13 @@ protected:
         painter.Triangles(&sprite.Pixels(), quad, false);
     }
 
+    static Object& Place(std::string_view model, Vec3 position) {
+        Object& object = Object::Create("Model");
+        object.SetPosition(position);
+        BuildModel(object, model);
+        return object;
+    }
+
     Camera& camera = Object::Create("Camera").Add<Camera>();
     const decltype(paintCanvases) canvases = paintCanvases;
 };
@@ -61,6 +71,50 @@ TEST_F(RenderTest, PicturesAreUprightClippedAndBlendedWithoutDarkFringes) {
     ExpectPixel(shot, 20, 90, 0x0000ff);
     ExpectPixel(shot, 80, 10, 0x0000ff);
     EXPECT_FALSE(DecodeImage("no picture"));
+}
+
+TEST_F(RenderTest, ModelsShowTheirOwnColourInsideAnOutlineWithTintFlashAndDepth) {
+    const char* box = "box 2 #c08040 round=0 ink=.4";
+    Place(box, {-3, 3, 0}).SetLocalScale({-1, 1, 1});
+    TintTree(Place(box, {0, 3, 0}), {1, 0.5f, 0, 1});
+    FlashTree(Place(box, {3, 3, 0}), kWhite);
+    TintTree(Place(box, {-3, 0, 0}), kWhite.WithAlpha(0.5f));
+    Place(box, {0, 0, 0}).layer = 3;
+    camera.layers = ~MaskOf(3);
+    Place(box, {3, 0, 0}).Add<PaintedTree>();
+    Place(box, {0, -3, 0});
+    Object::Create("Line").Add<LineRenderer>().points = {{-5, -3, 4}, {5, -3, 4}};
+    Object::FindByType<LineRenderer>()->width = 1;
+
+    const Bitmap shot = CaptureScreen();
+    ExpectPixel(shot, 20, 20, 0xc08040);
+    ExpectPixel(shot, 8, 20, 0x2b1a33);
+    ExpectPixel(shot, 50, 20, 0xc04000);
+    ExpectPixel(shot, 80, 20, 0xffffff);
+    ExpectPixel(shot, 20, 50, 0x60409f);
+    ExpectPixel(shot, 50, 50, 0x0000ff);
+    ExpectPixel(shot, 80, 50, 0x0000ff);
+    ExpectPixel(shot, 50, 80, 0xc08040);
+    ExpectPixel(shot, 20, 80, 0xffffff);
+}
+
+TEST_F(RenderTest, ACameraDrawsSkyAndFogUprightIntoATextureThatOutlivesARestart) {
+    const auto picture = std::make_shared<Texture>(64, 64);
+    camera.target = picture;
+    camera.orthographic = false;
+    camera.sky = {Rgb(0x00ff00), Rgb(0x00ff00), kBlack};
+    Fog& fog = camera.Owner().Add<Fog>();
+    fog.color = kWhite;
+    fog.start = 0;
+    fog.end = 40;
+    Place("box 6,6,2 #ff0000 round=0 plain", {0, -6, 1});
+    CaptureScreen();
+
+    engine.emplace(EngineOptions{.screenSize = {100, 100}});
+    PaintOverScreen([&](Painter& painter) { Fill(painter, Sprite{picture}); });
+    const Bitmap shot = CaptureScreen();
+    ExpectPixel(shot, 50, 20, 0x00ff00);
+    ExpectPixel(shot, 50, 76, 0xff8080);
 }
 
 TEST_F(RenderTest, EveryShippedSpriteAndIconShowsSomething) {

@@ -40,18 +40,18 @@ bool CoversScreen(const Camera* camera) {
            camera->viewport.Contains({1, 1});
 }
 
-/// A headless engine draws only when asked to, and then waits for the picture as a window would.
-void DrawHeadless() {
+void DrawScreen() {
     Gl::RequireContext();
+    const bool inWindow = !Engine::IsHeadless(), antiAliased = !Gl::IsSoftware();
+    if (inWindow && !antiAliased) return DrawFrame({0, Engine::ScreenSize()});
     static std::optional<Offscreen> screen;
-    if (!screen || screen->Target().size != Engine::ScreenSize()) screen.emplace(Engine::ScreenSize(), false);
+    if (!screen || screen->Target().size != Engine::ScreenSize()) screen.emplace(Engine::ScreenSize(), antiAliased);
     DrawFrame(screen->Target());
-    glFinish();
+    // A headless engine draws only to be timed, so it waits for the picture as a window would.
+    inWindow ? screen->CopyToWindow() : glFinish();
 }
 
-const EngineTask draw{Phase::Draw, [] {
-                          Engine::IsHeadless() ? DrawHeadless() : DrawFrame({0, Engine::ScreenSize()});
-                      }};
+const EngineTask draw{Phase::Draw, DrawScreen};
 
 }  // namespace
 

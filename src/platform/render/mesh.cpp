@@ -8,9 +8,6 @@ namespace {
 
 constexpr float kCoarsestPixelsPerUnit = 5;
 constexpr float kLevelRatio = 1.5f;
-constexpr float kSamplePixelsPerUnit = 40;
-/// However far away, an outline is this share of the view's height, and at least a pixel.
-constexpr float kThinnestOutline = 1.f / 620;
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -61,9 +58,10 @@ out vec4 result;
 void main() {
     vec3 normal = normalize(facing);
     float light = dot(normal, vec3(-.35, .8, -.49));
-    vec3 band = mix(vec3(.74, .71, .86), vec3(1.), clamp((light - .02) * 16., 0., 1.));
-    float sun = clamp((light - .7) * 16., 0., 1.);
-    vec3 lit = body.rgb * (band + sun * vec3(.15, .12, .03)) + sun * .07 * max(body.r, max(body.g, body.b));
+    // Both bands lean on the colour itself, so that shade is rich instead of grey and light does not shift the hue.
+    vec3 shade = body.rgb * (body.rgb * .26 + vec3(.64, .59, .69));
+    vec3 lit = mix(shade, body.rgb, clamp((light + .14) * 18., 0., 1.));
+    lit += clamp((light - .7) * 18., 0., 1.) * body.rgb * ((1. - body.rgb) * vec3(.6, .52, .4) + .02);
     float glint = clamp((dot(normal, vec3(-.42, .5, -.757)) - .962) * 120., 0., .7) * veil.a;
     result = vec4(mix(min(lit + veil.rgb, body.a), vec3(body.a), glint), body.a);
 })";
@@ -74,8 +72,6 @@ GLuint InstanceBuffer() {
 }
 
 }  // namespace
-
-MeshData Mesh::Sample() const { return build(kSamplePixelsPerUnit); }
 
 const Bounds& Mesh::Extent() const {
     if (extent) return *extent;
@@ -98,7 +94,7 @@ void Mesh::UseView(const View& view) {
     glUniformMatrix3fv(at("axes"), 1, GL_FALSE, &axes[0][0]);
     glUniform4fv(at("fogColor"), 1, &view.fogColor.r);
     glUniform2fv(at("fogRange"), 1, &view.fogRange.x);
-    glUniform1f(at("thinnestOutline"), std::max(view.pixels.y * kThinnestOutline, 1.f) / view.focalLength);
+    glUniform1f(at("thinnestOutline"), view.thinnestOutline / view.focalLength);
     glEnable(GL_CULL_FACE);
 }
 

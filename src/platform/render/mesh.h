@@ -44,8 +44,8 @@ public:
         : translucent(translucent), outlined(outlined), build(std::move(build)) {}
 
     const Bounds& Extent() const;
-    /// At a fineness that serves for measuring.
-    MeshData Sample() const;
+    /// The default is fine enough for measuring.
+    MeshData Sample(float pixelsPerUnit = 40) const { return build(pixelsPerUnit); }
     static int LevelFor(float pixelsPerUnit);
 
     /// Selects the toon shader for the draws that follow.

@@ -40,6 +40,12 @@ Bitmap Offscreen::Read() const {
     return bitmap;
 }
 
+void Offscreen::CopyToWindow() const {
+    Resolve();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void Offscreen::CopyTo(const Texture& texture) const {
     const GLuint name = texture.Stored().Bind();
     Resolve();

@@ -14,6 +14,7 @@ public:
     /// Premultiplied.
     Bitmap Read() const;
     void CopyTo(const Texture& texture) const;
+    void CopyToWindow() const;
 
 private:
     /// Binds for reading a copy that has one sample for each pixel.

@@ -11,7 +11,7 @@ namespace {
 const auto& Library() {
     static const auto library = [] {
         std::map<std::string, std::shared_ptr<Sprite::Data>, std::less<>> byPath;
-        for (const auto& sprites : {ListDrawnSprites()}) {
+        for (const auto& sprites : {ListDrawnSprites(), ListModelIcons()}) {
             for (const Sprite::Data& sprite : sprites) {
                 if (!byPath.emplace(sprite.path, std::make_shared<Sprite::Data>(sprite)).second)
                     Log::Error("The sprite '{}' is defined twice", sprite.path);

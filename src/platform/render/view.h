@@ -18,10 +18,11 @@ public:
     float Depth(Vec3 point) const { return glm::dot(forward, point); }
 
     Mat4 matrix;
-    Vec2 pixels;
     Vec3 right, up, forward;
     /// Pixels for one unit at a distance of 1, or at any distance in an orthographic view.
     float focalLength;
+    /// In pixels: however far away a model is, its outline is this wide.
+    float thinnestOutline;
     Color fogColor = kClear;
     Vec2 fogRange{0, 1};
 
