@@ -2,6 +2,7 @@
 #include "core/services/loading_layout.h"
 #include "core/services/localization_manager.h"
 #include "core/ui/dialog_message.h"
+#include "net/net_layout.h"
 
 namespace zorvers {
 
@@ -9,6 +10,7 @@ void BuildMenuScene() {
     // A change of language leads here, and the title should speak the new one already.
     LocalizationManager::instance->LoadLocalizedText();
     BuildTitleScreen();
+    BuildStartUpDialogs();
     BuildMessageBox();
 }
 

@@ -21,7 +21,6 @@
 #include "platform/services/http.h"
 #include "platform/services/settings.h"
 #include "platform/storage/preferences.h"
-#include "platform/ui/image.h"
 
 namespace zorvers {
 
@@ -58,7 +57,6 @@ void DialogVersionCheck::OnStart() {
     } else {
         LoadRoutInfo();
     }
-    Logo->sprite = Sprite::Load("Logos/Game/" + NameOf(LocalizationManager::GetCurrentLanguage()));
 }
 
 Routine DialogVersionCheck::ContinueOnceLoaded() {

@@ -8,7 +8,6 @@
 
 namespace zorvers {
 
-class Image;
 class LocalizeText;
 class PopUp;
 class Text;
@@ -20,7 +19,6 @@ public:
     static inline Ref<DialogVersionCheck> instance;
 
     Ref<PopUp> Dialog, UpdateDetails, Terms;
-    Ref<Image> Logo;
     Ref<Object> readMessageButton, messageURLButton, continueButton, downloadButtons, retryButton, SupportGroup;
     Ref<LocalizeText> txtHeader, txtResult, txtUpdateMsg;
     Ref<Text> txtVersion, txtUserID;

@@ -162,7 +162,6 @@ void BuildSetEmail(Object& screen) {
 void BuildStartUpDialogs() {
     Object& screen = Screen("Start-up Canvas", kDialogOrder);
     auto& check = Group(screen, "DialogVersionCheck").Add<DialogVersionCheck>();
-    check.Logo = Picture(check.Owner(), {}, At(anchor::kTop, {0, -60}, {1000, 400}));
     check.txtVersion = Label(check.Owner(), {}, At(anchor::kBottomLeft, Vec2{kMargin}, {260, 44}), kCaption.Left());
     BuildOutcomePanel(check);
     BuildUpdateDetails(check);
