@@ -1,0 +1,149 @@
+#include "playtest/targets.h"
+
+#include "core/ui/localize_text.h"
+#include "platform/base/strings.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/control.h"
+#include "platform/ui/ui_stack.h"
+
+namespace zorvers {
+namespace {
+
+constexpr float kFaintest = 0.05f;
+
+Rect ScreenArea() { return {{0, 0}, Engine::ScreenSize()}; }
+
+Rect VisibleRect(const UiItem& item) {
+    return Canvas::ScreenRect(item.graphic->Owner())
+        .Intersection(ScreenArea())
+        .Intersection(item.clip.value_or(ScreenArea()));
+}
+
+std::vector<UiItem> VisibleGraphics() {
+    std::vector<UiItem> items = CollectUi();
+    std::erase_if(items, [](const UiItem& item) {
+        return !item.graphic || item.shade.a < kFaintest || VisibleRect(item).Empty();
+    });
+    return items;
+}
+
+std::string Shown(Text& text) {
+    std::u32string codes;
+    for (const TextLayout::Letter& letter : text.Laid().letters) codes += letter.code == U'\n' ? U' ' : letter.code;
+    return std::string{Trim(EncodeUtf8(codes))};
+}
+
+bool HasPath(const Object& object, const std::vector<std::string>& names) {
+    if (object.name != names.back()) return false;
+    auto wanted = names.rbegin() + 1;
+    for (Ref<Object> above = object.Parent(); above && wanted != names.rend(); above = above->Parent()) {
+        if (above->name == *wanted) ++wanted;
+    }
+    return wanted == names.rend();
+}
+
+Sighting SightInUi(Object& object, Vec2 position) {
+    const Ref<Object> hit = Pointer::HitAt(position);
+    if (!hit) return {object, position, "takes no touch"};
+    if (!hit->IsInside(object) && !object.IsInside(*hit)) return {object, position, "is covered by " + hit->Path()};
+    const Ref<Control> control = hit->GetInParent<Control>();
+    return {object, position, control && !control->IsInteractable() ? "is switched off" : ""};
+}
+
+std::vector<Sighting> LookForText(std::string_view words) {
+    std::vector<Sighting> exact, partial;
+    for (const UiItem& item : VisibleGraphics()) {
+        auto* text = dynamic_cast<Text*>(item.graphic);
+        if (!text) continue;
+        const auto* localized = dynamic_cast<LocalizeText*>(text);
+        const std::string shown = Shown(*text);
+        const bool same = shown == words || (localized && localized->Key() == words);
+        if (!same && shown.find(words) == shown.npos) continue;
+        auto& found = same ? exact : partial;
+        found.insert(found.begin(), SightInUi(text->Owner(), VisibleRect(item).Center()));
+    }
+    return exact.empty() ? partial : exact;
+}
+
+void LookInWorld(Object& object, const std::vector<std::string>& names, const Camera& camera,
+                 std::vector<Sighting>& found) {
+    if (!object.Active() || object.Get<Canvas>()) return;
+    if (HasPath(object, names)) {
+        const Ref<Collider> collider = object.GetInChildren<Collider>();
+        const Vec3 seen = camera.WorldToScreen(collider ? collider->WorldBounds().Center() : object.Position());
+        const Ref<Object> hit = Pointer::HitAt(seen);
+        if (seen.z > 0 && ScreenArea().Contains(seen))
+            found.push_back({object, seen, hit ? "is covered by " + hit->Path() : ""});
+    }
+    for (const Ref<Object>& child : object.Children()) LookInWorld(*child, names, camera, found);
+}
+
+std::vector<Sighting> LookForObject(std::string_view path) {
+    const std::vector<std::string> names = Split(path, '/');
+    std::vector<Sighting> found;
+    for (const UiItem& item : VisibleGraphics()) {
+        // A group counts as visible when anything in it is.
+        for (Ref<Object> object = item.graphic->Owner(); object; object = object->Parent()) {
+            if (!HasPath(*object, names) || std::ranges::find(found, object, &Sighting::object) != found.end())
+                continue;
+            found.insert(found.begin(), SightInUi(*object, VisibleRect(item).Center()));
+        }
+    }
+    if (const Ref<Camera> camera = Camera::Main()) {
+        for (const Ref<Object>& root : Object::Roots()) LookInWorld(*root, names, *camera, found);
+    }
+    return found;
+}
+
+std::string FaultOf(Text& text) {
+    const TextLayout& layout = text.Laid();
+    if (!layout.fits) return "OVERFLOWS";
+    const Font& font = text.font ? *text.font : Font::Default();
+    if (!std::ranges::all_of(layout.letters, [&](const auto& letter) { return font.Has(letter.code); }))
+        return "LACKS A GLYPH";
+    const auto* localized = dynamic_cast<LocalizeText*>(&text);
+    const bool raw = localized && localized->Key() == text.GetText() && text.GetText().find('_') != std::string::npos;
+    return raw ? "IS A RAW KEY" : "";
+}
+
+}  // namespace
+
+std::vector<Sighting> Look(std::string_view target) {
+    if (target.size() > 1 && target.starts_with('"') && target.ends_with('"'))
+        return LookForText(target.substr(1, target.size() - 2));
+    if (const auto words = Split(target, ' '); words.size() == 2 && ParseFloat(words[0]) && ParseFloat(words[1]))
+        return {{{}, {*ParseFloat(words[0]), Engine::ScreenSize().y - *ParseFloat(words[1])}, ""}};
+    return LookForObject(target);
+}
+
+std::string DescribeUi() {
+    std::string lines;
+    for (const UiItem& item : VisibleGraphics()) {
+        Object& object = item.graphic->Owner();
+        const Rect area = VisibleRect(item);
+        std::string what;
+        if (auto* text = dynamic_cast<Text*>(item.graphic); text && !text->GetText().empty())
+            what = fmt::format("\"{}\" {}", Shown(*text), FaultOf(*text));
+        else if (object.Get<Control>() && object.Peek<PointerHandler>()->TakesPresses())
+            what = "control " + SightInUi(object, area.Center()).obstacle;
+        else
+            continue;
+        lines += fmt::format("{} [{:.0f},{:.0f} {:.0f}x{:.0f}] {}\n", object.Path(), area.min.x,
+                             Engine::ScreenSize().y - area.max.y, area.Width(), area.Height(), Trim(what));
+    }
+    return lines;
+}
+
+std::vector<std::string> TextFaults() {
+    std::vector<std::string> faults;
+    for (const UiItem& item : VisibleGraphics()) {
+        auto* text = dynamic_cast<Text*>(item.graphic);
+        if (text && !FaultOf(*text).empty())
+            faults.push_back(fmt::format("{} \"{}\" {}", text->Owner().Path(), Shown(*text), FaultOf(*text)));
+    }
+    return faults;
+}
+
+}  // namespace zorvers
