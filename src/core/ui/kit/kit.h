@@ -93,6 +93,12 @@ struct PillParts : BarParts {
 /// A counter: a bar with a large icon on its left end and its text on the right.
 PillParts Pill(Object& parent, Name name, Name sprite, const Place& place, Color fill = kGold);
 
+struct LevelPillParts : PillParts {
+    LocalizeText& level;
+};
+/// The experience counter. Its level stands on its child "Icon Level", and its value is its child "XP".
+LevelPillParts LevelPill(Object& parent, Name name, const Place& place);
+
 struct CardParts {
     Object& root;
     Image& frame;

@@ -119,6 +119,15 @@ PillParts Pill(Object& parent, Name name, Name sprite, const Place& place, Color
     return {bar, Picture(bar.root, sprite, Around(anchor::kLeft, {height * 0.3f, 0}, Vec2{height * 1.45f}))};
 }
 
+LevelPillParts LevelPill(Object& parent, Name name, const Place& place) {
+    const PillParts pill = Pill(parent, name, "Icons/XP", place, kBlue);
+    Object& badge = pill.icon.Owner();
+    badge.name = "Icon Level";
+    badge.Ui().SetSize(badge.Ui().Size() * 1.2f);
+    pill.text.Owner().name = "XP";
+    return {pill, Label(badge, {}, Fill(badge.Ui().Height() * 0.2f), kNumber)};
+}
+
 Sprite CardSprite(int rarity) { return Sprite::Load(fmt::format("UI/Card{}", Clamp(rarity, 1, 4))); }
 
 CardParts Card(Object& parent, Name name, int rarity, const Place& place) {
