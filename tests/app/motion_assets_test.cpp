@@ -1,4 +1,6 @@
-#include "platform/animation/motion_file.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/clip_player.h"
+#include "platform/render/model.h"
 #include "platform/timeline/timeline.h"
 #include "support/engine_test.h"
 
@@ -7,11 +9,10 @@ namespace {
 
 using MotionAssetsTest = EngineTest;
 
-template <class File>
-void LoadEach(std::string_view folder, std::string_view extension) {
+void LoadEach(std::string_view folder, std::string_view extension, void (*load)(std::string_view path)) {
     for (const std::string& asset : Assets::List(folder, extension)) {
         try {
-            File::Load(asset.substr(folder.size() + 1, asset.size() - folder.size() - 1 - extension.size()));
+            load(asset.substr(folder.size() + 1, asset.size() - folder.size() - 1 - extension.size()));
         } catch (const AssetError& error) {
             ADD_FAILURE() << error.what();
         }
@@ -19,8 +20,19 @@ void LoadEach(std::string_view folder, std::string_view extension) {
 }
 
 TEST_F(MotionAssetsTest, EveryMotionFileAndTimelineLoads) {
-    LoadEach<MotionFile>("motion", ".motion");
-    LoadEach<Timeline>("timelines", ".timeline");
+    LoadEach("motion", ".motion", [](std::string_view path) { MotionFile::Load(path); });
+    LoadEach("timelines", ".timeline", [](std::string_view path) { Timeline::Load(path); });
+}
+
+TEST_F(MotionAssetsTest, EveryModelHasTheNodesThatItsClipsName) {
+    LoadEach("models", ".model", [](std::string_view path) {
+        Object& shelf = Object::Create("Shelf");
+        shelf.SetActive(false);
+        // Variants add nodes and drop them, so try the first and the last.
+        for (const int variant : {1, 99}) AddModel(shelf, path, variant);
+        for (const auto& player : shelf.GetAllInChildren<ClipPlayer>()) player->File().CheckNodes(player->Owner());
+        for (const auto& animator : shelf.GetAllInChildren<Animator>()) animator->File().CheckNodes(animator->Owner());
+    });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
+#include "platform/audio/audio_source.h"
+#include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/image.h"
 #include "support/engine_test.h"
@@ -152,6 +154,18 @@ TEST_F(AnimationTest, AMomentMayEndItsOwnClip) {
     Run(1);
     EXPECT_FALSE(holder.Active());
     EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(AnimationTest, MomentsStartParticlesAndSoundsThatClearUpAfterThemselves) {
+    const ParticleSystem& dust = AddParticles(arm, "Dust");
+    model.Add<ClipPlayer>(File("clip A 1\n Dust emit 0 .5:stop\n . sound 0:Jump"), true);
+    Frames(3);
+    EXPECT_TRUE(dust.IsPlaying());
+    ASSERT_EQ(AudioSource::AllActive().size(), 1);
+    EXPECT_TRUE(AudioSource::AllActive()[0]->IsPlaying());
+    Run(2);
+    EXPECT_FALSE(dust.IsPlaying());
+    EXPECT_THAT(AudioSource::AllActive(), IsEmpty());
 }
 
 constexpr std::string_view kMachine = R"(

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "platform/animation/clip_player.h"
+#include "platform/animation/motion_file.h"
 #include "platform/physics/ragdoll.h"
 #include "support/engine_test.h"
 
@@ -111,6 +113,37 @@ TEST_F(PhysicsTest, AFastFallDoesNotSinkInAndAWallOfBoxesDoesNotCatch) {
         hero.Owner().Destroy();
         Steps();
     }
+}
+
+TEST_F(PhysicsTest, AWallStopsARunnerButNotItsJump) {
+    Floor(6);
+    for (int y = 0; y < 10; ++y) Box("Wall", {5, y + 0.5f, 0});
+    Runner& hero = Hero({});
+    hero.speed = 8.3f;
+    Steps(40);
+    hero.body->AddImpulse({0, 13.2f, 0});
+    Steps(60);
+    EXPECT_NEAR(Heights(hero).second, 2.89f, 0.01f);
+    EXPECT_LT(glm::distance(hero.Owner().Position(), {4, 0, 0}), 0.01f);
+}
+
+TEST_F(PhysicsTest, ARunnerThatShrinksFitsUnderABeamAndDropsWithTheFloor) {
+    Floor(8);
+    Box("Beam", {3, 2.7f, 0});
+    Runner& hero = Hero({});
+    hero.speed = 4;
+    Steps(50);
+    EXPECT_LT(hero.Owner().Position().x, 2.1f);
+    auto& capsule = *hero.Owner().Get<CapsuleCollider>();
+    capsule.SetHeight(2.05f);
+    capsule.SetCenter({0, 1.025f, 0});
+    Steps(50);
+    EXPECT_NEAR(hero.Owner().Position().x, 6, 0.1f);
+    EXPECT_NEAR(Heights(hero).first, 0, 0.01f);
+    hero.speed = 0;
+    for (const auto& floor : Physics::OverlapSphere(hero.Owner().Position(), 1)) floor->SetEnabled(floor == &capsule);
+    Steps(20);
+    EXPECT_LT(hero.Owner().Position().y, -2);
 }
 
 TEST_F(PhysicsTest, ThePathIsTheSameAtAnyFrameRate) {
@@ -257,20 +290,17 @@ TEST_F(PhysicsTest, AClonedRagdollIsThrownStaysWholeAndKeepsItsLimits) {
 
 TEST_F(PhysicsTest, AFullLandPlaysFarFasterThanRealTime) {
     Floor(600);
-    std::vector<Object*> blades;
+    const MotionFile& swing = MotionFile::FromText("clip Swing 2 loop\n . rz spin 360\n . y sine 1", "test");
     for (int i = 0; i < 40; ++i) {
         BoxCollider& blade = Box("Blade", {i * 10, 2, 0});
         blade.SetTrigger();
-        blades.push_back(&blade.Owner());
+        blade.Owner().Add<ClipPlayer>(swing, true);
     }
     Runner& hero = Hero({});
     hero.speed = 8.3f;
     hero.probing = true;
     const std::clock_t start = std::clock();
-    for (int frame = 0; frame < 1800; ++frame) {
-        for (Object* blade : blades) blade->Rotate({0, 0, 3});
-        Frames();
-    }
+    Play(30);
     const double speed = 30.0 * CLOCKS_PER_SEC / (std::clock() - start);
     std::printf("%.0f times real time\n", speed);
     // Loose enough for a build with sanitizers.

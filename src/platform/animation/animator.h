@@ -36,6 +36,7 @@ public:
     /// Starts afresh with another file.
     void SetController(std::string_view motionPath) { SetController(MotionFile::Load(motionPath)); }
     void SetController(const MotionFile& newFile);
+    const MotionFile& File() const { return *file; }
 
     /// An unknown parameter is logged as an error. A trigger stays set until a transition uses it.
     void SetTrigger(std::string_view name) { SetFloat(name, 1); }

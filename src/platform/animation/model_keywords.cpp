@@ -5,17 +5,11 @@
 namespace zorvers {
 namespace {
 
-const MotionFile& FileFor(Object& node, const DataLine& line) {
-    const MotionFile& file = MotionFile::Load(line.Arg(0).Text());
-    file.CheckNodes(node);
-    return file;
-}
-
 void AddClips(Object& node, const DataLine& line, Object&) {
     line.AllowKeys({"clip", "speed"});
     for (std::size_t i = 1; i < line.args.size(); ++i) line.Arg(i).Choice({"play"});
     // Whatever builds the model holds callbacks back, so the default clip is settled before it starts.
-    ClipPlayer& player = node.Add<ClipPlayer>(FileFor(node, line), line.Flag("play"));
+    ClipPlayer& player = node.Add<ClipPlayer>(line.Arg(0).Text(), line.Flag("play"));
     player.SetDefaultClip(line.Get("clip", ""));
     player.speed = line.Get("speed", 1.f);
 }
@@ -23,7 +17,7 @@ void AddClips(Object& node, const DataLine& line, Object&) {
 void AddAnimator(Object& node, const DataLine& line, Object&) {
     line.AllowKeys({"speed"});
     for (std::size_t i = 1; i < line.args.size(); ++i) line.Arg(i).Choice({"off"});
-    Animator& animator = node.Add<Animator>(FileFor(node, line));
+    Animator& animator = node.Add<Animator>(line.Arg(0).Text());
     animator.speed = line.Get("speed", 1.f);
     animator.SetEnabled(!line.Flag("off"));
 }
