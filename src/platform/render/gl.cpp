@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <vector>
@@ -65,11 +66,20 @@ void AttachShader(GLuint program, GLenum stage, std::string_view defines, std::s
 }  // namespace
 
 void Gl::RequireContext() {
-    hasContext = hasContext || MakeOffscreenContext();
-    if (!hasContext) throw std::runtime_error{"Drawing needs OpenGL ES 3.0, which this machine does not offer."};
+    if (hasContext) return;
+    if (!MakeOffscreenContext())
+        throw std::runtime_error{"Drawing needs OpenGL ES 3.0, which this machine does not offer."};
+    AdoptContext();
 }
 
-void Gl::AdoptContext() { hasContext = true; }
+void Gl::AdoptContext() {
+    hasContext = true;
+    if (!IsSoftware()) return;
+    // A software device allocates and frees megabytes in every frame. Handing them back to the system each time was
+    // measured to cost several times as much as preparing the frame.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+}
 
 bool Gl::IsSoftware() {
     const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

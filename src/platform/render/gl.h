@@ -14,7 +14,7 @@ class Gl {
 public:
     /// Throws when there is no OpenGL ES 3.0.
     static void RequireContext();
-    /// The window calls this once its context is current.
+    /// Called once a context is current.
     static void AdoptContext();
     static bool IsSoftware();
     /// Deletes the resources whose owners have ended.

@@ -30,13 +30,15 @@ void main() {
     vec3 world = vec4(position, 1.) * rows;
     mat3 turn = transpose(mat3(rows));
     float ahead = (viewProjection * vec4(world, 1.)).w;
+    float width = 0.;
     if (style < 0.) {
-        vec3 outward = normalize(turn * normal);
-        float width = max(-style * min(length(turn[0]), min(length(turn[1]), length(turn[2]))), thinnestOutline * ahead);
-        // Set back a little, so that it does not prick through the shapes beside it.
-        world += (outward * length(normal) + axes[2] * .6) * width;
+        width = max(-style * min(length(turn[0]), min(length(turn[1]), length(turn[2]))), thinnestOutline * ahead);
+        world += normalize(turn * normal) * length(normal) * width;
     }
     gl_Position = viewProjection * vec4(world, 1.);
+    // An outline counts as a little farther away, so that it does not prick through the shapes beside it.
+    vec4 behind = viewProjection * vec4(world + axes[2] * width * .6, 1.);
+    if (gl_Position.w > 0.) gl_Position.z = behind.z / behind.w * gl_Position.w;
 
     mat3 cofactors = mat3(cross(turn[1], turn[2]), cross(turn[2], turn[0]), cross(turn[0], turn[1]));
     vec3 turned = normalize(cofactors * normal) * sign(dot(turn[0], cofactors[0]));

@@ -8,7 +8,7 @@ View::View(const Mat4& viewProjection, Vec2 pixels) : matrix(viewProjection) {
     up = glm::normalize(Vec3{rows[1]});
     forward = glm::cross(right, up);
     focalLength = glm::length(Vec3{rows[1]}) * pixels.y / 2;
-    thinnestOutline = std::max(pixels.y / 620, 1.f);
+    thinnestOutline = std::max(pixels.y / 540, 1.f);
     distanceRow = rows[3];
     for (int axis = 0; axis < 3; ++axis) {
         planes[2 * axis] = rows[3] + rows[axis];

@@ -29,9 +29,9 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         // Left to itself the library falls back on a driver that shows nothing.
-        const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
-        const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
-        if (started && (SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy"))) return;
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                                SDL_HINT_DEFAULT);
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) return;
         SDL_Quit();
         throw std::runtime_error{"There is no display to open a window on: start the game from a graphical desktop."};
     }
