@@ -5,6 +5,8 @@
 #include "core/services/localization_manager.h"
 #include "core/services/services_layout.h"
 #include "core/services/time_manager.h"
+#include "core/ui/debug_menu.h"
+#include "core/ui/small_behaviours.h"
 #include "net/service.h"
 #include "platform/scene/object.h"
 
@@ -15,7 +17,9 @@ void BuildFirstScene() {
     Object::Create("TimeManager").Add<TimeManager>();
     Object::Create("Database").Add<Database>();
     Object::Create("UserData").Add<UserData>();
+    Object::Create("DragThresholdSetter").Add<DragThresholdSetter>();
     BuildLoading();
+    BuildDebugMenu();
     BuildAudio();
     BuildOutsideServices();
     Object::Create("Service").Add<Service>();

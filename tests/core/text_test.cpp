@@ -22,6 +22,7 @@ TEST(Fa, JoinsLettersAndReordersEachLine) {
         {U"a \u0628\u0628", U"\ufe90\ufe91a "},
         {U"\u0628 \u06f1\u06f2\u06f3 \u062f", U"\u062f \u06f1\u06f2\u06f3 \u0628"},
         {U"\u0661\u066b\u0665", U"\u0661\u066b\u0665"},
+        {U"\u0628. \u062f", U"\u062f .\u0628"},
         {U"a\r\n\nb\n", U"a\n\nb"},
         {U"", U""},
     };

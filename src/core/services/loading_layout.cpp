@@ -61,6 +61,10 @@ Curtain::Leaves BuildGate(Object& screen) {
 Curtain::Leaves BuildClouds(Object& screen) {
     const Curtain::Leaves clouds = BuildLeaves(screen, "Clouds", "Title/CloudBank", 260);
     clouds.back->Get<Image>()->color = kBlue;
+    Moving(*clouds.front, "Title/Cloud", Centered({-620, 300}, {460, 215}), {.sway = {90, 10}, .period = 9});
+    Moving(*clouds.front, "Title/Cloud", Centered({640, 210}, {360, 170}), {.sway = {-70, 14}, .period = 7});
+    Moving(*clouds.front, "Title/Cloud", Centered({-520, -380}, {340, 160}), {.sway = {-80, 12}, .period = 8});
+    Moving(*clouds.front, "Title/Cloud", Centered({560, -370}, {500, 235}), {.sway = {100, 8}, .period = 11});
     Picture(*clouds.front, "Icons/Castle", Centered({0, 150}, {300, 300}));
     Moving(*clouds.front, "Title/Magnifier", Centered({30, 120}, {300, 300}), {.sway = {90, 70}, .period = 1.8f});
     Label(*clouds.front, "searching_opponent", Centered({0, -170}, {1400, 110}), kTitle);
@@ -68,14 +72,14 @@ Curtain::Leaves BuildClouds(Object& screen) {
 }
 
 void BuildPainting(Object& screen) {
-    Object& painting = Group(screen, "Painting", At(anchor::kBottom, {}, Canvas::kReferenceSize));
+    Object& painting = Group(screen, "Painting", Sized(Canvas::kReferenceSize));
     painting.Add<Image>(Sprite::Load("Title/Backdrop"));
     painting.Add<CoverParent>();
     Moving(painting, "Title/Cloud", Centered({-760, 440}, {300, 140}), {.sway = {50, 0}, .period = 23});
     Moving(painting, "Title/Cloud", Centered({720, 380}, {400, 190}), {.sway = {-70, 0}, .period = 31});
-    Moving(painting, "Title/Saw", Centered({570, -150}, {180, 180}), {.spin = -260});
+    Moving(painting, "Title/Saw", Centered({570, -134}, {180, 180}), {.spin = -260});
     Picture(painting, "Title/SawMount", Centered({570, -196}, {210, 62}));
-    Moving(painting, "Title/Hero", Centered({290, -70}, {270, 288}), {.sway = {6, 16}, .period = 1.6f});
+    Moving(painting, "Title/Hero", Centered({280, -90}, {270, 288}), {.sway = {6, 16}, .period = 1.6f});
 }
 
 }  // namespace
@@ -101,7 +105,7 @@ void BuildLoading() {
 void BuildTitleScreen() {
     Object& screen = Screen("Title");
     BuildPainting(screen);
-    AddLogo(screen, Around(anchor::kTop, {0, -250}, {1000, 440}));
+    AddLogo(screen, Around(anchor::kTop, {0, -226}, {880, 388}));
     AddTips(screen, kMargin + kGap);
 
     const BarParts bar = Bar(screen, "LoadingBar", At(anchor::kBottom, {0, 156}, {1000, 64}), kGold);

@@ -41,6 +41,14 @@ const Letter* FindLetter(char32_t code) {
 /// Arabic and Persian digits with their separators: numbers are read from the left in these scripts too.
 bool IsPartOfNumber(char32_t code) { return (code >= 0x660 && code <= 0x66c) || (code >= 0x6f0 && code <= 0x6f9); }
 
+/// Appends a run of other characters so that reversing the line restores its order. Bare punctuation is left to be
+/// reversed with the line, or a full stop would cling to the next sentence.
+void Flush(std::u32string& pending, std::u32string& output) {
+    if (output.empty() || pending.find_first_not_of(U" .,:!?") != pending.npos) std::ranges::reverse(pending);
+    output += pending;
+    pending.clear();
+}
+
 }  // namespace
 
 char32_t Fa::convertChar(char32_t prev, char32_t curr, char32_t next) {
@@ -60,11 +68,10 @@ std::u32string Fa::faConvertLine(std::u32string_view line) {
             pending += line[i];
             continue;
         }
-        output.append(pending.rbegin(), pending.rend());
-        pending.clear();
+        Flush(pending, output);
         output += convertChar(i > 0 ? line[i - 1] : 0, line[i], i + 1 < line.size() ? line[i + 1] : 0);
     }
-    output.append(pending.rbegin(), pending.rend());
+    Flush(pending, output);
     std::ranges::reverse(output);
     return output;
 }

@@ -35,4 +35,10 @@ void Device::Share(const std::string& text, const std::filesystem::path& picture
 
 void Device::Vibrate() { Outside::Note(OutsideService::Haptics, "vibrate"); }
 
+int Device::ScreenDensity() {
+    float density = 0;
+    if (Engine::IsHeadless() || SDL_GetDisplayDPI(0, &density, nullptr, nullptr) != 0) return 0;
+    return static_cast<int>(density);
+}
+
 }  // namespace zorvers
