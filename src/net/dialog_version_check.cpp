@@ -104,6 +104,7 @@ void DialogVersionCheck::OnVersionRecieved(optionsClass options, bool offersUpda
 void DialogVersionCheck::CheckOptions() {
     if (serverOptions.maintenance) {
         Show("patience", "");
+        waitSign->SetActive(true);
         txtResult->SetTheText(fmt::format("{} {} {}", LocalizationManager::GetLocalizedValue("updating_server"),
                                           serverOptions.time, LocalizationManager::GetLocalizedValue("minutes")));
     } else if (!serverOptions.message.empty() && !Preferences::Has(serverOptions.message_key)) {
@@ -121,7 +122,7 @@ void DialogVersionCheck::CheckOptions() {
 
 void DialogVersionCheck::Show(std::string_view header, std::string_view result) {
     for (const auto& button :
-         {readMessageButton, messageURLButton, continueButton, downloadButtons, retryButton, SupportGroup})
+         {readMessageButton, messageURLButton, continueButton, downloadButtons, retryButton, SupportGroup, waitSign})
         button->SetActive(false);
     txtUserID->SetText("");
     txtHeader->SetTranslateText(header);
@@ -135,7 +136,10 @@ void DialogVersionCheck::NoConnection() {
     retryButton->SetActive(true);
 }
 
-void DialogVersionCheck::InvalidBuild() { Show("patience", "invalid_build"); }
+void DialogVersionCheck::InvalidBuild() {
+    Show("patience", "invalid_build");
+    waitSign->SetActive(true);
+}
 
 void DialogVersionCheck::ShowForceUpdateDialog(const std::string& message) {
     Show("new_version", "forced_update");

@@ -20,6 +20,8 @@ public:
 
     Ref<PopUp> Dialog, UpdateDetails, Terms;
     Ref<Object> readMessageButton, messageURLButton, continueButton, downloadButtons, retryButton, SupportGroup;
+    /// Stands in for the buttons when the player can only wait.
+    Ref<Object> waitSign;
     Ref<LocalizeText> txtHeader, txtResult, txtUpdateMsg;
     Ref<Text> txtVersion, txtUserID;
 

@@ -38,8 +38,11 @@ PopUp& AddPopUp(const DialogParts& frame, bool closable = false) {
     return popUp;
 }
 
+/// Leaves the title screen's logo in sight.
+void Lower(const DialogParts& frame) { frame.panel.Owner().Ui().SetAnchoredPosition({0, -200}); }
+
 LocalizeText& StatusLine(Object& parent) {
-    return Label(parent, {}, AlongBottom(64, kButtonSize.y + 12), kBody.Sized(32).Colored(Rgb(0xb02a30)));
+    return Label(parent, {}, AlongBottom(64, kButtonSize.y + 12), kBody.Sized(32).Colored(kInk));
 }
 
 InputField& AddressField(Object& step, Name name, Name placeholder, float top) {
@@ -59,6 +62,7 @@ void BuildOutcomePanel(DialogVersionCheck& check) {
     using Check = DialogVersionCheck;
     const DialogParts frame = Dialog(check.Owner(), "Outcome", {}, {1240, 540}, "blue");
     check.Dialog = AddPopUp(frame);
+    Lower(frame);
     check.txtHeader = frame.title;
 
     Object& column = Column(frame.body, "Content", Fill(), 12);
@@ -67,6 +71,7 @@ void BuildOutcomePanel(DialogVersionCheck& check) {
     check.txtUserID = Label(column, {}, Sized(0, 40), kNote);
 
     Object& row = Row(column, "Buttons", Sized(0, kButtonSize.y));
+    check.waitSign = Picture(row, "Icons/Clock", Sized(Vec2{kButtonSize.y})).Owner();
     check.retryButton = Action(row, "Retry", "startup_retry", "green", check, &Check::OnClickRetry).Owner();
     check.messageURLButton = Action(row, "Link", "startup_link", "blue", check, &Check::OnClickURLMessage).Owner();
     check.readMessageButton = Action(row, "Read", "ok", "green", check, &Check::OnClickMessageRead).Owner();
@@ -81,7 +86,7 @@ void BuildOutcomePanel(DialogVersionCheck& check) {
 }
 
 void BuildUpdateDetails(DialogVersionCheck& check) {
-    const DialogParts frame = Dialog(check.Owner(), "UpdateDetails", "startup_details", {1320, 760}, "purple");
+    const DialogParts frame = Dialog(check.Owner(), "UpdateDetails", "startup_details", {1320, 940}, "purple");
     check.UpdateDetails = AddPopUp(frame, true);
     frame.close.onClick.Bind(check, &DialogVersionCheck::HideDetails);
     check.txtUpdateMsg = Label(Panel(frame.body, "Changes", Surface::Inset, Fill()), {}, Fill(30));
@@ -90,6 +95,7 @@ void BuildUpdateDetails(DialogVersionCheck& check) {
 void BuildTerms(DialogVersionCheck& check) {
     const DialogParts frame = Dialog(check.Owner(), "Terms", "terms_title", {1240, 520}, "blue");
     check.Terms = AddPopUp(frame);
+    Lower(frame);
     Label(frame.body, "terms_text", Fill({.bottom = kButtonSize.y + kGap}), kBody.Sized(42));
     Object& row = ButtonRow(frame.body);
     Action(row, "Service", "terms_service", "blue", check, &DialogVersionCheck::OnClickTerms);
@@ -168,7 +174,7 @@ void BuildStartUpDialogs() {
     BuildTerms(check);
 
     auto& login = Group(screen, "DialogLogin").Add<DialogLogin>();
-    BuildEmailLogin(login, false);
+    Lower(BuildEmailLogin(login, false));
     login.SignupButton = Action(*login.EmailGroup->Find("Buttons"), "NewUser", "email_new_user", "red", login,
                                 &DialogLogin::OnClickCreateNewUser);
     login.SignupButton->Owner().MoveToFirst();

@@ -4,6 +4,7 @@
 
 #include "app/scenes.h"
 #include "core/services/loading.h"
+#include "net/service.h"
 #include "platform/base/log.h"
 #include "platform/link/client.h"
 #include "platform/render/capture.h"
@@ -36,6 +37,7 @@ void StoreVeteranAccount(server::Server& server) {
     Preferences::SetString("Username", account.username);
     ProtectedStore::Set("MDP", account.password);
     Preferences::SetString("CurrentTutorialState", "EndOfTutorial");
+    Preferences::SetInt(Service::VersionKey(), 1);
 }
 
 }  // namespace
@@ -51,6 +53,8 @@ Playtest::Playtest(PlaytestOptions chosen) : options(std::move(chosen)), ownsDat
                                                                        .seed = options.seed,
                                                                        .clock = [this] { return clockMicros / 1000; }});
         Settings::Override("route_host", fmt::format("127.0.0.1:{}", localServer->HttpPort()));
+        // With our server stopped, the game must not fall back to a real one on this machine.
+        Settings::Override("server_host", "127.0.0.254");
     }
     try {
         Launch();

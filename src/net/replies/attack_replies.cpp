@@ -191,7 +191,7 @@ void OnFinishAttack(Service& service, const Params& reply) {
         DialogFinishAttack::Finish(outcome.cups, outcome.gold, chest, content, outcome.gainedStars,
                                    outcome.currentStars, reachedBank, overallStars, type == "friendly");
     else if (content)
-        UserData::instance->GainCards(content->cards);
+        GiveUnopened(*content);
     Log::Info("Attack Finished!");
 }
 

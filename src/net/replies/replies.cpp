@@ -49,7 +49,12 @@ std::string TextOrEmpty(const Params& params, std::string_view key) {
 void FillChestOpening(const chestContentClass& content) {
     if (DialogOpenChest::instance)
         return DialogOpenChest::Init(content.categoryLeft, content.gold, content.gem, content.cards);
-    // The opening would have given them, and unlike gold and gems they do not come again with the castle's data.
+    GiveUnopened(content);
+}
+
+void GiveUnopened(const chestContentClass& content) {
+    UserData::Gold.ChangeDelta(content.gold);
+    UserData::Gem.ChangeDelta(content.gem);
     UserData::instance->GainCards(content.cards);
 }
 

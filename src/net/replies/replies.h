@@ -47,6 +47,8 @@ void Notice(std::string_view message, std::string_view title, std::string_view i
 std::string TextOrEmpty(const Params& params, std::string_view key);
 /// Hands a chest's content to the opening that is waiting for it.
 void FillChestOpening(const chestContentClass& content);
+/// For a chest whose dialog has gone with its scene: the cards would else be missing until the next login.
+void GiveUnopened(const chestContentClass& content);
 /// The ids of the bot lands, ordered by how far their cups are from the player's.
 std::vector<int> FarthestBotsFirst(const link::ParamArray& bots, int playerCups);
 
