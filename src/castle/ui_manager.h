@@ -38,6 +38,7 @@ public:
     void DiappearRightside();
     void DiappearXp();
     void LeftSideHolderAlpha(float alpha, bool interactable, bool blocksTouches);
+    void ShowHint(const std::string& resource);
     void ShowVignette();
     void HideVignette();
     void OnXpButtonClicked();

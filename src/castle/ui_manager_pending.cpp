@@ -21,5 +21,6 @@ void UIManager::LeftSideHolderAlpha(float, bool, bool) {}
 void UIManager::ShowVignette() {}
 void UIManager::HideVignette() {}
 void UIManager::OnXpButtonClicked() {}
+void UIManager::ShowHint(const std::string&) {}
 
 }  // namespace zorvers

@@ -13,6 +13,8 @@ public:
 
     Ref<Image> BtnShare;
     Ref<Image> Avatar;
+
+    static void Show();
 };
 
 }  // namespace zorvers

@@ -29,6 +29,7 @@ public:
     std::shared_ptr<attackData> SelectedLandToAttack;
     /// The server's id of the latest view or attack.
     int userLandActionID = -1;
+    int PlayerCurrentHealth = 0;
     int SingleLevelCode = 0;
     /// Won in the last attack and not yet shown by the HUD.
     int GainedCups = 0;
@@ -36,6 +37,9 @@ public:
     /// The ghost guide was bought for this land.
     bool ShowGhost = false;
 
+    static int GetWinCups(int opponentCups);
+    static int GetLoseCups(int opponentCups);
+    static int GetBonusGold(int opponentLevel);
     static int GetRetryGold();
     static void SetSingleLevelCode(int level);
 
@@ -60,6 +64,12 @@ public:
                                    const std::vector<itemUnlockClass>& unlocks, int bankElixir, int pathElixir,
                                    float barrelPercent);
 
+    void ViewCandidate();
+    void ShowRevengeeLand();
+    void AttackCandidate();
+    void AttackStart();
+    void EndView();
+    void ClearAttackData();
     void AttackSingleMode();
     void RetryAttackCandidate(bool withGuide);
 };

@@ -25,5 +25,14 @@ void Attack::OnSingleLevelDataRecieved(const otherUser&, const landsClass&, cons
                                        const std::vector<itemUnlockClass>&, int, int, float) {}
 void Attack::AttackSingleMode() {}
 void Attack::RetryAttackCandidate(bool) {}
+void Attack::ViewCandidate() {}
+void Attack::ShowRevengeeLand() {}
+void Attack::AttackCandidate() {}
+void Attack::AttackStart() {}
+void Attack::EndView() {}
+void Attack::ClearAttackData() {}
+int Attack::GetWinCups(int) { return {}; }
+int Attack::GetLoseCups(int) { return {}; }
+int Attack::GetBonusGold(int) { return {}; }
 
 }  // namespace zorvers

@@ -2,6 +2,7 @@
 
 #include "core/data/enums.h"
 #include "platform/scene/component.h"
+#include "platform/scene/event.h"
 
 namespace zorvers {
 
@@ -14,12 +15,16 @@ class PlayerManager : public Component {
 public:
     static inline Ref<PlayerManager> instance;
     static inline PlayerSituation CurrentSituation = PlayerSituation::Start;
+    static inline Event<> OnPlayerEnteredWaiting;
+    static inline Event<> OnPlayerExitWaiting;
     static inline Ref<Object> ragdoll;
 
     /// The object of the black cinematic bars.
     Ref<Object> CinematicFrame;
     Ref<CameraTargetFollow> FollowerCamera;
 
+    static void GoToWaiting();
+    static void GoToActive();
     /// Called once the land stands.
     void Init();
     void PlayerEntranceAfterActions(PlayerMode mode);

@@ -12,5 +12,7 @@ void PlayerManager::Init() {}
 void PlayerManager::PlayerEntranceAfterActions(PlayerMode) {}
 void PlayerManager::PlayerRetryAfterActions(PlayerMode) {}
 Ref<Object> PlayerManager::CreateDeadBody() { return {}; }
+void PlayerManager::GoToWaiting() {}
+void PlayerManager::GoToActive() {}
 
 }  // namespace zorvers

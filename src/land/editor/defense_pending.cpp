@@ -11,5 +11,10 @@ const ResetAtLaunch statics{Defense::isModalShow};
 void Defense::PathSavedOnServer(bool) {}
 void Defense::DefenseCamera(bool, Vec3) {}
 void Defense::DisableItemCollider() {}
+void Defense::Load(const std::vector<userLandItemsClass>&, bool) {}
+void Defense::ItemLandUnselect() {}
+void Defense::ItemDelete(bool) {}
+void Defense::InsertItem(int, int, Vec2, int, PayType, ItemRarity) {}
+void Defense::UpdateItemPosition(int, Vec2) {}
 
 }  // namespace zorvers

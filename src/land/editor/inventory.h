@@ -11,6 +11,7 @@ public:
 
     Ref<Object> DragingCard;
 
+    void Show();
     void Hide();
     void ShowDragingCard(Ref<Object> card);
 };

@@ -11,6 +11,8 @@ class ReplayManager : public Component {
 public:
     static inline Ref<ReplayManager> instance;
 
+    int DefenderCups = 0;
+    void ShowReplayLand();
     void OnReplayDataRecieved(int attackerCups, int defenderCups, const std::string& packedAttack);
 };
 

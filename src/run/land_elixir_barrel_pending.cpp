@@ -1,8 +1,8 @@
-#include "castle/single_play_ui.h"
+#include "run/land_elixir_barrel.h"
 
 namespace zorvers {
 
 // These do nothing yet: they stand in until the class is built, so that its callers link.
-void SinglePlayUI::Init(int, const attackData&) {}
+void LandElixirBarrel::Init(int) {}
 
 }  // namespace zorvers

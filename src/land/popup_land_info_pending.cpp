@@ -1,8 +1,8 @@
-#include "land/wall.h"
+#include "land/popup_land_info.h"
 
 namespace zorvers {
 
 // These do nothing yet: they stand in until the class is built, so that its callers link.
-void Wall::UpgradeItems(const std::string&) {}
+void PopupLandInfo::Show() {}
 
 }  // namespace zorvers
