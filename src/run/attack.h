@@ -24,12 +24,16 @@ public:
     /// Gems for one key.
     static inline int KeyPrice = 0;
     static inline int KeyProduction = 0;
+    /// The health that the next run starts with.
+    static inline int PlayerCurrentHealth = 0;
+    static inline int TimeDamageInterval = 1;
+    /// The share of the maximum health that a fall costs.
+    static inline float DeadzoneDamageMultiplier = 0;
 
     /// The land being viewed or attacked, or null.
     std::shared_ptr<attackData> SelectedLandToAttack;
     /// The server's id of the latest view or attack.
     int userLandActionID = -1;
-    int PlayerCurrentHealth = 0;
     int SingleLevelCode = 0;
     /// Won in the last attack and not yet shown by the HUD.
     int GainedCups = 0;

@@ -4,8 +4,9 @@
 namespace zorvers {
 
 namespace {
-const ResetAtLaunch statics{Attack::piggyCapacity, Attack::BankElixirPercent, Attack::KeysCapacity, Attack::KeyPrice,
-                            Attack::KeyProduction};
+const ResetAtLaunch statics{Attack::piggyCapacity,      Attack::BankElixirPercent,       Attack::KeysCapacity,
+                            Attack::KeyPrice,           Attack::KeyProduction,           Attack::PlayerCurrentHealth,
+                            Attack::TimeDamageInterval, Attack::DeadzoneDamageMultiplier};
 }
 
 // These do nothing yet: they stand in until the class is built, so that its callers link.

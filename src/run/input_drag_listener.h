@@ -1,10 +1,28 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "platform/ui/pointer.h"
 
 namespace zorvers {
 
-/// The touch area of the virtual joystick.
-class InputDragListener : public Component {};
+class VirualJoystick;
+
+/// The touch area of the virtual joystick, which follows one finger at a time.
+class InputDragListener : public Component, public PointerHandler {
+public:
+    Ref<VirualJoystick> Listener;
+
+    bool TakesDrags() const override { return true; }
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+
+private:
+    static constexpr int kNoPointer = -100;
+
+    void OnDisable() override;
+    void Release();
+
+    int pointerId = kNoPointer;
+};
 
 }  // namespace zorvers

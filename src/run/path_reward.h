@@ -8,6 +8,7 @@ namespace zorvers {
 class PathReward : public Component {
 public:
     void Init(int index, int amount, bool showAmount);
+    void Collect();
 };
 
 }  // namespace zorvers

@@ -4,5 +4,6 @@ namespace zorvers {
 
 // These do nothing yet: they stand in until the class is built, so that its callers link.
 void PathReward::Init(int, int, bool) {}
+void PathReward::Collect() {}
 
 }  // namespace zorvers

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "core/data/enums.h"
+#include "platform/base/math.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 
@@ -23,13 +26,29 @@ public:
     Ref<Object> CinematicFrame;
     Ref<CameraTargetFollow> FollowerCamera;
 
-    static void GoToWaiting();
     static void GoToActive();
     /// Called once the land stands.
     void Init();
     void PlayerEntranceAfterActions(PlayerMode mode);
     void PlayerRetryAfterActions(PlayerMode mode);
     Ref<Object> CreateDeadBody();
+
+    /// The points sampled during a validation run.
+    std::vector<Vec2> PlayerPath;
+
+    static void GoToWaiting();
+    static void ChangePlayerSituation(PlayerSituation situation) { CurrentSituation = situation; }
+    void ReplayPlayerEntranceAfterActions(bool ghost);
+    void RetryGhostPlayerEntranceAfterActions();
+    void StartAttackBGWithDelay();
+    void ReachingBankActions();
+    void ValidationReachingBank();
+    void AttackPlayerDie(float dialogDelay);
+    void ValidationPlayerDie(float dialogDelay);
+    void SaveDeathOnServer(int deathByItemID);
+    void RagdollReaction(float expForce, Vec3 expPosition, float expRadius, bool replay);
+    void TimeIsOverRagdollRaction(bool replay);
+    void SurrenderRagdollReaction(bool replay);
 };
 
 }  // namespace zorvers

@@ -38,6 +38,11 @@ public:
     void PathSavedOnServer(bool importantModifications);
     void DefenseCamera(bool active, Vec3 position);
     void DisableItemCollider();
+
+    /// How far from the origin the camera may go.
+    float panXLimitWhenZoomIsMax = 50, panYLimitWhenZoomIsMax = 10;
+
+    static bool IsPathModified();
 };
 
 }  // namespace zorvers

@@ -11,6 +11,7 @@ const ResetAtLaunch statics{Defense::isModalShow};
 void Defense::PathSavedOnServer(bool) {}
 void Defense::DefenseCamera(bool, Vec3) {}
 void Defense::DisableItemCollider() {}
+bool Defense::IsPathModified() { return {}; }
 void Defense::Load(const std::vector<userLandItemsClass>&, bool) {}
 void Defense::ItemLandUnselect() {}
 void Defense::ItemDelete(bool) {}

@@ -6,6 +6,7 @@
 #include "land/editor/ui_manager_defense.h"
 #include "land/view_defense_ui.h"
 #include "platform/animation/animator.h"
+#include "run/health_bar.h"
 
 namespace zorvers {
 
@@ -109,10 +110,7 @@ void BuildSuccessRate(Hud& hud, Object& area) {
 }
 
 void BuildRunWidgets(Hud& hud, Object& area) {
-    const PillParts health = Pill(area, "PlayerHealth", "Icons/Health",
-                                  At(anchor::kTopLeft, {kMargin + 26, -kMargin - 16}, {380, 62}), kRed);
-    health.root.Add<CanvasGroup>();
-    hud.PlayerHealth = Hidden(health.root);
+    hud.PlayerHealth = Hidden(BuildHealthBar(area).Add<CanvasGroup>().Owner());
 
     Button& surrender = IconButton(area, "SurrenderButton", "Land/Surrender",
                                    At(anchor::kTopLeft, {kMargin, kSecondRowY + 16}, {112, 108}), "gray");

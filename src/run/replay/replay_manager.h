@@ -13,6 +13,17 @@ public:
 
     int DefenderCups = 0;
     void ShowReplayLand();
+    /// The entrance that the recorded hero made.
+    int IntroAnimationIndex = 0;
+
+    /// The steering in the frame being played.
+    static float HorizontalAxis();
+
+    void Stop();
+    void SaveDamager(int id, int amount);
+    void SavePlayerDeath(int type);
+    std::string GetAttackData(bool success);
+    std::string GetValidationData();
     void OnReplayDataRecieved(int attackerCups, int defenderCups, const std::string& packedAttack);
 };
 

@@ -1,8 +1,8 @@
-#include "run/character_manager.h"
+#include "land/traps/bear_trap.h"
 
 namespace zorvers {
 
 // These do nothing yet: they stand in until the class is built, so that its callers link.
-void CharacterManager::SetHeroModel(Hero) {}
+void BearTrap::Activate() {}
 
 }  // namespace zorvers

@@ -1,8 +1,9 @@
-#include "run/camera_target_follow.h"
+#include "land/traps/door_trap.h"
 
 namespace zorvers {
 
 // These do nothing yet: they stand in until the class is built, so that its callers link.
-void CameraTargetFollow::SetLerpValue() {}
+void DoorTrap::Open() {}
+void DoorTrap::Close() {}
 
 }  // namespace zorvers

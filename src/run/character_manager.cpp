@@ -1,0 +1,30 @@
+#include "run/character_manager.h"
+
+#include "core/data/user_data.h"
+#include "net/service.h"
+#include "platform/base/random.h"
+#include "run/character_handler.h"
+
+namespace zorvers {
+
+void CharacterManager::OnCreate() { instance = this; }
+
+void CharacterManager::OnStart() {
+    playerCharacter = UserData::GetHero();
+    ShowSelectedCharacter();
+}
+
+void CharacterManager::ShowSelectedCharacter() {
+    if (shown) shown->Owner().Destroy();
+    shown = AddHeroModel(Owner(), playerCharacter);
+    shown->GetAnimator().SetTrigger(animations[Random().Range(0, static_cast<int>(animations.size()))]);
+}
+
+void CharacterManager::SetHeroModel(Hero hero) {
+    playerCharacter = hero;
+    UserData::SetHero(hero);
+    Service::Instance->SetCharacter(hero);
+    ShowSelectedCharacter();
+}
+
+}  // namespace zorvers
