@@ -10,6 +10,7 @@
 #include "land/other_defense.h"
 #include "land/view_defense_ui.h"
 #include "land/wall.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -38,7 +39,7 @@ private:
     void OnCreate() override {
         AddModel(Owner(), "Land/Scenery/" + name);
         AddModel(Owner(), "Land/Cliffs", league);
-        AddModel(Owner(), "Land/Dragon", league);
+        AddModel(Owner(), "Land/Dragon", league).Add<Animator>("Land/Dragon");
     }
 
     std::string name;

@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "run/attack.h"
+#include "run/player_health_manager.h"
 #include "run/player_manager.h"
 #include "tutorial/tutorial_manager.h"
 
@@ -50,7 +51,10 @@ void UIManagerDefense::ResetSurrenderBtn() {
 
 void UIManagerDefense::OnSurrenderClick() {
     if (!surrenderArmed || PlayerManager::CurrentSituation != PlayerSituation::Alive) return;
-    DialogMessage::Show("sure_attack_surrender", "yes,no", "surrender", {}, {}, "green,red");
+    const auto answer = [](int button) {
+        if (button == 0) PlayerHealthManager::instance->OnSurrender();
+    };
+    DialogMessage::Show("sure_attack_surrender", "yes,no", "surrender", {}, answer, "green,red");
 }
 
 void UIManagerDefense::ShowSuccessRate(bool show, float delay) {
