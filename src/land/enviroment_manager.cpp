@@ -26,7 +26,7 @@ constexpr Climate kClimates[EnviromentManager::kLeagueCount] = {
     {Rgb(0xe6e6de), 200, 1100, Rgb(0xd2dcff), Rgb(0x40b8ec), Rgb(0xb0f8f6)},
     {Rgb(0xc55137), 540, 1100, Rgb(0xa02d2d), Rgb(0x5090ff), Rgb(0xb8e0ff)},
     {Rgb(0xd4dcde), 540, 914, Rgb(0x64a0ff), Rgb(0x9898c0), Rgb(0xffffe8)},
-    {Rgb(0xfdaaad), 370, 1100, Rgb(0x64ffa0), Rgb(0x8040d0), Rgb(0xff96ff)},
+    {Rgb(0xfdaaad), 370, 1100, Rgb(0x64ffa0), Rgb(0x9028e0), Rgb(0xff54ff)},
 };
 
 constexpr int kTrainingLeague = 2;

@@ -7,7 +7,10 @@
 namespace zorvers {
 namespace {
 
-const ItemBehaviour spring{"Spring", [](Object& model, int) { model.Add<AnimationPlayer>(); }};
+const ItemBehaviour spring{"Spring", [](Object& model, int) {
+                               model.tag = "Spring";
+                               model.Add<AnimationPlayer>();
+                           }};
 
 }  // namespace
 

@@ -205,6 +205,7 @@ private:
         const std::vector<Vec3> path = Path(true);
         std::vector<Vec2> outline{path.begin(), path.end()};
         if (SignedArea(outline) < 0) std::ranges::reverse(outline);
+        if (shape.size.z == 0) return Cap(outline, -kForward, [&](int i) { return Vec3{outline[i], 0}; });
         const Profile profile = ProfileOf(outline, true);
         const float half = shape.size.z / 2;
         const int steps = BevelSteps(std::min(shape.bevel, half)), each = steps + 1;
