@@ -16,8 +16,10 @@ Ref<HealthBar> HealthBar::Find(bool forReplay) {
 }
 
 void HealthBar::Reset(int maximum, int health) {
-    DamageSlider->SetMax(static_cast<float>(maximum));
-    DamageSlider->SetValue(static_cast<float>(health));
+    for (const Ref<Slider>& trail : {DamageSlider, BottleDamageSlider}) {
+        trail->SetMax(static_cast<float>(maximum));
+        trail->SetValue(static_cast<float>(health));
+    }
 }
 
 void HealthBar::ShowHit() {
@@ -30,6 +32,7 @@ void HealthBar::Trail(int health) {
     if (!damageEffect) return;
     const auto target = static_cast<float>(health);
     DamageSlider->SetValue(std::trunc(Lerp(DamageSlider->Value(), target, Time::Delta() * 10)));
+    BottleDamageSlider->SetValue(DamageSlider->Value());
     damageEffect = DamageSlider->Value() > target;
 }
 
@@ -53,8 +56,15 @@ Object& BuildHealthBar(Object& parent, bool forReplay) {
     Image& glow = Picture(parts.root, "UI/Glow", Around(anchor::kLeft, {-14, 0}, Vec2{240}));
     glow.color = kRed.WithAlpha(0);
     bar.BottleEffectAnimation = glow.Owner().Add<Animator>("Heroes/BottleEffect");
-    Image& bottle = Picture(parts.root, "Icons/Health", Around(anchor::kLeft, {-14, 2}, Vec2{112}));
-    bar.BottleAnimation = bottle.Owner().Add<Animator>("Heroes/Bottle");
+    const Vec2 bottleSize{106, 125};
+    Object& bottle = Picture(parts.root, "Land/BottleEmpty", Around(anchor::kLeft, {-20, 8}, bottleSize)).Owner();
+    bar.BottleAnimation = bottle.Add<Animator>("Heroes/Bottle");
+    Object& level = Group(bottle, "Level");
+    level.Add<Mask>();
+    Picture(level, "Land/BottleFull", At(anchor::kBottom, {}, bottleSize));
+    bar.BottleDamageSlider = bottle.Add<Slider>();
+    bar.BottleDamageSlider->vertical = true;
+    bar.BottleDamageSlider->fill = level;
     return parts.root;
 }
 

@@ -13,7 +13,7 @@ class HealthBar : public Component {
 public:
     bool forReplay = false;
     Ref<Text> text;
-    Ref<Slider> slider, DamageSlider;
+    Ref<Slider> slider, DamageSlider, BottleDamageSlider;
     Ref<Animator> BottleAnimation, BottleEffectAnimation;
 
     /// The scene's bar of that kind, shown or not.

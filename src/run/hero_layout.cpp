@@ -27,7 +27,7 @@ void AddDust(PlayerController& hero) {
     Object& object = hero.Owner();
     const Vec3 hands{0, 1.6f, kHeroRadius};
     hero.LandingParticle = AddParticles(object, "HeroLand");
-    hero.RunningParticle = AddParticles(object, "Dust", {0, 0, -0.3f});
+    hero.RunningParticle = AddParticles(object, "Dust", {0, 0.25f, -0.3f});
     hero.GroundJumpParticle = AddParticles(object, "HeroJump");
     hero.WallSlidingParticle = AddParticles(object, "Dust", hands);
     hero.WallJumpParticle = AddParticles(object, "HeroJump", {0, 0.6f, kHeroRadius});
