@@ -9,6 +9,7 @@
 #include "core/ui/small_behaviours.h"
 #include "net/service.h"
 #include "platform/scene/object.h"
+#include "run/attack.h"
 
 namespace zorvers {
 
@@ -22,6 +23,7 @@ void BuildFirstScene() {
     BuildDebugMenu();
     BuildAudio();
     BuildOutsideServices();
+    Object::Create("Attack").Add<Attack>();
     Object::Create("Service").Add<Service>();
 }
 
