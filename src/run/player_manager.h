@@ -20,6 +20,8 @@ public:
     static inline PlayerSituation CurrentSituation = PlayerSituation::Start;
     static inline Event<> OnPlayerEnteredWaiting;
     static inline Event<> OnPlayerExitWaiting;
+    /// The traps start with a run, and stop at its end.
+    static inline Event<> ActiveTrapEvent, InActiveTrapEvent;
     static inline Ref<Object> ragdoll;
 
     /// The object of the black cinematic bars.

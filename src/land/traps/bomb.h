@@ -1,13 +1,30 @@
 #pragma once
 
-#include "land/traps/enemy.h"
+#include "core/layers.h"
+#include "land/traps/explosive.h"
 
 namespace zorvers {
 
-/// Blows up a while after a touch.
-class Bomb : public Enemy {
+class ClipPlayer;
+
+/// Is lit by a touch, and blows up when its fuse has burnt down.
+class Bomb : public Explosive {
 public:
+    float timeLeft = 2.5f;
+    float DamageRadius = 5;
+    Ref<ClipPlayer> myAnimation;
+    /// What shields the hero from the blast.
+    LayerMask layerMask = kSolidLayers;
+
     void BombActive();
+    /// How many of the two sight lines to the collider's left corners are clear.
+    int Blocked(const Collider& collider) const;
+
+private:
+    Routine BurnFuse();
+    void OnReturned() override;
+
+    bool bombActive = false;
 };
 
 }  // namespace zorvers

@@ -4,11 +4,24 @@
 
 namespace zorvers {
 
-/// Hurts the hero again and again while it stays inside.
+/// Hurts the hero on entering its trigger, and again and again while the hero stays.
 class DamagableArea : public Enemy {
 public:
-    void OnEnterDamageArea();
-    void OnExitDamageArea();
+    float attackInterval = 1.5f;
+
+    virtual void OnEnterDamageArea();
+    virtual void OnExitDamageArea() { playerInDamageArea = false; }
+
+protected:
+    void OnTrapsInactive() override { OnExitDamageArea(); }
+    void HitWhenDue();
+
+    bool playerInDamageArea = false;
+
+private:
+    void OnUpdate() override;
+
+    float nextAttack = 0;
 };
 
 }  // namespace zorvers

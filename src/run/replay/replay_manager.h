@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/base/math.h"
 #include "platform/scene/component.h"
 
 namespace zorvers {
@@ -22,6 +23,7 @@ public:
     void Stop();
     void SaveDamager(int id, int amount);
     void SavePlayerDeath(int type);
+    void SavePlayerDeath(int type, float forceAmount, float forceRadius, Vec3 forcePosition);
     std::string GetAttackData(bool success);
     std::string GetValidationData();
     void OnReplayDataRecieved(int attackerCups, int defenderCups, const std::string& packedAttack);

@@ -9,6 +9,7 @@ float ReplayManager::HorizontalAxis() { return {}; }
 void ReplayManager::Stop() {}
 void ReplayManager::SaveDamager(int, int) {}
 void ReplayManager::SavePlayerDeath(int) {}
+void ReplayManager::SavePlayerDeath(int, float, float, Vec3) {}
 std::string ReplayManager::GetAttackData(bool) { return {}; }
 std::string ReplayManager::GetValidationData() { return {}; }
 
