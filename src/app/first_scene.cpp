@@ -1,4 +1,5 @@
 #include "app/scenes.h"
+#include "castle/castle_layout.h"
 #include "core/data/database.h"
 #include "core/data/user_data.h"
 #include "core/services/loading_layout.h"
@@ -19,6 +20,7 @@ void BuildFirstScene() {
     Object::Create("Database").Add<Database>();
     Object::Create("UserData").Add<UserData>();
     Object::Create("DragThresholdSetter").Add<DragThresholdSetter>();
+    BuildHud();
     BuildLoading();
     BuildDebugMenu();
     BuildAudio();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/enums.h"
+#include "core/data/records.h"
 #include "platform/scene/component.h"
 
 namespace zorvers {
@@ -10,6 +10,7 @@ class JesterManager : public Component {
 public:
     static inline Ref<JesterManager> instance;
 
+    void InitDaily(const std::vector<dailyActionsClass>& actions);
     void OnChestOpenRecieved(ChestType chest, int intervalSeconds);
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <map>
+
 #include "core/data/enums.h"
-#include "platform/base/math.h"
-#include "platform/scene/component.h"
+#include "platform/scene/object.h"
 
 namespace zorvers {
 
@@ -11,8 +12,21 @@ class VisualCollectResource : public Component {
 public:
     static inline Ref<VisualCollectResource> instance;
 
-    /// `start` is a point on the screen.
-    static void StartCurrencyParticle(PlayerData kind, int amount, Vec3 start, Ref<Object> effectParent, bool onTop);
+    Ref<Object> CanvasCollectableParticlesRoot;
+    float particleInterval = 0.1f, particleLife = 1;
+
+    /// `start` is a point on the screen. The burst plays on `effectParent`, if there is one.
+    static void StartCurrencyParticle(PlayerData kind, int amount, Vec3 start, Ref<Object> effectParent,
+                                      bool onTop = false);
+    /// How much is in the air and not yet counted.
+    static int Pending(PlayerData kind) { return instance ? instance->pending[kind] : 0; }
+    static void DropPendingGains();
+
+private:
+    void OnCreate() override;
+    Routine Fly(PlayerData kind, int amount, Vec3 start);
+
+    std::map<PlayerData, int> pending;
 };
 
 }  // namespace zorvers

@@ -11,6 +11,7 @@ public:
 
     /// Clear it to have the grid rebuilt at the next opening.
     bool loaded = false;
+    Ref<Object> Xp;
 
     static void Show();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "platform/scene/object.h"
 
 namespace zorvers {
 
@@ -11,7 +11,15 @@ class WitchManager : public Component {
 public:
     static inline Ref<WitchManager> instance;
 
-    static Ref<Animator> GetAnimator();
+    Ref<Animator> myAnimator, crowAnimator;
+    Ref<Object> WitchFrontPosition;
+
+    static Ref<Animator> GetAnimator() { return instance ? instance->myAnimator : Ref<Animator>{}; }
+    /// Has her cast a spell, and gives back where it lands.
+    static Ref<Object> StartUnlocking();
+
+private:
+    void OnCreate() override { instance = this; }
 };
 
 }  // namespace zorvers

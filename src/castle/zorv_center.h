@@ -24,7 +24,7 @@ public:
     Ref<Button> DefenseButton;
     Ref<Object> SingleAttackButton;
     Ref<Object> SigleScrollContentRect;
-    Ref<Object> Elixir;
+    Ref<Object> Xp, Elixir;
 
     static Ref<Button> _LevelTwo();
     static Ref<Button> _LevelThree();

@@ -11,6 +11,7 @@ class DialogOptions : public DialogBase {
 public:
     static inline Ref<DialogOptions> instance;
 
+    static void Show();
     static void Hide();
     static void OnSetNameRecieved(const std::string& error);
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+namespace zorvers {
+
+class Animator;
+class AudioSource;
+class ParticleSystem;
+class Room;
+class Text;
+
+/// The key maker, who also shows and runs the boost of the key production.
+class Credo : public Component {
+public:
+    static inline Ref<Credo> instance;
+
+    Ref<AudioSource> DeviceAudio, audioSource;
+    Ref<ParticleSystem> DeviceParticle;
+    Ref<Animator> myAnimator;
+    Ref<Object> BoostStuff;
+    Ref<Text> TxtBoostTime;
+
+    static void StoreChestRoom(Ref<Room> room) { instance->chestRoom = room; }
+
+    void StartWorking();
+    void WorkIsDone();
+    void SetDevice(bool on);
+    /// Boosts that overlap double the rate once, until the last one ends.
+    void BoostIsAvailable(int remainingSeconds);
+
+private:
+    void OnCreate() override { instance = this; }
+    void OnUpdate() override;
+    void SetBoost(bool on);
+
+    Ref<Room> chestRoom;
+    bool boostTimer = false;
+    float boostTimeLeft = 0;
+};
+
+}  // namespace zorvers
