@@ -11,6 +11,7 @@
 #include "net/service.h"
 #include "platform/scene/object.h"
 #include "run/attack.h"
+#include "run/replay/replay_manager.h"
 
 namespace zorvers {
 
@@ -26,6 +27,7 @@ void BuildFirstScene() {
     BuildAudio();
     BuildOutsideServices();
     Object::Create("Attack").Add<Attack>();
+    Object::Create("ReplayManager").Add<ReplayManager>();
     Object::Create("Service").Add<Service>();
 }
 

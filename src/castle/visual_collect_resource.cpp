@@ -47,7 +47,7 @@ Ref<Object> CounterOf(PlayerData kind) {
         case PlayerData::Key: return hud.Key;
         case PlayerData::Elixir: return hud.Elixir;
         case PlayerData::Health:
-            return ElixirToHealth::Instance ? ElixirToHealth::Instance->HealthHolder : Ref<Object>{};
+            return ElixirToHealth::Instance ? ElixirToHealth::Instance->HealthIconTransform : Ref<Object>{};
         default: return hud.Gem;
     }
 }

@@ -44,6 +44,8 @@ public:
     void HideSingleLevelInfo();
     void OnClickSelectedSingleLevel();
     void OnClickSharedCodeAttack();
+    void UpdateElixir();
+    Ref<class InputField> SharedCode;
     void SingleAttack();
     void _SingleAttack();
 };

@@ -25,6 +25,7 @@ void ZorvCenter::ShowSingleLevelInfo(const std::vector<userLandItemsClass>&, int
 void ZorvCenter::HideSingleLevelInfo() {}
 void ZorvCenter::OnClickSelectedSingleLevel() {}
 void ZorvCenter::OnClickSharedCodeAttack() {}
+void ZorvCenter::UpdateElixir() {}
 void ZorvCenter::SingleAttack() {}
 void ZorvCenter::_SingleAttack() {}
 

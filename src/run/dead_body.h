@@ -2,16 +2,25 @@
 
 #include <string>
 
-#include "platform/scene/component.h"
+#include "platform/scene/object.h"
 
 namespace zorvers {
 
-/// A fallen attacker on the player's land, worth its entrance gold.
+class LocalizeText;
+
+/// A fallen attacker on the player's land, worth its entrance gold. Made from the template "Prefabs/DeadBody".
 class DeadBody : public Component {
 public:
-    void Init(int landItemID, int reward, const std::string& attackerName);
+    Ref<LocalizeText> Name, Collectable;
+
+    void Init(int landItemID, int entranceGold, const std::string& attackerName);
     void OnClicked();
     void TutorialOnClicked();
+
+private:
+    void TurnIntoGold();
+
+    int userLandItemID = 0, reward = 0;
 };
 
 }  // namespace zorvers

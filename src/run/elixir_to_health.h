@@ -1,33 +1,83 @@
 #pragma once
 
+#include "core/data/convertor.h"
 #include "core/ui/dialog_base.h"
+#include "platform/render/sprite.h"
 
 namespace zorvers {
 
+class Animator;
 class Button;
+class LocalizeText;
 
-/// The dialog before an attack, where elixir buys health.
+/// The dialog before an attack, where elixir buys health. Exchanges count at once and are sent together on leaving.
 class ElixirToHealth : public DialogBase {
 public:
+    enum ButtonSet { kOnline = 1, kSharedCode, kSingleLevel, kRevenge };
+
     static inline Ref<ElixirToHealth> Instance;
 
-    Ref<Button> SingleAttackButtonGO;
-    Ref<Button> PlusButton;
-    Ref<Object> HealthHolder;
+    Ref<Object> HealthHolder, HealthIconTransform, Elixir, ConnectingIndicator;
+    Ref<Button> OnlineAttackButtonGO, CodeAttackButtonGO, SingleAttackButtonGO, RevengeButtonGO, PlusButton;
+    /// The price on the online button.
+    Ref<LocalizeText> OnlineAttackLabel;
+    Ref<LocalizeText> ElixirChangeCount, InfoText;
+    /// What one exchange takes and gives.
+    Ref<Text> txtCost, txtStep;
+    Ref<Image> ExchangeButtonImg;
+    Sprite ExchangeButtonNormalSprite, ExchangeButtonDisableSprite;
+    Ref<Animator> InfoHolderAnimator;
+    Ref<Slider> sliderHealth, bottleSlider, sliderElixir;
+    Ref<Text> txtHealth, txtElixir;
 
-    /// `buttonSet` is 1 for an online attack, 2 for a shared code, 3 for a single level and 4 for a revenge.
+    /// Takes a ButtonSet.
     static void Show(int buttonSet);
-
-    void ShowOnRevenge(int notifID, int revengeeLandID);
-    void ShowOnFriendlyAttack(int code);
+    void ShowOnRevenge(int notificationID, int landID);
+    void ShowOnFriendlyAttack(int landCode);
     void Hide();
     void ConnectionIndicatorState(bool shown);
-    void SingleAttackButtonEnable(bool usable);
+
     void SetHealthProgress(int health, int maxHealth);
     void SetMaxHealthProgress(int maxHealth, int level);
+    void SetElixirProgress(int elixir, int maxElixir);
     void ExchangeHealthOnRecived(int elixir, int health);
+
+    /// Says why not, if the health is less than one exchange buys.
+    bool CanAttack() const;
+    /// Whoever starts an attack calls this first, or the server would start it with the old health.
+    void SendPendingExchange();
+
     void OnClickExchangeHealth();
+    void OnClickOnlineAttack();
+    void OnClickCodeAttack();
     void OnClickSingleAttack();
+    void OnClickRevenge();
+    void OnClickShowInfo();
+
+    /// For the tutorial.
+    void SingleAttackButtonEnable(bool usable);
+    void SetOnlineAttack();
+
+private:
+    void OnCreate() override { Instance = this; }
+    void OnStart() override;
+    void OnUpdate() override;
+    void Reset();
+    void SetExchangeHealthPattern(int level);
+    void ShowHealth(int health);
+    void UpdateData(int elixir, int health);
+    void SetInfoShown(bool shown);
+    void RemoveOwnCanvas();
+
+    Convertor healthConvertor{IncType::VALUEwithMAX, 0, 1000, 0}, bottleConvertor{IncType::VALUE, 0, 1000, 0},
+        elixirConvertor{IncType::VALUE, 0, 1000, 0};
+    int playerHealth = 0, healthMax = 0, healthIncreaseStep = 0, elixirCost = 0;
+    /// Exchanges made here and not yet sent.
+    int requestHealthCount = 0;
+    int notifID = 0, revengeeLandID = 0, code = 0;
+    bool revenge = false, friendly = false, showInfo = false;
 };
+
+void BuildElixirToHealth();
 
 }  // namespace zorvers

@@ -1,13 +1,23 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "platform/scene/object.h"
 
 namespace zorvers {
 
-/// The barrel of elixir on the player's own land.
+class Text;
+
+/// The barrel of elixir on the player's own land, which a tap collects.
 class LandElixirBarrel : public Component {
 public:
-    void Init(int amount);
+    Ref<Text> elixirCountTxt;
+
+    void Init(int elixir);
+    void Collect();
+
+private:
+    void OnUpdate() override;
+
+    int amount = 0;
 };
 
 }  // namespace zorvers

@@ -6,15 +6,9 @@
 #include "land/defense_data.h"
 #include "land/editor/defense.h"
 #include "land/editor/dialog_validate.h"
-#include "land/traps/bear_trap.h"
-#include "land/traps/beehive.h"
-#include "land/traps/bomb.h"
-#include "land/traps/cannon.h"
 #include "land/traps/chain.h"
-#include "land/traps/damagable_area.h"
 #include "land/traps/door_trap.h"
-#include "land/traps/smart_zoobin.h"
-#include "land/traps/tesla.h"
+#include "land/traps/enemy.h"
 #include "net/service.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/physics.h"
@@ -26,6 +20,7 @@
 #include "run/player_manager.h"
 #include "run/replay/replay_manager.h"
 #include "run/timer_system.h"
+#include "run/trap_contacts.h"
 
 namespace zorvers {
 namespace {
@@ -98,31 +93,10 @@ void PlayerController::OnTriggerEnter(Collider& other) {
 }
 
 void PlayerController::EnterTrap(const Object& trap) {
-    const std::string& tag = trap.tag;
-    if (tag == "Enemy") {
-        enemy = trap.GetInParent<Enemy>();
-        enemy->HitPlayer();
-    } else if (tag == "DamageArea") {
-        if (const auto tesla = trap.Get<Tesla>())
-            tesla->OnEnterDamageArea();
-        else
-            trap.Get<DamagableArea>()->OnEnterDamageArea();
-        enemy = trap.Get<DamagableArea>();
-    } else if (tag == "Bomb") {
-        enemy = trap.Get<Enemy>();
-        trap.Get<Bomb>()->BombActive();
-    } else if (tag == "DoorTrap") {
-        currentOpenDoorTrap = trap.Get<DoorTrap>();
-        currentOpenDoorTrap->Open();
-    } else if (tag == "BearTrap") {
-        trap.Get<BearTrap>()->Activate();
-    } else if (tag == "Beehive") {
-        trap.Get<Beehive>()->OnEnterArea();
-    } else if (tag == "CannonZone") {
-        trap.GetInParent<Cannon>()->StartShooting();
-    } else if (tag == "SmartZoobinZone") {
-        trap.GetInParent<SmartZoobin>()->StartShooting();
-    }
+    if (trap.tag == "Enemy" || trap.tag == "DamageArea" || trap.tag == "Bomb") enemy = trap.GetInParent<Enemy>();
+    if (trap.tag != "DoorTrap") return EnterTrapTrigger(trap);
+    currentOpenDoorTrap = trap.Get<DoorTrap>();
+    currentOpenDoorTrap->Open();
 }
 
 void PlayerController::OnTriggerExit(Collider& other) {
@@ -133,18 +107,11 @@ void PlayerController::OnTriggerExit(Collider& other) {
         ResetChainStatus();
     } else if (tag == "Spring") {
         isInTrampolineArea = false;
-    } else if (tag == "DamageArea") {
-        if (const auto tesla = object.Get<Tesla>())
-            tesla->OnExitDamageArea();
-        else
-            object.Get<DamagableArea>()->OnExitDamageArea();
     } else if (tag == "DoorTrapCloseTrigger") {
         object.GetInParent<DoorTrap>()->Close();
         currentOpenDoorTrap = {};
-    } else if (tag == "CannonZone") {
-        object.GetInParent<Cannon>()->StopShooting();
-    } else if (tag == "SmartZoobinZone") {
-        object.GetInParent<SmartZoobin>()->StopShooting();
+    } else {
+        LeaveTrapTrigger(object);
     }
 }
 

@@ -40,6 +40,7 @@ public:
     void DisableItemCollider();
 
     /// How far from the origin the camera may go.
+    Ref<Object> DeadBodiesRoot;
     float panXLimitWhenZoomIsMax = 50, panYLimitWhenZoomIsMax = 10;
 
     static bool IsPathModified();

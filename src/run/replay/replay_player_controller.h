@@ -1,13 +1,22 @@
 #pragma once
 
-#include "platform/scene/object.h"
+#include "run/replay/replay_player_base.h"
 
 namespace zorvers {
 
-/// The puppet that acts out a recorded attack.
-class ReplayPlayerController : public Component {
+/// The puppet that acts out a recorded attack. Traps, springs and barrels answer it as they did the hero.
+class ReplayPlayerController : public ReplayPlayerBase {
 public:
     static inline Ref<ReplayPlayerController> instance;
+
+    /// Half its height.
+    float PlayerCenterPoint() const;
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+private:
+    void OnCreate() override { instance = this; }
 };
 
 }  // namespace zorvers

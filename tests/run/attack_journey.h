@@ -1,0 +1,71 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "core/data/database.h"
+#include "core/data/user_data.h"
+#include "core/services/loading.h"
+#include "playtest/playtest.h"
+#include "run/attack.h"
+#include "run/elixir_to_health.h"
+#include "run/player_health_manager.h"
+#include "run/player_manager.h"
+#include "support/autopilot.h"
+
+namespace zorvers {
+
+/// A veteran in the castle, and the ways from there into a run.
+class AttackJourney : public testing::Test {
+protected:
+    static bool Is(PlayerSituation situation) { return PlayerManager::CurrentSituation == situation; }
+    static attackData& Land() { return *Attack::instance->SelectedLandToAttack; }
+    static Vec3 HeroPosition() { return PlayerController::instance->Owner().Position(); }
+
+    void Search() {
+        Database::PlayerMode = PlayerMode::View;
+        Loading::FindMatch();
+        game.UntilScene("DefenseEditor");
+    }
+
+    /// Looks at lands until the one that `owner` names comes up.
+    void SearchFor(const std::string& owner) {
+        Search();
+        for (int shown = 0; Land().User.name != owner; ++shown) {
+            ASSERT_LT(shown, 40) << owner << " never came up";
+            const int action = Attack::instance->userLandActionID;
+            game.Tap("ViewMode/Next Button");
+            game.Until("the next land", [&] { return Attack::instance->userLandActionID != action; });
+            game.UntilScene("DefenseEditor");
+        }
+    }
+
+    void UntilRunning() {
+        game.Until("the run", [] { return Is(PlayerSituation::Alive); });
+    }
+
+    void StartAttack() {
+        game.Tap("ViewMode/Attack Button");
+        UntilRunning();
+    }
+
+    void ViewLevel(int level) {
+        Database::PlayerMode = PlayerMode::SinglePlayView;
+        Attack::SetSingleLevelCode(level);
+        Loading::LoadScene("DefenseEditor");
+        game.UntilScene("DefenseEditor");
+    }
+
+    /// Until the run ends, or for that long.
+    void Run(float seconds = 60) {
+        Autopilot pilot;
+        for (; seconds > 0 && Is(PlayerSituation::Alive); seconds -= Playtest::kFrameSeconds) {
+            pilot.Step();
+            game.Frame();
+        }
+        pilot.LetGo();
+    }
+
+    Playtest game{{.veteran = true}};
+};
+
+}  // namespace zorvers
