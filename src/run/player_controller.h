@@ -53,7 +53,8 @@ public:
     float chainRingJumpEffect = 600, chainRingMoveEffect = 130, chainMoveSpeed = 6.8f, chainJumpHeight = 15;
 
     float editModeGroundJumpModifier = 1, editModeWallJumpModifier = 1, editModeChainJumpModifier = 1;
-    float hitInvincibilityDuration = 1.5f, hitInvincibleBlinkTime = 0.1f;
+    /// Shorter than the 1.5 s between the hits of an area or a swarm, or every second one of them would be lost.
+    float hitInvincibilityDuration = 1.4f, hitInvincibleBlinkTime = 0.1f;
 
     static float GetInvincibilityDuraion() { return instance->hitInvincibilityDuration; }
 

@@ -45,7 +45,7 @@ void FitPendulum(Object& model, int) {
 }
 
 void FitMovingThorn(Object& model, int) {
-    AddTriggerBall(NodeOf(model, "Cart"), "Enemy", 0.55f);
+    AddTriggerBall(NodeOf(model, "Cart"), "Enemy", 0.6f);
     AddBlade(model, "MovingThorn", "Slice");
 }
 
