@@ -11,7 +11,7 @@ namespace zorvers {
 namespace {
 
 constexpr float kLostBelow = -40;
-constexpr float kLimbMass = 6;
+constexpr float kLimbMass = 9;
 
 std::vector<Limb> HeroLimbs() {
     const Joint::Limits neck{{-35, -30, -25}, {35, 30, 25}}, shoulder{{-120, -30, -80}, {70, 30, 80}};
