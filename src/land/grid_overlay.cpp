@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kHalfLineWidth = 0.025f;
 /// The editor's alphas would suit a filled sheet; thin lines need more to be seen.
-constexpr float kLineBoost = 5;
+constexpr float kLineBoost = 4;
 
 }  // namespace
 

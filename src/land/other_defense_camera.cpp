@@ -28,7 +28,8 @@ Vec2 OtherDefense::TapPosition() { return Input::PointerPosition(); }
 void OtherDefense::OnCreate() {
     instance = this;
     isModalShow = false;
-    startZoom = zoomMax;
+    // The glide has to end within the limits that hold after it, or the first drag would jump.
+    currentZoom = startZoom = zoomMax;
     cameraHolder = cam->Owner().Root();
     const float z = cameraHolder->Position().z;
     cameraEndPos = Limited({Vec2{StartGateTransform->Position()} + Vec2{5, 0}, z});
