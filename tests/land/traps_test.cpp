@@ -38,13 +38,19 @@ protected:
         for (int column = 0; column < 90; column += 9) Put("Bridge", column, kFloorRow);
     }
 
-    void Begin() {
+    void Open(PlayerMode mode, int health = 100) {
         land.Land.time = 500;
         Attack::instance->SelectedLandToAttack = std::make_shared<attackData>(land);
-        Attack::PlayerCurrentHealth = 100;
-        Database::PlayerMode = PlayerMode::SinglePlayAttack;
+        Attack::PlayerCurrentHealth = health;
+        Database::PlayerMode = mode;
+        const Ref<Wall> before = Wall::instance;
         Loading::LoadScene("DefenseEditor");
+        game.Until("a new land", [&] { return Wall::instance && Wall::instance != before; });
         game.UntilScene("DefenseEditor");
+    }
+
+    void Begin(int health = 100) {
+        Open(PlayerMode::SinglePlayAttack, health);
         game.Until("the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; });
     }
 
@@ -208,6 +214,40 @@ TEST_F(TrapsTest, ShootersKeepOneBeatWhenStartedTwiceAndLeaveNothingFlying) {
     PlayerManager::InActiveTrapEvent();
     game.Wait(12);
     EXPECT_EQ(CountActive<Bullet>(), 0);
+}
+
+TEST_F(TrapsTest, ShootersWorkOnAViewedLandButWaitForARun) {
+    Put("Golf", 20, kOnFloor);
+    Put("Catapult", 40, kOnFloor);
+    Put("UnderPlatformShooter", 60, 9);
+    Open(PlayerMode::RevengeView);
+    game.Until(
+        "all three shots", [] { return CountActive<Bullet>() == 3; }, 8);
+
+    Open(PlayerMode::SinglePlayAttack);
+    ASSERT_EQ(PlayerManager::CurrentSituation, PlayerSituation::Start);
+    game.Until("the run", [] {
+        const bool running = PlayerManager::CurrentSituation == PlayerSituation::Alive;
+        EXPECT_TRUE(running || CountActive<Bullet>() == 0);
+        return running;
+    });
+}
+
+TEST_F(TrapsTest, FireLeavesNoBodyAndABlastThrowsOneAway) {
+    const float fire = Put("Fiery", 20, kOnFloor), tnt = Put("Tnt", 40, kOnFloor);
+    Begin(1);
+    StandAt(fire);
+    game.Wait(0.5f);
+    EXPECT_EQ(PlayerManager::CurrentSituation, PlayerSituation::Dead);
+    EXPECT_FALSE(Runner().Active());
+    EXPECT_FALSE(PlayerManager::ragdoll);
+
+    Begin(1);
+    StandAt(tnt - 1.2f);
+    game.Wait(1);
+    ASSERT_TRUE(PlayerManager::ragdoll);
+    EXPECT_THAT(tnt - PlayerManager::ragdoll->FindDeep("Hips")->Position().x,
+                testing::AllOf(testing::Gt(3), testing::Lt(25)));
 }
 
 TEST_F(TrapsTest, ADoorHoldsTheHeroUpAndShutsBehindIt) {

@@ -18,6 +18,8 @@ void BrokenLook::OnUpdate() {
 }
 
 void BrokenLook::ShowWorking(bool working) {
+    // The item's dark tint alone would leave a black hole in the picture.
+    FlashTree(Owner(), working ? kClear : Rgb(0xb5564e, 0.4f));
     if (live) live->SetActive(working);
     for (const Ref<Component>& part : idling) part->SetEnabled(working);
 }
