@@ -8,7 +8,7 @@ namespace zorvers {
 void BuildMatchMakeScene() {
     Object& camera = Object::Create("Main Camera");
     camera.tag = "MainCamera";
-    camera.Add<Camera>();
+    camera.Add<Camera>().sky = {Rgb(0x45a5f0), Rgb(0xc4e8ff)};
     Object::Create("MatchMake").Add<MatchMake>();
     BuildMessageBox();
 }

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "castle/castle.h"
 #include "castle/visual_collect_resource.h"
 #include "castle/zorv_center.h"
 #include "core/data/database.h"
@@ -77,7 +76,6 @@ void ElixirToHealth::Show(int buttonSet) {
 }
 
 void ElixirToHealth::Reset() {
-    Castle::isModalShow = true;
     SetElixirProgress(UserData::GetPlayerElixir(), static_cast<int>(UserData::Elixir.Max()));
     for (Convertor* counter : {&healthConvertor, &bottleConvertor, &elixirConvertor}) counter->UpdateUI();
     const int factor = Database::GetHealthExchangeFactor(UserData::Level());
@@ -115,7 +113,6 @@ void ElixirToHealth::Hide() {
         RemoveOwnCanvas();
     }
     revenge = friendly = false;
-    Castle::isModalShow = true;
     RestoreGuidedTap();
     SendPendingExchange();
     _Hide();

@@ -70,14 +70,14 @@ void BuildExchange(ElixirToHealth& dialog, Object& body) {
     dialog.ExchangeButtonNormalSprite = ButtonSprite("gold");
     dialog.ExchangeButtonDisableSprite = ButtonSprite("gray");
 
-    Object& info = Panel(body, "InfoHolder", Surface::Bubble, Around(anchor::kTop, {0, -156}, {520, 120}));
+    Object& info = Panel(body, "InfoHolder", Surface::Bubble, Around(anchor::kTop, {0, -156}, {400, 120}));
     info.Add<CanvasGroup>().blocksPointer = false;
     dialog.InfoText = Label(info, {}, Fill(16), kBody.Sized(32));
     dialog.InfoHolderAnimator = info.Add<Animator>("Run/ExchangeInfo");
 }
 
 void BuildAttackButtons(ElixirToHealth& dialog, Object& body) {
-    const Place place = At(anchor::kBottom, {}, {420, 130}).PivotCentered();
+    const Place place = At(anchor::kBottom, {}, {420, 140}).PivotCentered();
     const PriceButtonParts online = PriceButton(body, "OnlineAttack", "attack", "Icons/Kelid", place);
     online.price.SetText("1");
     online.button.onClick.Bind(dialog, &ElixirToHealth::OnClickOnlineAttack);

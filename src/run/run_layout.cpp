@@ -117,7 +117,7 @@ Object& BuildWaitingIndicator(Object& hero) {
 LandElixirBarrel& BuildLandBarrel() {
     Object& object = Object::Create("LandElixirBarrel");
     object.SetActive(false);
-    object.SetPosition({kGateX + 2.6f, kGateFloorY + 5.2f, -1.6f});
+    object.SetPosition({kGateX + 4.5f, kGateFloorY + 5, -1.6f});
     LoadModelInto(object, "Run/LandBarrel");
     AddPickingBox(object, "LandElixirBarrel", {2.4f, 3, 2});
     auto& barrel = object.Add<LandElixirBarrel>();

@@ -7,7 +7,6 @@
 #include "land/traps/damagable_area.h"
 #include "land/traps/enemy.h"
 #include "land/traps/smart_zoobin.h"
-#include "land/traps/tesla.h"
 
 namespace zorvers {
 
@@ -16,10 +15,7 @@ void EnterTrapTrigger(const Object& trigger) {
     if (tag == "Enemy") {
         trigger.GetInParent<Enemy>()->HitPlayer();
     } else if (tag == "DamageArea") {
-        if (const auto tesla = trigger.Get<Tesla>())
-            tesla->OnEnterDamageArea();
-        else
-            trigger.Get<DamagableArea>()->OnEnterDamageArea();
+        trigger.Get<DamagableArea>()->OnEnterDamageArea();
     } else if (tag == "Bomb") {
         trigger.Get<Bomb>()->BombActive();
     } else if (tag == "BearTrap") {
@@ -36,10 +32,7 @@ void EnterTrapTrigger(const Object& trigger) {
 void LeaveTrapTrigger(const Object& trigger) {
     const std::string& tag = trigger.tag;
     if (tag == "DamageArea") {
-        if (const auto tesla = trigger.Get<Tesla>())
-            tesla->OnExitDamageArea();
-        else
-            trigger.Get<DamagableArea>()->OnExitDamageArea();
+        trigger.Get<DamagableArea>()->OnExitDamageArea();
     } else if (tag == "CannonZone") {
         trigger.GetInParent<Cannon>()->StopShooting();
     } else if (tag == "SmartZoobinZone") {

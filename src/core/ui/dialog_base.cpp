@@ -23,13 +23,6 @@ std::vector<Ref<DialogBase>> openDialogs;
 std::int64_t changedInFrame = -1;
 const ResetAtLaunch statics{openDialogs, changedInFrame};
 
-void SetOpen(DialogBase& dialog, bool open) {
-    std::erase_if(openDialogs, [&](const Ref<DialogBase>& other) { return !other || other == &dialog; });
-    if (open) openDialogs.emplace_back(dialog);
-    changedInFrame = Time::FrameCount();
-    Castle::isModalShow = Defense::isModalShow = open;
-}
-
 const DialogBase* Topmost() {
     const DialogBase* top = nullptr;
     for (const Ref<DialogBase>& dialog : openDialogs) {
@@ -38,6 +31,14 @@ const DialogBase* Topmost() {
         if (dialog == DialogMessage::instance) break;
     }
     return top;
+}
+
+void SetOpen(DialogBase& dialog, bool open) {
+    std::erase_if(openDialogs, [&](const Ref<DialogBase>& other) { return !other || other == &dialog; });
+    if (open) openDialogs.emplace_back(dialog);
+    changedInFrame = Time::FrameCount();
+    // A dialog that was open under the closing one still covers the scene.
+    Castle::isModalShow = Defense::isModalShow = open || Topmost();
 }
 
 Ref<Tween> Eased(Tween& tween, TweenMethod method = TweenMethod::easeOut) {

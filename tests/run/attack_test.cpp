@@ -1,0 +1,255 @@
+#include "core/services/utility.h"
+#include "net/service.h"
+#include "platform/scene/time.h"
+#include "run/attack_journey.h"
+#include "run/camera_target_follow.h"
+#include "run/replay/ghost_player_controller.h"
+#include "run/replay/replay_manager.h"
+#include "run/replay/replay_player_controller.h"
+#include "run/ui_in_game.h"
+
+namespace zorvers {
+namespace {
+
+using enum PlayerSituation;
+using testing::IsEmpty;
+
+class AttackTest : public AttackJourney {
+protected:
+    /// Leaves the first player's land to a second one, who starts to attack it.
+    void AttackFirstPlayer() {
+        const std::string defender = UserData::GetPlayerName();
+        game.Restart("attacker");
+        SearchFor(defender);
+        StartAttack();
+    }
+
+    void WatchLastDefense() {
+        game.Restart("player");
+        ASSERT_FALSE(UserData::GetNewDefenses().empty());
+        Service::Instance->GetReplayData(UserData::GetNewDefenses().front().id);
+        UntilRunning();
+    }
+
+    void Surrender() {
+        const int tries = Attack::instance->RetryCount;
+        PlayerHealthManager::instance->OnSurrender();
+        EXPECT_TRUE(Is(Dead) && PlayerManager::ragdoll);
+        game.Until("the failed try", [&] { return Attack::instance->RetryCount == tries + 1; });
+    }
+
+    /// What the result dialog does for a retry.
+    void Retry(bool guided) {
+        PlayerManager& run = *PlayerManager::instance;
+        Attack::instance->ShowGhost = guided;
+        Attack::instance->RetryAttackCandidate(guided);
+        PlayerController::retry = run.FollowerCamera->GotoPlayerStartPosition = true;
+        EXPECT_NEAR(run.CreateDeadBody()->Position().x, HeroPosition().x, 3);
+        PlayerManager::ragdoll->Destroy();
+        game.Wait(1.5f);
+        run.PlayerRetryAfterActions(Database::PlayerMode);
+    }
+
+    static Vec3 PuppetPosition() { return ReplayPlayerController::instance->Owner().Position(); }
+};
+
+TEST_F(AttackTest, AWonAttackIsReplayedToItsDefenderAtEverySpeed) {
+    AttackFirstPlayer();
+    Run();
+    ASSERT_TRUE(Is(End));
+    EXPECT_GT(Land().Elixirs.collectedBarrelsCount, 3);
+    const std::vector<Frame> frames = ReplayManager::instance->frames;
+    game.Wait(1);
+    EXPECT_THAT(UIInGame::instance->InGameUIs, IsEmpty());
+
+    WatchLastDefense();
+    const float start = Time::Now();
+    const auto expectOnCourse = [&] {
+        Frame due;
+        for (const Frame& frame : frames) {
+            if (static_cast<float>(frame.index) * Frame::kSeconds <= Time::Now() - start) due.ChangeDeltaValues(frame);
+        }
+        EXPECT_LT(glm::distance(PuppetPosition(), Vec3{due.posX, due.posY, due.posZ}), 2.5f);
+    };
+    for (const auto& [speed, label] : {std::pair{1, "\"1X\""}, {2, "\"2X\""}, {4, "\"4X\""}}) {
+        const float before = Time::Now();
+        game.Wait(1);
+        EXPECT_NEAR(Time::Now() - before, speed, 0.1f);
+        EXPECT_TRUE(game.Sees(label));
+        expectOnCourse();
+
+        game.Tap("ReplayPause");
+        game.Frame();
+        const Vec3 held = PuppetPosition();
+        game.Wait(0.5f);
+        EXPECT_EQ(PuppetPosition(), held);
+        game.Tap("ReplaySpeed");
+    }
+    EXPECT_THAT(TextFaults(), IsEmpty());
+    game.Tap("ReplaySpeed");
+    game.Until("\"defeat_defense\"");
+    EXPECT_EQ(Time::scale, 1);
+
+    game.Tap("ReplayAgain");
+    game.Until("the entrance", [] { return Is(Start); });
+    UntilRunning();
+    game.Tap("ReplayPause");
+    game.Tap("ReplayBack");
+    game.UntilScene("Castle");
+}
+
+TEST_F(AttackTest, ADeathByTimeIsReplayedWithItsHitsEvenAfterAGuidedAttack) {
+    AttackFirstPlayer();
+    Run(2);
+    game.Until(
+        "a death", [] { return Is(Dead); }, 300);
+    const Vec3 place = HeroPosition();
+    game.Wait(0.5f);
+
+    game.Restart("player");
+    Attack::instance->ShowGhost = true;
+    Service::Instance->GetReplayData(UserData::GetNewDefenses().at(0).id);
+    UntilRunning();
+    const Convertor& health = PlayerHealthManager::instance->Health;
+    game.Tap("ReplaySpeed");
+    game.Tap("ReplaySpeed");
+    game.Until(
+        "a hit", [&] { return health.Target() < health.Max(); }, 60);
+    EXPECT_TRUE(Is(Alive));
+    game.Until("\"victory_defense\"", 60);
+    EXPECT_EQ(health.Target(), 0);
+    EXPECT_NEAR(PlayerManager::ragdoll->Position().x, place.x, 3);
+    game.Tap("ReplayCastle");
+    game.UntilScene("Castle");
+}
+
+TEST_F(AttackTest, ABadReplayIsRefused) {
+    ReplayManager::instance->OnReplayDataRecieved(5, -5, Utility::Encrypt(R"({"replay":[]})"));
+    game.Until("\"no_replay\"");
+    EXPECT_NE(Database::PlayerMode, PlayerMode::Replay);
+}
+
+TEST_F(AttackTest, RetriesWorkRepeatedlyWithAndWithoutTheGhost) {
+    AttackFirstPlayer();
+    const float entry = HeroPosition().x;
+    Run(3);
+    const float reached = HeroPosition().x;
+    const std::string proof = ReplayManager::instance->GetValidationData();
+
+    for (const auto& [guided, ghostData] : {std::pair{false, proof}, {true, proof}, {true, proof}, {true, "junk"}}) {
+        Surrender();
+        EXPECT_FALSE(PlayerManager::instance->ghostPlayerController);
+        Land().Land.validationData = ghostData;
+        Retry(guided);
+        EXPECT_NEAR(HeroPosition().x, entry, 0.2f);
+        Run(2.5f);
+        EXPECT_GT(HeroPosition().x, entry + 10);
+        const Ref<GhostPlayerController> ghost = PlayerManager::instance->ghostPlayerController;
+        ASSERT_EQ(static_cast<bool>(ghost), guided && ghostData == proof);
+        if (!ghost) continue;
+        EXPECT_NEAR(ghost->Owner().Position().x, (entry + 2 * reached) / 3, 4);
+    }
+    Run();
+    EXPECT_TRUE(Is(End));
+    game.Wait(1);
+}
+
+TEST_F(AttackTest, ALevelEndsAtTheBankWhereOnlyAQuickSecondTapSkips) {
+    ViewLevel(1);
+    Attack::instance->AttackSingleMode();
+    UntilRunning();
+    Run();
+    ASSERT_TRUE(Is(End));
+    game.Tap("ReachingBankSkip");
+    game.Wait(1.1f);
+    game.Tap("ReachingBankSkip");
+    game.Wait(0.2f);
+    EXPECT_TRUE(game.Sees("ReachingBankSkip"));
+    game.Tap("ReachingBankSkip");
+    game.Wait(0.1f);
+    EXPECT_FALSE(game.Sees("ReachingBankSkip"));
+    game.Until("the bars to leave", [] { return !PlayerManager::instance->CinematicFrame; });
+}
+
+TEST_F(AttackTest, AValidationRunLeavesSpacedBarrelsBeyondTheGate) {
+    ViewLevel(1);
+    const Ref<PlayerManager> viewed = PlayerManager::instance;
+    Attack::instance->AttackSingleMode();
+    game.Until("the reload", [&] { return !viewed; });
+    game.Frame();
+    // The level's land, which is built a moment from now, stands in for a draft.
+    Database::PlayerMode = PlayerMode::Validation;
+    UntilRunning();
+    for (const Ref<Object>& barrel : Object::FindTagged("Reward")) barrel->Destroy();
+    const std::vector<Vec2>& path = PlayerManager::instance->PlayerPath;
+    game.Wait(3.f * Attack::PathSamplingInterval);
+    EXPECT_THAT(path, IsEmpty());
+    Run(2);
+    game.Wait(3.f * Attack::PathSamplingInterval);
+    const std::size_t points = path.size();
+    EXPECT_GT(points, 0);
+    game.Wait(3.f * Attack::PathSamplingInterval);
+    EXPECT_EQ(path.size(), points);
+}
+
+TEST_F(AttackTest, SkippingEveryLandEndsBackInTheCastle) {
+    Search();
+    std::set<int> seen;
+    while (!game.Sees("\"no_opponent\"")) {
+        ASSERT_TRUE(seen.insert(Land().Land.id).second);
+        const int action = Attack::instance->userLandActionID;
+        game.Tap("ViewMode/Next Button");
+        game.Until("an answer",
+                   [&] { return Attack::instance->userLandActionID != action || game.Sees("\"no_opponent\""); });
+    }
+    EXPECT_GT(seen.size(), 2);
+    game.Tap("\"ok\"");
+    game.UntilScene("Castle");
+}
+
+TEST_F(AttackTest, TheSearchSurvivesNoBotIntervalAndAnEmptyCursor) {
+    Attack& attack = *Attack::instance;
+    attack.OnCandidateDefendersRecieved(std::nullopt, std::vector{500}, 0);
+    attack.CheckCandidates();
+    game.Until("\"no_opponent\"");
+    game.UntilScene("DefenseEditor");
+    EXPECT_EQ(Land().Land.id, 500);
+    EXPECT_EQ(attack.GetCandidateID(false), Attack::kGroupExhausted);
+}
+
+TEST_F(AttackTest, HealthIsBoughtInStepsAndReachesTheServerOnLeaving) {
+    Search();
+    StartAttack();
+    Surrender();
+    Loading::LoadScene("Castle");
+    game.UntilScene("Castle");
+    const int health = Attack::PlayerCurrentHealth, elixir = UserData::GetPlayerElixir(),
+              full = Database::GetPlayerHealth(UserData::Level());
+
+    const int step = full * Database::GetHealthExchangePercent(UserData::Level()) / 100;
+    const int steps = (full - health + step - 1) / step;
+    ASSERT_GT(steps, 1);
+
+    ElixirToHealth::Show(ElixirToHealth::kOnline);
+    ElixirToHealth::Instance->SetHealthProgress(step - 1, full);
+    game.Tap("ElixirToHealth/OnlineAttack");
+    game.Until("\"elixir_bottle_empty\"");
+    game.Tap("\"ok\"");
+    ElixirToHealth::Instance->SetHealthProgress(health, full);
+    for (int tap = 0; tap <= steps; ++tap) game.Tap("ElixirToHealth/PlusButton");
+    game.Until("\"health_exchange_not_enought\"");
+    game.Tap("\"ok\"");
+    game.Wait(0.5f);
+    EXPECT_THAT(TextFaults(), IsEmpty());
+    const int left = UserData::GetPlayerElixir();
+    EXPECT_EQ(left, elixir - steps * step * Database::GetHealthExchangeFactor(UserData::Level()));
+
+    game.PressKey(Key::Escape);
+    game.UntilGone("ElixirToHealth");
+    game.Restart();
+    EXPECT_EQ(Attack::PlayerCurrentHealth, health + steps * step);
+    EXPECT_EQ(UserData::GetPlayerElixir(), left);
+}
+
+}  // namespace
+}  // namespace zorvers
