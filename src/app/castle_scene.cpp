@@ -1,6 +1,8 @@
 #include "app/scenes.h"
 #include "castle/castle_layout.h"
+#include "castle/progression_layout.h"
 #include "core/ui/dialog_message.h"
+#include "core/ui/kit/kit.h"
 #include "net/net_layout.h"
 #include "run/elixir_to_health.h"
 
@@ -9,6 +11,11 @@ namespace zorvers {
 void BuildCastleScene() {
     BuildCastle();
     BuildOverlayButtons();
+    Object& pages = kit::Screen("Castle Pages", kit::kDialogOrder);
+    BuildQuestDialog(pages);
+    BuildWitchScreen(pages);
+    BuildCupRoad(pages);
+    BuildZorvCenter(pages);
     BuildElixirToHealth();
     BuildAccountDialogs();
     BuildMessageBox();

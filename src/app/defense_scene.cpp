@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 #include "core/ui/dialog_message.h"
+#include "land/editor/editor_layout.h"
 #include "land/land_scene.h"
 #include "run/player_manager.h"
 
@@ -8,6 +9,7 @@ namespace zorvers {
 void BuildDefenseScene() {
     const LandScene scene = BuildLandScene();
     BuildRun(scene);
+    BuildEditor(scene);
     BuildMessageBox();
 }
 

@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 #include "castle/castle_layout.h"
+#include "castle/progression_layout.h"
 #include "core/data/database.h"
 #include "core/data/user_data.h"
 #include "core/services/loading_layout.h"
@@ -22,6 +23,7 @@ void BuildFirstScene() {
     Object::Create("UserData").Add<UserData>();
     Object::Create("DragThresholdSetter").Add<DragThresholdSetter>();
     BuildHud();
+    BuildLevelup();
     BuildLoading();
     BuildDebugMenu();
     BuildAudio();

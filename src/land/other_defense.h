@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/data/records.h"
-#include "platform/scene/component.h"
+#include "land/camera_rig.h"
 #include "run/attack.h"
 
 namespace zorvers {
@@ -14,23 +14,14 @@ class SinglePlayUI;
 class ViewDefenseUI;
 
 /// Builds every land but the player's own, read-only, and moves the camera while the player looks it over.
-class OtherDefense : public Component {
+class OtherDefense : public CameraRig {
 public:
     static inline Ref<OtherDefense> instance;
     /// The camera ignores touches while it is set.
     static inline bool isModalShow = false;
 
     Ref<EnviromentManager> enviromentManager;
-    Ref<Camera> cam;
     Ref<Object> StartGateTransform, BankTransform;
-    bool canCameraPan = true;
-    /// World units for each pixel of a 1080 pixel high window and each degree of the field of view.
-    float panSpeed = 0.003f;
-    float zoomSpeed = 0.01f;
-    float zoomMin = 25, zoomMax = 50;
-    float panXLimitWhenZoomIsMin = 20, panXLimitWhenZoomIsMax = 10;
-    float panYLimitWhenZoomIsMin = 20, panYLimitWhenZoomIsMax = 10;
-    float releaseSpeed = -0.003f;
     /// The panels for matchmaking, and for revenge and friendly views.
     Ref<ViewDefenseUI> otherPlayerData, revengePlayerData;
     Ref<SinglePlayUI> singleLevelData;
@@ -43,9 +34,6 @@ public:
     void Load(const std::vector<userLandItemsClass>& items, const std::vector<Vec2>& rewardPoints, int elixirPerPoint,
               int ownerCups);
 
-    static bool IsPointerOverUIObject();
-    static Vec2 TapPosition();
-
 private:
     void OnCreate() override;
     void OnUpdate() override;
@@ -54,20 +42,12 @@ private:
     void StartGlide();
     void Glide();
     void Pan();
-    void Zoom(float pinch);
-    Vec3 Limited(Vec3 position) const;
 
-    Ref<Object> cameraHolder;
     /// The seconds that the glide has run.
     float FadeStart = 0;
     Vec3 cameraStartPos, cameraEndPos;
     float dragThreshold = 0.01f;
-    bool clicked = false, dragged = false, zooming = false, doSmoothRelease = false, panning = false;
-    float releaseTime = 0;
-    Vec3 releaseVector;
-    Vec2 lastMousePosition, oldMousePosition;
-    Vec3 oldCameraHolderPostion{0};
-    float currentZoom = 40, startZoom = 50;
+    float startZoom = 50;
 };
 
 }  // namespace zorvers

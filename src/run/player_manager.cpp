@@ -43,7 +43,7 @@ void DisableEditor() {
 }
 
 void ShowDeadBodies(bool shown) {
-    if (Defense::instance) Defense::instance->DeadBodiesRoot->SetActive(shown);
+    if (Defense::instance) Defense::instance->ShowDeadBodies(shown);
 }
 
 void HideCounters() {

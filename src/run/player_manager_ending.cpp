@@ -3,7 +3,7 @@
 #include "core/services/audio_manager.h"
 #include "core/services/loading.h"
 #include "core/ui/dialog_message.h"
-#include "land/editor/dialog_validate_fail.h"
+#include "land/editor/dialog_validate.h"
 #include "land/editor/ui_manager_defense.h"
 #include "net/service.h"
 #include "platform/animation/animator.h"

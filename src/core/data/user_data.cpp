@@ -214,6 +214,13 @@ itemUnlockClass* UserData::GetItemUnlockInfo(int itemId) {
     return found == instance->unlockedItems.end() ? nullptr : &*found;
 }
 
+bool UserData::CanUpgrade(int itemId) {
+    const itemUnlockClass* card = GetItemUnlockInfo(itemId);
+    const auto* next =
+        card ? Database::GetItemUpgrade(Database::GetItem(itemId).rarity_type, card->level + 1) : nullptr;
+    return next && card->cards >= next->upgrade_count;
+}
+
 bool UserData::HeroIsUnlocked(int heroId) {
     return heroId <= static_cast<int>(Hero::Girl) ||
            std::ranges::count(instance->unlockedHeroes, heroId, &userHeroClass::hero_id) > 0;

@@ -96,6 +96,8 @@ public:
     static bool ItemIsUnlocked(int itemId) { return GetItemUnlockInfo(itemId) != nullptr; }
     /// None for a card that is not owned. Keep the id rather than the pointer: gaining a card moves the records.
     static itemUnlockClass* GetItemUnlockInfo(int itemId);
+    /// The card is owned, and there are enough of it for its next level.
+    static bool CanUpgrade(int itemId);
     static bool HeroIsUnlocked(int heroId);
     static bool CanGetPiggyGem();
     static const userSingleLevelClass* GetSingleLevelStatus(int number);

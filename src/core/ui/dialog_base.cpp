@@ -85,6 +85,10 @@ bool DialogBase::BackPressed() const {
     return Input::BackPressed() && changedInFrame != Time::FrameCount() && Topmost() == this;
 }
 
+bool DialogBase::BackPressedWithNoDialog() {
+    return Input::BackPressed() && changedInFrame != Time::FrameCount() && !Topmost();
+}
+
 void DialogBase::StopTweens() {
     for (const Ref<Tween>& tween : std::exchange(tweens, {})) {
         if (tween) tween->DestroyComponent();

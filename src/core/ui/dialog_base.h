@@ -27,6 +27,8 @@ public:
     /// Whether this frame's Back key is for this dialog: it is the open dialog that was opened last, and the message
     /// box is not open. True for one dialog at most, whatever the order in which they ask.
     bool BackPressed() const;
+    /// The same question for a screen that lies under every dialog.
+    static bool BackPressedWithNoDialog();
 
     int UpdateOrder() const override { return kUpdateOrder; }
 

@@ -6,9 +6,9 @@
 #include "land/defense_data.h"
 #include "land/editor/defense.h"
 #include "land/editor/dialog_validate.h"
-#include "land/item.h"
 #include "net/replies/replies.h"
 #include "platform/base/log.h"
+#include "platform/base/strings.h"
 #include "run/attack.h"
 #include "run/elixir_to_health.h"
 #include "shop_social/dialog_leader_board.h"
@@ -58,14 +58,11 @@ void OnDefenseData(Service& service, const Params& reply) {
 void OnSaveDefense(Service& service, const Params& reply) {
     if (reply.Has("error") && !Accepted(service, reply, "Error in saving defense: ")) return;
     const bool modified = reply.Bool("modified");
-    if (const auto editor = Defense::instance) {
-        for (const Ref<Item>& item : editor->newlyCreatedItems) {
-            if (!item) continue;
-            const std::string temporaryID = std::to_string(item->userLandItemID);
-            if (reply.Has(temporaryID)) item->userLandItemID = reply.Int(temporaryID);
-        }
-        editor->PathSavedOnServer(modified);
+    std::map<int, int> serverIds;
+    for (const Params::Entry& entry : reply.Entries()) {
+        if (const auto temporaryId = ParseInt(entry.key)) serverIds[*temporaryId] = reply.Int(entry.key);
     }
+    if (Defense::instance) Defense::instance->PathSavedOnServer(serverIds, modified);
     Log::Info("Saved");
 }
 

@@ -1,8 +1,0 @@
-#include "castle/levelup.h"
-
-namespace zorvers {
-
-// These do nothing yet: they stand in until the class is built, so that its callers link.
-void Levelup::Show(int) {}
-
-}  // namespace zorvers

@@ -1,0 +1,246 @@
+#include "castle/witch.h"
+
+#include "castle/castle.h"
+#include "castle/overlay_buttons.h"
+#include "castle/room.h"
+#include "castle/room_info.h"
+#include "castle/trap_tile.h"
+#include "castle/ui_manager.h"
+#include "core/data/database.h"
+#include "core/data/number_format.h"
+#include "core/data/user_data.h"
+#include "core/services/audio_manager.h"
+#include "core/services/localization_manager.h"
+#include "core/services/time_manager.h"
+#include "core/ui/card_entrance.h"
+#include "core/ui/dialog_base.h"
+#include "core/ui/kit/kit.h"
+#include "platform/scene/time.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/scroll_view.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace zorvers {
+namespace {
+
+enum Sorting { kByLeague, kByRarity, kByRarityDescending, kByLevel, kSortings };
+constexpr std::string_view sortBy[] = {"sort_by_league", "sort_by_rarity", "sort_by_rarity_desc", "sort_by_level"};
+
+constexpr int kColumns = 6;
+constexpr float kFirstColumn = 180, kColumnStep = 287, kRowGap = 40;
+/// A card that is not owned has no bar, and is that much shorter.
+constexpr float kLockedCardCut = 75;
+
+bool AtCastleStep(int step) { return TutorialManager::CheckStateAndStep(TutorialStates::CastleEvents, step); }
+
+void LeaveUsable(Object& group, int index) {
+    for (int i = 0; const Ref<Object>& card : group.Children()) {
+        card->Get<Button>()->interactable = i++ == index;
+    }
+}
+
+void Refresh(Object& group, const std::vector<itemsClass>& traps) {
+    for (std::size_t i = 0; const Ref<Object>& card : group.Children()) card->Get<WitchItem>()->Init(traps[i++].id);
+}
+
+}  // namespace
+
+void Witch::OnStart() {
+    sortIndex = Preferences::GetInt("ItemSort");
+    if (sortIndex < 0 || sortIndex >= kSortings) sortIndex = kByLeague;
+    SortingText->SetTranslateText(sortBy[sortIndex]);
+    Owner().SetActive(false);
+}
+
+void Witch::OnEnable() {
+    if (!TutorialManager::instance || TutorialManager::CurrentTutorialState != TutorialStates::CastleEvents) return;
+    for (const Ref<Text>& counter : {CurrentGem, CurrentGold})
+        counter->Owner().Parent()->Children().back()->SetActive(false);
+    for (const Ref<Button>& button : Xp->GetAllInChildren<Button>()) button->interactable = false;
+}
+
+void Witch::OnUpdate() {
+    XpConvertor.Update();
+    TrapsInfo->color = {1, 1, (55 + RoundToInt(PingPong(Time::Now() * 1.5f, 1) * 150)) / 255.f, 1};
+    if (DialogBase::BackPressedWithNoDialog() && !TutorialManager::instance) Hide();
+}
+
+void Witch::_Show() {
+    Owner().SetActive(true);
+    Castle::isModalShow = true;
+    Castle::instance->RoomUnselect();
+    Castle::instance->SelectWitchRoom();
+    OverlayButtons::Instance->HideOverlay();
+    UIManager::instance->HideOverlay();
+    UIManager::instance->HideVignette();
+    CurrentGem->SetText(GroupedNumber(UserData::GetPlayerGem()));
+    CurrentGold->SetText(GroupedNumber(UserData::GetPlayerGold()));
+    FillContent();
+    AudioManager::PlaySoundSingle("SwishIn");
+
+    if (Preferences::GetInt("NotifyWitch") == 1) {
+        Castle::instance->DeHighlightRoom(RoomKind::Witch);
+        Preferences::SetInt("NotifyWitch", 0);
+    }
+    if (TutorialManager::instance) GuideTutorial();
+}
+
+void Witch::GuideTutorial() {
+    SortingBtn->interactable = false;
+    LeaveUsable(*LockedGroup, -1);
+    const int step = TutorialManager::TutorialStep;
+    if (!AtCastleStep(step) || step < 1 || step > 4) return;
+
+    MainScrollRect->SetVerticalPosition(step == 1 ? 0 : 1);
+    if (step == 1) StartRoutine(ScrollToTop());
+    CloseBtn->SetActive(step == 4);
+    LeaveUsable(*UnlockedGroup, step <= 2 ? step - 1 : -1);
+    if (step <= 2) {
+        TutorialManager::instance->InstantiateHelperPointer(UnlockedGroup, Vec2{step == 1 ? 175 : 460, -50},
+                                                            anchor::kTopLeft, anchor::kTopLeft, Vec3{1});
+    } else if (step == 4) {
+        TutorialManager::instance->InstantiateHelperPointer(CloseBtn, Vec2{}, anchor::kRight, anchor::kRight, Vec3{1},
+                                                            Vec3{0, 0, -90});
+    }
+}
+
+Routine Witch::ScrollToTop() {
+    co_await Seconds(1);
+    for (float position = 0; position < 1; position += TimeManager::deltaTime) {
+        MainScrollRect->SetVerticalPosition(position);
+        co_await NextFrame();
+    }
+    MainScrollRect->SetVerticalPosition(1);
+}
+
+void Witch::Hide() {
+    if (!TutorialManager::instance) {
+        OverlayButtons::Instance->ShowOverlay();
+        UIManager::instance->ShowOverlay(true, true);
+        UIManager::instance->ShowVignette();
+        Castle::isModalShow = false;
+    } else if (AtCastleStep(4)) {
+        OverlayButtons::Instance->ShowOverlay();
+        Castle::isModalShow = false;
+        Castle::instance->goldMine->roomInfoUI->groupProgress->SetActive(true);
+        TutorialManager::instance->WitchRoomUnselect();
+    }
+    HideBeforeShowUnlockDialog();
+}
+
+void Witch::HideBeforeShowUnlockDialog() {
+    AudioManager::PlaySoundSingle("SwishOut");
+    Owner().SetActive(false);
+}
+
+void Witch::SetXpProgress(int xp, int level, int maxProgress) {
+    XpConvertor.MaxSet(maxProgress);
+    XpConvertor.ChangeTo(xp);
+    txtLevel->SetText(std::to_string(level));
+}
+
+void Witch::OnClickSort() {
+    sortIndex = (sortIndex + 1) % kSortings;
+    SortingText->SetTranslateText(sortBy[sortIndex]);
+    Preferences::SetInt("ItemSort", sortIndex);
+    loaded = false;
+    FillContent();
+}
+
+void Witch::OnGoldPlus() {
+    OverlayButtons::Instance->OnGoldPlusButtonClicked();
+    Hide();
+}
+
+void Witch::OnGemPlus() {
+    OverlayButtons::Instance->OnGemPlusButtonClicked();
+    Hide();
+}
+
+void Witch::OnLevelClick() {
+    UIManager::instance->OnXpButtonClicked();
+    HideBeforeShowUnlockDialog();
+}
+
+void Witch::FillContent() {
+    // A trap can be gained anywhere: on the road, in an offer, in a bundle.
+    if (std::ranges::any_of(lockedTraps, UserData::ItemIsUnlocked, &itemsClass::id)) loaded = false;
+    if (std::exchange(loaded, true)) {
+        Refresh(*UnlockedGroup, unlockedTraps);
+        Refresh(*LockedGroup, lockedTraps);
+        return;
+    }
+    SplitTraps();
+    const std::string word = LocalizationManager::GetLocalizedValue("found");
+    const std::string count = fmt::format("{}/{}", unlockedTraps.size(), unlockedTraps.size() + lockedTraps.size());
+    FoundedCards->SetTranslateText("found");
+    FoundedCards->SetText(LocalizationManager::RightToLeft ? count + "  :" + FoundedCards->GetText()
+                                                           : word + ": " + count);
+
+    const float card = cardTemplate->Ui().Height();
+    float height = PlaceCards(*UnlockedGroup, unlockedTraps, kRowGap, card + kRowGap, true);
+    const float lockedHeight = PlaceCards(*LockedGroup, lockedTraps, 0, card + kRowGap - kLockedCardCut,
+                                          TutorialManager::instance && !AtCastleStep(1));
+    for (const Ref<Object>& locked : LockedGroup->Children())
+        kit::Put(locked->Child(0), kit::Fill({0, 0, 0, kLockedCardCut}));
+
+    LockedHolder->SetActive(!lockedTraps.empty());
+    if (!lockedTraps.empty()) {
+        LockedHolder->Ui().SetHeight(lockedHeight + 115);
+        LockedHolder->Ui().SetAnchoredPosition({0, -10 - height + UnlockedGroup->Ui().AnchoredPosition().y});
+        height += LockedHolder->Ui().Height();
+    }
+    Content->Ui().SetHeight(height + 350);
+}
+
+void Witch::SplitTraps() {
+    unlockedTraps.clear();
+    lockedTraps.clear();
+    for (const itemsClass& item : Database::instance->items) {
+        if (item.IsTrap()) (UserData::ItemIsUnlocked(item.id) ? unlockedTraps : lockedTraps).push_back(item);
+    }
+    if (sortIndex == kByLeague) return;
+    BubbleSort(unlockedTraps);
+    if (sortIndex != kByLevel) BubbleSort(lockedTraps);
+}
+
+// Players know the order that this gives to equal cards, so it is not std::stable_sort.
+void Witch::BubbleSort(std::vector<itemsClass>& traps) const {
+    const auto misplaced = [this](const itemsClass& first, const itemsClass& second) {
+        if (sortIndex == kByRarity) return first.rarity_type > second.rarity_type;
+        if (sortIndex == kByRarityDescending) return second.rarity_type >= first.rarity_type;
+        return UserData::GetItemUnlockInfo(first.id)->level < UserData::GetItemUnlockInfo(second.id)->level;
+    };
+    bool swapped = true;
+    for (std::size_t end = traps.size(); end > 1 && std::exchange(swapped, false); --end) {
+        for (std::size_t i = 1; i < end; ++i) {
+            if (!misplaced(traps[i - 1], traps[i])) continue;
+            std::swap(traps[i - 1], traps[i]);
+            swapped = true;
+        }
+    }
+}
+
+float Witch::PlaceCards(Object& group, const std::vector<itemsClass>& traps, float top, float rowStep, bool fadeIn) {
+    group.DestroyChildren();
+    float depth = 0;
+    for (int index = 0; const itemsClass& trap : traps) {
+        Object& card = cardTemplate->Clone(group);
+        depth = top + rowStep * (index / kColumns);
+        card.name = trap.name;
+        card.Ui().SetAnchoredPosition({kFirstColumn + kColumnStep * (index % kColumns), -depth});
+        card.Get<WitchItem>()->Init(trap.id);
+        card.SetActive(true);
+        if (fadeIn) PlayCardEntrance(card, index);
+        ++index;
+    }
+    group.Ui().SetHeight(depth + cardTemplate->Ui().Height() + kRowGap);
+    return group.Ui().Height();
+}
+
+Object& GetWitchContentItems::GetChildContent() const { return Witch::instance->Content->Child(0); }
+void GetWitchContentItems::SetParent(Object& rectangle) const { rectangle.SetParent(GetChildContent()); }
+
+}  // namespace zorvers

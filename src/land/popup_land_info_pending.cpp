@@ -1,8 +1,0 @@
-#include "land/popup_land_info.h"
-
-namespace zorvers {
-
-// These do nothing yet: they stand in until the class is built, so that its callers link.
-void PopupLandInfo::Show() {}
-
-}  // namespace zorvers
