@@ -4,6 +4,8 @@
 #include "core/ui/dialog_message.h"
 #include "core/ui/kit/kit.h"
 #include "net/net_layout.h"
+#include "platform/render/camera.h"
+#include "rewards/rewards_layout.h"
 #include "run/elixir_to_health.h"
 
 namespace zorvers {
@@ -18,6 +20,7 @@ void BuildCastleScene() {
     BuildZorvCenter(pages);
     BuildElixirToHealth();
     BuildAccountDialogs();
+    BuildCastleRewardDialogs();
     BuildMessageBox();
 }
 

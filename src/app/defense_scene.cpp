@@ -2,6 +2,7 @@
 #include "core/ui/dialog_message.h"
 #include "land/editor/editor_layout.h"
 #include "land/land_scene.h"
+#include "rewards/rewards_layout.h"
 #include "run/player_manager.h"
 
 namespace zorvers {
@@ -10,6 +11,7 @@ void BuildDefenseScene() {
     const LandScene scene = BuildLandScene();
     BuildRun(scene);
     BuildEditor(scene);
+    BuildDefenseRewardDialogs();
     BuildMessageBox();
 }
 

@@ -22,6 +22,7 @@ public:
 
     static void Show(ShopItemGroup group);
 
+    static void ShowWaitingIndicator();
     void SetFocus(ShopItemGroup group);
     void CheckShopButtonState();
 

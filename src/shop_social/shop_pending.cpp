@@ -9,6 +9,7 @@ const ResetAtLaunch statics{Shop::elixirGemCost};
 
 // These do nothing yet: they stand in until the class is built, so that its callers link.
 void Shop::Show(ShopItemGroup) {}
+void Shop::ShowWaitingIndicator() {}
 void Shop::SetFocus(ShopItemGroup) {}
 void Shop::CheckShopButtonState() {}
 void Shop::OnShopItemsRecieved(const std::vector<shopItemClass>&) {}

@@ -23,6 +23,7 @@ public:
 
     bool TrapPlaced = false;
     Ref<Object> tutorialProgress;
+    Ref<Object> blackGo, CardAwardGO;
 
     static void PlayableControl(double time);
     static void PlayableControl(float speed, double time);
@@ -50,7 +51,9 @@ public:
     void InstantiateHelperPointer(Ref<Object> parent, Vec2 position, Vec2 anchorMax, Vec2 anchorMin, Vec3 scale,
                                   Vec3 rotation);
     void DestroyCloneHelperPointer();
+    void CreateBlackScreen(Ref<Object> parent);
     void DestroyBlackScreen();
+    void ClearHint();
     void CreateHiglight();
     void CreateItemHighlight();
     void CreateJoystickHintButton();

@@ -27,7 +27,9 @@ void TutorialManager::InstantiateHelperPointer(Ref<Object>, Vec3, Quat, Vec3) {}
 void TutorialManager::InstantiateHelperPointer(Ref<Object>, Vec2, Vec2, Vec2, Vec3) {}
 void TutorialManager::InstantiateHelperPointer(Ref<Object>, Vec2, Vec2, Vec2, Vec3, Vec3) {}
 void TutorialManager::DestroyCloneHelperPointer() {}
+void TutorialManager::CreateBlackScreen(Ref<Object>) {}
 void TutorialManager::DestroyBlackScreen() {}
+void TutorialManager::ClearHint() {}
 void TutorialManager::CreateHiglight() {}
 void TutorialManager::CreateItemHighlight() {}
 void TutorialManager::CreateJoystickHintButton() {}

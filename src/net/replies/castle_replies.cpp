@@ -201,7 +201,10 @@ std::vector<itemUnlockClass> ReadCards(const Params& content) {
     });
 }
 
-void OnGetAndOpenChest(Service&, const Params& reply) { UserData::instance->GainCards(ReadCards(reply)); }
+void OnGetAndOpenChest(Service&, const Params& reply) {
+    // Only developers are given any.
+    if (reply.Has("cards")) UserData::instance->GainCards(ReadCards(reply));
+}
 
 }  // namespace
 

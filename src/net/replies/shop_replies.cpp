@@ -128,9 +128,10 @@ void ReceiveGems(int gems) {
 void ReceiveBundle(const Params& reply) {
     const int gems = reply.Int("Gem"), gold = reply.Int("Gold"), itemID = reply.Int("item_id");
     if (itemID != -1) UserData::instance->GainCards({{itemID, 1, 1}});
+    // The reveal counts up from what the player had.
+    if (Shop::instance) Shop::instance->InAppShopSuccesful(ShopItemType::LeagueBundle, gems, gold, itemID);
     UserData::Gem.ChangeDelta(gems);
     UserData::Gold.ChangeDelta(gold);
-    if (Shop::instance) Shop::instance->InAppShopSuccesful(ShopItemType::LeagueBundle, gems, gold, itemID);
 }
 
 void ReceiveCalendar(const Params& reply) {
