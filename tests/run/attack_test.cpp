@@ -1,8 +1,15 @@
 #include "core/services/utility.h"
+#include "land/defense_data.h"
+#include "land/item.h"
+#include "land/wall.h"
 #include "net/service.h"
+#include "platform/render/camera.h"
+#include "platform/scene/templates.h"
 #include "platform/scene/time.h"
 #include "run/attack_journey.h"
 #include "run/camera_target_follow.h"
+#include "run/dead_body.h"
+#include "run/land_elixir_barrel.h"
 #include "run/replay/ghost_player_controller.h"
 #include "run/replay/replay_manager.h"
 #include "run/replay/replay_player_controller.h"
@@ -123,6 +130,52 @@ TEST_F(AttackTest, ADeathByTimeIsReplayedWithItsHitsEvenAfterAGuidedAttack) {
     game.UntilScene("Castle");
 }
 
+TEST_F(AttackTest, ADeathByATrapThrowsARagdollInTheReplayToo) {
+    AttackFirstPlayer();
+    const Ref<Item> saw = Wall::instance->ItemAdd(101, 1, {90, 21}, false);
+    const Vec3 blade = saw->Owner().Position();
+    saw->DisableEditMode();
+    game.Wait(1);
+    PlayerManager::ActiveTraps();
+    PlayerHealthManager::instance->Health.ChangeTo(1);
+    PlayerController::instance->Owner().SetPosition(blade);
+    game.Wait(0.5f);
+    ASSERT_TRUE(Is(Dead) && PlayerManager::ragdoll);
+
+    WatchLastDefense();
+    EXPECT_GT(ReplayManager::instance->record.playerDeath.value().PlayerDeathForceAmount, 0);
+    game.Until("\"victory_defense\"");
+    EXPECT_TRUE(PlayerManager::ragdoll && !ReplayPlayerController::instance);
+}
+
+TEST_F(AttackTest, TheDefenderCollectsTheBodyAndTheBarrel) {
+    AttackFirstPlayer();
+    Surrender();
+    game.Restart("player");
+    const int gold = UserData::GetPlayerGold();
+    Database::PlayerMode = PlayerMode::Edit;
+    Loading::LoadScene("DefenseEditor");
+    game.UntilScene("DefenseEditor");
+    game.Wait(6);
+
+    const userLandItemsClass record = DefenseData::instance->validItmes.back();
+    const int reward = deadbodyClass::FromJson(record.meta).value().collectable;
+    const Ref<DeadBody> body = Instantiate("Prefabs/DeadBody")->Get<DeadBody>();
+    body->Init(record.id, reward, "Bo");
+    body->OnClicked();
+    game.Until("the gold", [&] { return UserData::GetPlayerGold() == gold + reward; });
+    EXPECT_FALSE(body);
+    EXPECT_EQ(Attack::instance->CollectedDeads, 1);
+
+    LandElixirBarrel& barrel = *DefenseData::instance->landElixirBarrel;
+    barrel.Init(30);
+    barrel.Owner().SetPosition({Vec2{Camera::Main()->Owner().Root().Position()}, -2});
+    game.TapAt(Camera::Main()->WorldToScreen(barrel.Owner().Position() + kUp));
+    EXPECT_FALSE(barrel.Owner().Active());
+    game.Restart();
+    EXPECT_EQ(UserData::GetPlayerGold(), gold + reward);
+}
+
 TEST_F(AttackTest, ABadReplayIsRefused) {
     ReplayManager::instance->OnReplayDataRecieved(5, -5, Utility::Encrypt(R"({"replay":[]})"));
     game.Until("\"no_replay\"");
@@ -217,7 +270,7 @@ TEST_F(AttackTest, TheSearchSurvivesNoBotIntervalAndAnEmptyCursor) {
     EXPECT_EQ(attack.GetCandidateID(false), Attack::kGroupExhausted);
 }
 
-TEST_F(AttackTest, HealthIsBoughtInStepsAndReachesTheServerOnLeaving) {
+TEST_F(AttackTest, HealthIsBoughtInStepsAndReachesTheServerOnLeavingOrAtTheKeyPrompt) {
     Search();
     StartAttack();
     Surrender();
@@ -236,7 +289,12 @@ TEST_F(AttackTest, HealthIsBoughtInStepsAndReachesTheServerOnLeaving) {
     game.Until("\"elixir_bottle_empty\"");
     game.Tap("\"ok\"");
     ElixirToHealth::Instance->SetHealthProgress(health, full);
-    for (int tap = 0; tap <= steps; ++tap) game.Tap("ElixirToHealth/PlusButton");
+    game.Tap("ElixirToHealth/PlusButton");
+    game.PressKey(Key::Escape);
+    game.UntilGone("ElixirToHealth");
+
+    ElixirToHealth::Show(ElixirToHealth::kOnline);
+    for (int tap = 0; tap < steps; ++tap) game.Tap("ElixirToHealth/PlusButton");
     game.Until("\"health_exchange_not_enought\"");
     game.Tap("\"ok\"");
     game.Wait(0.5f);
@@ -244,8 +302,9 @@ TEST_F(AttackTest, HealthIsBoughtInStepsAndReachesTheServerOnLeaving) {
     const int left = UserData::GetPlayerElixir();
     EXPECT_EQ(left, elixir - steps * step * Database::GetHealthExchangeFactor(UserData::Level()));
 
-    game.PressKey(Key::Escape);
-    game.UntilGone("ElixirToHealth");
+    UserData::SetKey(0);
+    game.Tap("ElixirToHealth/OnlineAttack");
+    game.Wait(0.2f);
     game.Restart();
     EXPECT_EQ(Attack::PlayerCurrentHealth, health + steps * step);
     EXPECT_EQ(UserData::GetPlayerElixir(), left);

@@ -14,8 +14,8 @@ bool GhostPlayerController::SetData(std::string_view packedValidation) {
     if (!record) return false;
     if (character) character->Owner().Destroy();
     SetCharacter(AddHeroModel(Owner(), record->hero, PlayerManager::instance->GetCharacterData(record->hero).replayAC));
-    TintTree(character->Owner(), kWhite.WithAlpha(0.55f));
-    FlashTree(character->Owner(), Rgb(0xa8f0ff).WithAlpha(0.6f));
+    TintTree(character->Owner(), kWhite.WithAlpha(0.72f));
+    FlashTree(character->Owner(), Rgb(0x4fd2ff).WithAlpha(0.62f));
     character->Owner().GetInChildren<BlobShadow>()->SetEnabled(false);
 
     frames = std::move(record->frames);
