@@ -22,8 +22,9 @@ protected:
     static Vec3 HeroPosition() { return PlayerController::instance->Owner().Position(); }
 
     void Search() {
-        Database::PlayerMode = PlayerMode::View;
-        Loading::FindMatch();
+        game.Tap("ZorvCenterButton");
+        game.Tap("FindMatch");
+        game.Tap("ElixirToHealth/OnlineAttack");
         game.UntilScene("DefenseEditor");
     }
 

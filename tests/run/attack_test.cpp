@@ -6,8 +6,9 @@
 #include "platform/render/camera.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/time.h"
+#include "platform/ui/button.h"
+#include "rewards/dialog_finish_attack.h"
 #include "run/attack_journey.h"
-#include "run/camera_target_follow.h"
 #include "run/dead_body.h"
 #include "run/land_elixir_barrel.h"
 #include "run/replay/ghost_player_controller.h"
@@ -45,16 +46,14 @@ protected:
         game.Until("the failed try", [&] { return Attack::instance->RetryCount == tries + 1; });
     }
 
-    /// What the result dialog does for a retry.
     void Retry(bool guided) {
-        PlayerManager& run = *PlayerManager::instance;
-        Attack::instance->ShowGhost = guided;
-        Attack::instance->RetryAttackCandidate(guided);
-        PlayerController::retry = run.FollowerCamera->GotoPlayerStartPosition = true;
-        EXPECT_NEAR(run.CreateDeadBody()->Position().x, HeroPosition().x, 3);
-        PlayerManager::ragdoll->Destroy();
-        game.Wait(1.5f);
-        run.PlayerRetryAfterActions(Database::PlayerMode);
+        if (guided && !Attack::instance->ShowGhost) {
+            game.Tap("GhostButton");
+            game.Tap("\"yes\"");
+        } else {
+            game.Tap(DialogFinishAttack::instance->RetryButton->Owner().name);
+        }
+        UntilRunning();
     }
 
     static Vec3 PuppetPosition() { return ReplayPlayerController::instance->Owner().Position(); }
@@ -204,7 +203,7 @@ TEST_F(AttackTest, RetriesWorkRepeatedlyWithAndWithoutTheGhost) {
     }
     Run();
     EXPECT_TRUE(Is(End));
-    game.Wait(1);
+    game.Until("the result", [] { return DialogFinishAttack::instance->sheet->ActiveInTree(); });
 }
 
 TEST_F(AttackTest, ALevelEndsAtTheBankWhereOnlyAQuickSecondTapSkips) {
