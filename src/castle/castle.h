@@ -26,11 +26,11 @@ public:
     Ref<Object> labelsRoot;
 
     /// For one pixel of a screen 1080 high, so that the castle stays under the finger in any window.
-    float panSpeed = -0.00055f, releaseSpeed = -0.003f;
+    float panSpeed = -0.000584f, releaseSpeed = -0.003f;
     float zoomSpeed = 0.1f;
     float smoothReleaseDuration = 1.5f, smoothTime = 0.2f;
     /// The rig's nearest and farthest z.
-    float zoomMin = -31, zoomMax = kHomeView.z;
+    float zoomMin = -29, zoomMax = kHomeView.z;
     float panLimitXWhenZoomIsMin = 38, panLimitXWhenZoomIsMax = 30;
     float panLimitYWhenZoomIsMin = 40, panLimitYWhenZoomIsMax = 26;
 

@@ -23,7 +23,7 @@ void AddCamera(Castle& castle) {
     eye.tag = "MainCamera";
     eye.Add<AudioListener>();
     Camera& camera = eye.Add<Camera>();
-    camera.fieldOfView = 33;
+    camera.fieldOfView = 35;
     camera.nearPlane = 3;
     camera.layers = kWorldLayers;
     camera.sky = {Rgb(0x45a5f0), Rgb(0x9ad8fb), Rgb(0xdff4ff)};

@@ -99,7 +99,9 @@ const Template collectLabel{"Prefabs/UI/CollectLabel", BuildCollectLabel};
 void BuildHud() {
     Object& screen = Screen("HUD", kHudOrder);
     auto& hud = screen.Add<UIManager>();
-    Image& vignette = Picture(screen, "Castle/Vignette", AlongTop(200));
+    Object& behindButtons = Group(screen, "Vignette");
+    behindButtons.Add<Canvas>(kSceneOrder - 1);
+    Image& vignette = Picture(behindButtons, "Castle/Vignette", AlongTop(200));
     vignette.keepAspect = false;
     vignette.color = Rgb(0x1d2a6b);
     hud.VignetteImage = vignette;

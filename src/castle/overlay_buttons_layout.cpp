@@ -34,7 +34,7 @@ void AddAttackButtons(OverlayButtons& bar) {
     AddBadge(bodies)->Ui().SetAnchoredPosition({0, -4});
     bar.DeadbodiesIndicator = bodies;
     bar.ElixirIndicator =
-        Picture(center.Owner(), "Icons/Elixir", Around(anchor::kTopLeft, {10, -10}, {72, 72})).Owner();
+        Picture(center.Owner(), "Icons/Elixir", Around(anchor::kTopLeft, {20, -10}, {72, 72})).Owner();
     bar.ElixirIndicator->Add<IdleMotion>(IdleMotion::Settings{.period = 1.2f, .pulse = 0.08f});
 
     TextButton(bar.Owner(), "Attack Button", "attack",

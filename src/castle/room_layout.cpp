@@ -31,7 +31,7 @@ Object& AddDisplay(Object& room, std::string name) {
     Object& display = room.AddChild(std::move(name));
     display.Add<Canvas>(0, Canvas::Mode::World);
     display.Ui().SetSize(kInterior * 40.f);
-    display.SetLocalPosition({0, 0, -2.2f});
+    display.SetLocalPosition({0, 0, -2.6f});
     display.SetLocalScale(1.f / 40);
     return display;
 }
@@ -125,7 +125,7 @@ bool BuildRoomModel(Object& room, std::string_view name) {
     const std::string model = "Castle/Rooms/" + std::string{name};
     if (!ModelExists(model)) return false;
     LoadModelInto(room, model);
-    Object& pivot = room.AddChild("ConstructionPivot", {0, 0, -0.4f});
+    Object& pivot = room.AddChild("ConstructionPivot", {0, 0, -0.8f});
     pivot.AddChild("RightBound", {kInterior.x / 2, 0, 0});
     pivot.AddChild("LeftBound", {-kInterior.x / 2, 0, 0});
 

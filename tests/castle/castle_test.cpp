@@ -1,0 +1,209 @@
+#include "castle/castle.h"
+
+#include <gtest/gtest.h>
+
+#include "castle/cinema.h"
+#include "castle/construction_door.h"
+#include "castle/credo.h"
+#include "castle/room_info.h"
+#include "castle/rooms_control.h"
+#include "castle/ui_manager.h"
+#include "castle/visual_collect_resource.h"
+#include "core/data/database.h"
+#include "core/data/user_data.h"
+#include "core/services/loading.h"
+#include "core/ui/dialog_message.h"
+#include "net/service.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/slider.h"
+#include "playtest/playtest.h"
+#include "playtest/targets.h"
+#include "run/attack.h"
+
+namespace zorvers {
+namespace {
+
+class CastleTest : public testing::Test {
+protected:
+    CastleTest() { Settle(); }
+
+    void Settle() {
+        game.Until("the camera rests", [] { return !Castle::instance->IsGliding(); });
+    }
+
+    void Reenter() {
+        const Ref<Castle> old = Castle::instance;
+        Loading::LoadScene("Castle");
+        game.Until("the castle is left", [&] { return !old; });
+        game.UntilScene("Castle");
+        Settle();
+    }
+
+    static Vec3 Rig() { return Castle::instance->cameraHolder->Position(); }
+    static Vec2 OnScreen(Vec3 point) { return Camera::Main()->WorldToScreen(point); }
+
+    void TapRoom(Ref<Room> room) {
+        game.TapAt(OnScreen(room->Owner().Position()));
+        game.Wait(0.05f);
+    }
+
+    Playtest game{{.veteran = true}};
+};
+
+TEST_F(CastleTest, GlidesToATappedRoomAndBackAndThenAsksBeforeQuitting) {
+    TapRoom(Castle::instance->witchRoom);
+    Settle();
+    EXPECT_NEAR(glm::distance(Rig(), Vec3{1.5f, -16, Castle::instance->zoomMin}), 0, 0.01f);
+    EXPECT_TRUE(game.Sees("\"manage_items\""));
+    EXPECT_EQ(TextFaults(), std::vector<std::string>{});
+
+    game.PressKey(Key::Escape);
+    Settle();
+    EXPECT_NEAR(glm::distance(Rig(), Castle::kHomeView), 0, 0.01f);
+    EXPECT_FALSE(game.Sees("Command0"));
+    EXPECT_FALSE(DialogMessage::IsShow());
+
+    game.PressKey(Key::Escape);
+    game.Tap("\"no\"");
+    game.Wait(1);
+    EXPECT_FALSE(Engine::QuitRequested());
+    EXPECT_FALSE(Castle::SelectedRoom) << "the tap on the message went through to a room";
+}
+
+TEST_F(CastleTest, StaysUnderADraggingFingerAndZoomsWithinItsLimits) {
+    const Vec3 grabbed = Castle::instance->mainRoom->Owner().Position();
+    const Vec2 target = OnScreen(grabbed) + Vec2{-150, -80};
+    game.TouchDownAt(OnScreen(grabbed));
+    game.TouchMoveTo(target);
+    game.Wait(0.2f);
+    game.TouchUp();
+    game.Wait(1);
+    EXPECT_NEAR(glm::distance(OnScreen(grabbed), target), 0, 4);
+    EXPECT_FALSE(Castle::SelectedRoom);
+
+    for (const auto& [notches, depth] :
+         {std::pair{40.f, Castle::instance->zoomMin}, {-40.f, Castle::instance->zoomMax}}) {
+        game.Wheel("640 360", notches);
+        game.Wait(2);
+        EXPECT_NEAR(Rig().z, depth, 0.05f);
+    }
+}
+
+TEST_F(CastleTest, AClosedRoomTakesNoTapsUntilItsDoorHasOpened) {
+    const Ref<Room> shop = Castle::instance->shopRoom;
+    shop->SetConstructionVisual(400);
+    TapRoom(shop);
+    EXPECT_FALSE(Castle::SelectedRoom);
+    EXPECT_TRUE(game.Sees("\"400\""));
+
+    shop->OpenConstructionVisual();
+    game.Until("the door is gone", [&] { return !shop->door; });
+    TapRoom(shop);
+    EXPECT_EQ(Castle::SelectedRoom, shop);
+}
+
+TEST_F(CastleTest, ElixirAccruesAcrossARestartAndIsCollectedOnceUpToTheStorage) {
+    const int storage = Database::GetPlayerElixir(UserData::GetPlayerLevel());
+    for (int visit = 0; UserData::GetPlayerElixir() < storage; ++visit) {
+        ASSERT_LT(visit, 8);
+        game.SkipTime(86400);
+        game.Restart();
+        game.UntilScene("Castle");
+        Settle();
+        const Ref<Room> mine = Castle::instance->goldMine;
+        ASSERT_EQ(mine->production, static_cast<float>(mine->maxProduction));
+        const int before = UserData::GetPlayerElixir();
+
+        TapRoom(mine);
+        mine->roomInfoUI->OnButtonCollect();
+        EXPECT_FALSE(Castle::SelectedRoom);
+        EXPECT_EQ(UserData::GetPlayerElixir(), before) << "counted before the icons landed";
+        game.Wait(2.5f);
+        ASSERT_TRUE(mine) << "the server refused a second collection";
+        ASSERT_EQ(UserData::GetPlayerElixir(), std::min(before + mine->maxProduction, storage));
+    }
+    Reenter();
+    EXPECT_EQ(UserData::GetPlayerElixir(), storage);
+}
+
+TEST_F(CastleTest, TheKeyRoomNeverYieldsMoreKeysThanThePlayerCanHold) {
+    const Ref<Room> room = Castle::instance->chestRoom;
+    UserData::SetKey(Attack::KeysCapacity - 2);
+    game.Frame();
+    room->production = 9;
+    game.Frame();
+    // The server has made no keys, and would refuse them.
+    Service::Instance->SetEnabled(false);
+    game.Tap("Chest Room/Collect");
+    game.Wait(0.5f);
+    room->production = 9;
+    game.Wait(2);
+    EXPECT_EQ(UserData::Key(), Attack::KeysCapacity);
+    EXPECT_FALSE(room->Collectable);
+}
+
+TEST_F(CastleTest, AGainStillFlyingIsDroppedWhenTheServerHasCountedAgain) {
+    const int gold = UserData::GetPlayerGold();
+    VisualCollectResource::instance->particleLife = 5;
+    VisualCollectResource::StartCurrencyParticle(PlayerData::Gold, 25, {}, {});
+    Reenter();
+    game.Wait(6);
+    EXPECT_EQ(UserData::GetPlayerGold(), gold);
+}
+
+TEST_F(CastleTest, WonCupsPulseTheBarOnLandingUnlessTheRoadIsFinished) {
+    UIManager& hud = *UIManager::instance;
+    const int cups = UserData::GetPlayerCups();
+    for (const bool finished : {false, true}) {
+        UserData::instance->roadIndex = finished ? static_cast<int>(Database::instance->cupRoadItems.size()) : 2;
+        UserData::Cups.ChangeTo(cups);
+        Attack::instance->GainedCups = 40;
+        hud.SetCupProgress(false, cups - 10, cups + 30, RoadMapItemType::Gem);
+        game.Wait(2.5f);
+        EXPECT_FALSE(hud.IsRewardPulsing());
+        game.Wait(2.5f);
+        EXPECT_EQ(UserData::GetPlayerCups(), cups + 40);
+        EXPECT_EQ(hud.IsRewardPulsing(), !finished);
+        EXPECT_TRUE(hud.CupRoadButton->interactable);
+    }
+}
+
+TEST_F(CastleTest, ABoostDoublesTheKeyRateUntilItsTimeIsUp) {
+    const Ref<Room> room = Castle::instance->chestRoom;
+    const float rate = room->productionRate;
+    Credo::instance->BoostIsAvailable(3);
+    Credo::instance->BoostIsAvailable(2);
+    game.Wait(0.5f);
+    EXPECT_FLOAT_EQ(room->productionRate, 2 * rate);
+    EXPECT_TRUE(game.Sees("\"00 : 03\""));
+    game.Wait(3);
+    EXPECT_FLOAT_EQ(room->productionRate, rate);
+}
+
+TEST_F(CastleTest, TheCinemaGoesDarkAfterAnAdvertAndStartsAgainAfterItsCountdown) {
+    const auto lit = [] { return Cinema::instance->ScreenImage->tint.a == 1; };
+    game.Until("the show runs", lit);
+    Cinema::VideoFinished(12);
+    game.Wait(11);
+    EXPECT_EQ(Cinema::instance->ScreenImage->tint.a, 0);
+    game.Until("the show runs again", lit);
+    EXPECT_FALSE(Cinema::instance->TimerStuff->Active());
+}
+
+TEST_F(CastleTest, TheLessonsButtonCollectsWhileTheRoomsAreLocked) {
+    RoomsControl::instance->createButtonEvent = true;
+    RoomsControl::instance->GetRooms();
+    game.Tap("CollectRoomButton");
+    game.Frame();
+    EXPECT_GT(VisualCollectResource::Pending(PlayerData::Elixir), 0);
+    TapRoom(Castle::instance->mainRoom);
+    EXPECT_FALSE(Castle::SelectedRoom);
+}
+
+TEST_F(CastleTest, TheKeepersPlayAllTheirIdleActionsWithoutAnError) { game.Wait(70); }
+
+}  // namespace
+}  // namespace zorvers
