@@ -4,6 +4,8 @@
 
 namespace zorvers {
 
+class Director;
+
 enum class IntroducingType {
     RoadmapCup,
     League,
@@ -17,7 +19,15 @@ enum class IntroducingType {
 /// Introduces one feature. Made from the template "Utilities/Introducing Canvas".
 class Introducing : public Component {
 public:
+    static inline Ref<Introducing> instance;
+
+    Ref<zorvers::Director> Director;
+
+    static IntroducingType GetIntroducingType() { return instance->introducingType; }
     void Show(IntroducingType type);
+
+private:
+    IntroducingType introducingType{};
 };
 
 }  // namespace zorvers

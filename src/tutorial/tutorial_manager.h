@@ -44,6 +44,8 @@ public:
     void WitchRoomUnselect();
     void RemoveObjectWhenConnectionLost();
 
+    void PlaySoundSingle(const std::string& clipName);
+    void DestroyScreenSkip();
     void ShowHint(const std::string& key, Vec2 position);
     void DestroyHint();
     void InstantiateHelperPointer(Ref<Object> parent, Vec3 position, Quat rotation, Vec3 scale);

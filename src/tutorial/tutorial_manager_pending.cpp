@@ -16,6 +16,8 @@ void TutorialManager::SetNextStep(int, const std::string&) {}
 void TutorialManager::SetNextStateAndNextStep(TutorialStates, int, const std::string&) {}
 void TutorialManager::ChangeStep(int, const std::string&) {}
 void TutorialManager::SendAnalytics(const std::string&) {}
+void TutorialManager::PlaySoundSingle(const std::string&) {}
+void TutorialManager::DestroyScreenSkip() {}
 void TutorialManager::InitTutorial() {}
 void TutorialManager::ProcessState() {}
 void TutorialManager::AfterCollect() {}

@@ -66,6 +66,7 @@ void DialogManager::DeathEffect() {
 void DialogManager::Laugh() { effectPlayer->Play(Pick(DialogSituation::Laugh)); }
 
 void DialogManager::TutorialsDialog(Speaker speaker, std::string_view dialog) {
+    lastSpeaker = speaker;
     FollowLanguage();
     aud->Play(
         AudioClip::Load(fmt::format("Dialogs/{}/Tutorial/{}/{}", NameOf(currentLanguage), NameOf(speaker), dialog)));

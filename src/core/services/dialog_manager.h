@@ -33,6 +33,7 @@ public:
 
     /// `dialog` is the key of a text that has a "voice" line for this speaker.
     void TutorialsDialog(Speaker speaker, std::string_view dialog);
+    Speaker LastSpeaker() const { return lastSpeaker; }
     void TutorialSpeakerPitch(float pitchLevel);
     void TutorialAudioStop();
 
@@ -52,6 +53,7 @@ private:
     void Ouch();
 
     Ref<AudioSource> aud, effectPlayer;
+    Speaker lastSpeaker = Speaker::Witch;
     Language currentLanguage = Language::English;
     std::map<DialogSpeaker, Counts> clipCounts;
 };

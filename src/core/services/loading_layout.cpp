@@ -87,6 +87,7 @@ void BuildPainting(Object& screen) {
 void BuildLoading() {
     Object& screen = Screen("Loading", kCurtainOrder);
     auto& curtain = screen.Add<Curtain>();
+    Group(screen, "SafeArea");
     curtain.gate = BuildGate(screen);
     curtain.clouds = BuildClouds(screen);
 

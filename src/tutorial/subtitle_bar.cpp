@@ -1,0 +1,52 @@
+#include "tutorial/subtitle_bar.h"
+
+#include "core/data/enum_names.h"
+#include "core/services/dialog_manager.h"
+#include "core/services/loading.h"
+#include "core/ui/kit/kit.h"
+#include "core/ui/tween.h"
+#include "platform/scene/templates.h"
+#include "platform/scene/time.h"
+
+namespace zorvers {
+namespace {
+
+using namespace kit;
+
+constexpr float kPopSeconds = 0.25f, kNodSeconds = 2.2f;
+
+void BuildSubtitle(Object& root) {
+    Put(root, AlongBottom(170, kMargin, 220));
+    root.Add<CanvasGroup>().blocksPointer = false;
+    auto& bar = root.Add<SubtitleBar>();
+    Object& plate = Panel(root, "Plate", Surface::Frame, Fill({90, 0, 0, 0}));
+    bar.plate = plate;
+    bar.text = Label(plate, {}, Fill({140, 44, 26, 26}), kBody.Sized(42).Colored(kInk));
+    Object& medallion = Picture(plate, "Tutorial/Medallion", Around(anchor::kLeft, {14, 16}, {210, 210})).Owner();
+    bar.medallion = medallion;
+    bar.portrait = Picture(medallion, {}, Centered({0, 10}, {200, 200}));
+    plate.SetActive(false);
+}
+
+const Template subtitle{"Tutorial/Subtitle", BuildSubtitle};
+
+}  // namespace
+
+SubtitleBar& SubtitleBar::Create() {
+    return *Instantiate("Tutorial/Subtitle", Loading::instance->Owner().Find("SafeArea"))->Get<SubtitleBar>();
+}
+
+void SubtitleBar::OnLateUpdate() {
+    plate->SetActive(!text->GetText().empty());
+    if (std::exchange(shownKey, text->Key()) != text->Key()) shownAt = Time::Now();
+    const Speaker speaker = DialogManager::Instance ? DialogManager::Instance->LastSpeaker() : Speaker::Witch;
+    portrait->sprite = Sprite::Load("Portraits/" + NameOf(speaker));
+
+    const float age = Time::Now() - shownAt;
+    const float pop = Tween::Ease(TweenMethod::easeOutBack, std::min(age / kPopSeconds, 1.f));
+    plate->SetLocalScale(0.9f + 0.1f * pop);
+    medallion->SetLocalScale(0.6f + 0.4f * pop);
+    portrait->Owner().SetLocalEuler({0, 0, 5 * std::sin(age * 13) * std::max(1 - age / kNodSeconds, 0.f)});
+}
+
+}  // namespace zorvers

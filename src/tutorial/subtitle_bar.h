@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/object.h"
+
+namespace zorvers {
+
+class Image;
+class LocalizeText;
+
+/// The speech bar of the cinematics, made from the template "Tutorial/Subtitle". It shows only while its text is not
+/// empty, beside the face of whoever spoke last, and takes no touches.
+class SubtitleBar : public Component {
+public:
+    Ref<Object> plate, medallion;
+    Ref<Image> portrait;
+    Ref<LocalizeText> text;
+
+    /// A new bar on the curtain, above everything in the scene. It outlives the scene unless it is destroyed.
+    static SubtitleBar& Create();
+
+private:
+    void OnLateUpdate() override;
+
+    std::string shownKey;
+    float shownAt = 0;
+};
+
+}  // namespace zorvers
