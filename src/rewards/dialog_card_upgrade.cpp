@@ -202,7 +202,7 @@ void DialogCardUpgrade::_Hide() {
     Ref<Object> source = cardPosition;
     if (InEditor() && UIManagerDefense::instance) source = UIManagerDefense::instance->InventoryButton->Owner();
     // The screen that comes back may rebuild its cards.
-    const Vec3 start = (source ? *source : CardFront->Owner()).Position();
+    const Vec3 start{Canvas::ScreenRect(source ? *source : CardFront->Owner()).Center(), 0};
     if (InEditor())
         ReturnToEditor();
     else

@@ -88,6 +88,7 @@ void DialogOpenChest::_Show() {
         chestAnimator->SetTrigger("Recieved");
         SkipAllButton->Owner().SetActive(true);
     }
+    castleOnly->SetActive(insideTheCastle);
     myAnimator->SetBool("InsideCastle", insideTheCastle);
     AudioManager::PlayLoop("Chime");
     Analytics::DesingEvent("Chest:Opened:" + chestType);

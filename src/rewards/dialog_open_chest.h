@@ -20,6 +20,8 @@ public:
     static inline Ref<DialogOpenChest> instance;
 
     Ref<Object> ChestHolder, ParticlesHolder, AwardTransform;
+    /// Holds the hint that a tap closes it, which is true only in the castle.
+    Ref<Object> castleOnly;
     Ref<Image> BlackBG;
     /// The count of rewards left, before and after the one on show.
     Ref<Text> CatagoryLeftCurrentText, CatagoryLeftLastText;

@@ -66,6 +66,8 @@ void BuildChestOpening(Object& screen) {
     dialog.AwardTransform = Grid(root, "Awards", Centered({0, -110}, {1860, 480}), kTileSize, 12);
     AddUiEffect(root, "Party", "Confetti", {0, 200});
     AddTapHint(root);
+    dialog.castleOnly = Group(root, "CastleOnly");
+    AddTapHint(*dialog.castleOnly).name = "CloseHint";
 
     TapArea(root, "NextReward").onClick.Bind(dialog, &DialogOpenChest::OnClickChangeReward);
     dialog.SkipAllButton =

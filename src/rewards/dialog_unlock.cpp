@@ -103,6 +103,8 @@ void DialogUnlock::_Show() {
 }
 
 void DialogUnlock::Reset() {
+    // No experience has been reported yet in a scene that is newly loaded.
+    SetXpProgress(UserData::GetPlayerExps(), UserData::Level(), static_cast<int>(UserData::XP.Max()));
     imgRarity->color = Database::GetRarityColor(item.rarity_type).WithAlpha(1);
     txtTrapName->SetTranslateText(item.name);
     txtInfo->SetTranslateText(item.name + "_info");

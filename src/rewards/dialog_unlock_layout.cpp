@@ -13,6 +13,8 @@ namespace {
 constexpr int kPreviewPixels = 512;
 
 void BuildCounters(DialogUnlock& dialog, Object& root) {
+    // Hides the editor's own counters, which stay on beneath.
+    Group(root, "TopBar", AlongTop(132)).Add<Image>().color = Rgb(0x46305e);
     const LevelPillParts xp = LevelPill(root, "Xp", At(anchor::kTopLeft, {kMargin + 34, -kMargin - 16}, {320, 56}));
     dialog.Xp = xp.root;
     dialog.txtLevel = xp.level;
