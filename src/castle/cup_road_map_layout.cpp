@@ -11,7 +11,7 @@ namespace {
 using namespace kit;
 
 /// From the middle of an item down to the road.
-constexpr float kRoadDrop = 330;
+constexpr float kRoadDrop = 322;
 constexpr int kLeagueSlots = 8, kDeathSlots = 3;
 
 /// A signpost on the road, with an empty card on it. Gives back the card.
@@ -134,7 +134,7 @@ void BuildRoad(Object& page, CupRoadMap& road) {
     road.Content = view.content;
 
     // Positions along the road count from here, so that scrolling to an item brings it near the middle of the window.
-    Object& origin = Group(view.content, "Origin", At(anchor::kLeft, {800, 36}, {}));
+    Object& origin = Group(view.content, "Origin", At(anchor::kLeft, {800, 62}, {}));
     const Place along = At(anchor::kLeft, {0, -kRoadDrop}, {100, 44});
     road.HighestCupProgress = Bar(origin, "HighestCups", along, kGray).slider;
     const BarParts cups = Bar(origin, "Cups", along, kGold);
@@ -143,10 +143,11 @@ void BuildRoad(Object& page, CupRoadMap& road) {
     road.ItemsRoot = Group(origin, "Items");
 
     road.CupIndicator =
-        Panel(cups.fill.Owner(), "CupIndicator", Surface::Bubble, Around(anchor::kRight, {0, 88}, {150, 64}));
+        Panel(cups.fill.Owner(), "CupIndicator", Surface::Bubble, Around(anchor::kRight, {0, -72}, {130, 56}));
     Label(*road.CupIndicator, {}, Fill(8), kNumber.Colored(kGold));
-    Picture(*road.CupIndicator, "UI/BubbleTail", Around(anchor::kBottom, {0, -10}, {48, 32}));
-    road.CupIndicator->Add<Canvas>(kDialogOrder).takesPointer = false;
+    Picture(*road.CupIndicator, "UI/BubbleTail", Around(anchor::kTop, {0, 8}, {40, 26}))
+        .Owner()
+        .SetLocalEuler({0, 0, 180});
 
     road.FirstRewardPointer = Picture(origin, "Icons/Next", Centered({-290, 0}, {120, 120})).Owner();
     road.FirstRewardPointer->Add<IdleMotion>(IdleMotion::Settings{.sway = {20, 0}, .period = 0.8f});

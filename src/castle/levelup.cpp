@@ -52,6 +52,10 @@ void ShowTutorialProgress(bool shown) {
 void Levelup::OnCreate() {
     Owner().KeepAcrossScenes();
     instance = this;
+}
+
+void Levelup::OnStart() {
+    Owner().SetActive(false);
     // A lost connection takes the scene away from under the dialog.
     Scenes::loaded.Add(this, [this](const std::string&) {
         if (!Owner().Active()) return;
@@ -59,8 +63,6 @@ void Levelup::OnCreate() {
         Owner().SetActive(false);
     });
 }
-
-void Levelup::OnStart() { Owner().SetActive(false); }
 
 void Levelup::OnUpdate() {
     if (BackPressed()) Hide();

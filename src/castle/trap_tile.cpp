@@ -21,6 +21,7 @@ void TrapTile::BuildFace() {
     const CardParts card = Card(Owner(), "Face", 1, Fill());
     frame = card.frame;
     ItemIcon = card.picture;
+    Put(ItemIcon->Owner(), Fill({16, 16, 16, 92}));
     Progress = card.bar.slider;
     progressImage = card.bar.fill;
     progressImage->color = kWhite;

@@ -25,8 +25,8 @@ Object& BuildCard(Object& parent) {
 }
 
 void BuildTopBar(Object& page, Witch& witch) {
-    Object& bar = Panel(page, "TopBar", Surface::Dark, AlongTop(170, -40, -40));
-    Object& row = Row(bar, "Counters", Fill({90, 250, 40, 0}), 64);
+    Object& bar = Panel(page, "TopBar", Surface::Tile, AlongTop(172, -40, -40), kWood);
+    Object& row = Row(bar, "Counters", Fill({90, 250, 40, 10}), 64);
     row.Get<LineLayout>()->alignment = anchor::kLeft;
 
     const LevelPillParts xp = LevelPill(row, "Xp", Sized(340, 56));

@@ -63,6 +63,10 @@ void ZorvCenter::OnUpdate() {
 }
 
 void ZorvCenter::Show() {
+    if (!TutorialManager::instance) {
+        UIManager::instance->HideOverlay();
+        OverlayButtons::Instance->HideOverlay();
+    }
     ShowProcess();
     Reset();
 }

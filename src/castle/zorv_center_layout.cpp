@@ -47,6 +47,7 @@ void BuildDefenseTab(Object& tab, ZorvCenter& center) {
     center.DefenseButton->onClick.Bind(center, &ZorvCenter::GoToEdit);
 
     Object& shelf = Panel(tab, "Traps", Surface::Inset, Fill({640, 0, 0, 0}));
+    Picture(shelf, "Icons/Shield", Sized(380, 380)).color = kWhite.WithAlpha(0.14f);
     Label(shelf, "center_traps", AlongTop(64, 8, 20));
     center.DefenseTrapsHolder = GridList(shelf, "Tiles", Fill({8, 8, 72, 8}), {216, 276}, 24).content;
 
@@ -74,7 +75,7 @@ void BuildMultiplayerTab(Object& tab, ZorvCenter& center) {
     Object& row = Row(tab, "Offers", Fill(), 40);
     row.Get<LineLayout>()->stretchAcross = true;
 
-    Object& online = BuildOffer(row, "center_find", "Icons/Environment/5", "Icons/Attack");
+    Object& online = BuildOffer(row, "center_find", "Icons/Environment/4", "Icons/Attack");
     const PriceButtonParts find =
         PriceButton(online, "FindMatch", "attack", "Icons/Gold", At(anchor::kBottom, {0, 34}, {420, 130}));
     find.button.onClick.Bind(center, &ZorvCenter::OnButtonFindOnlineMatch);
@@ -111,8 +112,8 @@ Button& BuildLevelButton(Object& holder, int level) {
 
 /// The ground of each league, with stepping stones from level to level.
 void BuildMap(Object& content, int levels) {
-    constexpr Color kGround[] = {Rgb(0x8fd65a), Rgb(0xf2c879), Rgb(0xcfe6f7),
-                                 Rgb(0x4f8f86), Rgb(0xa8524a), Rgb(0x8f74d6)};
+    constexpr Color kGround[] = {Rgb(0x8fd65a), Rgb(0xf2c879), Rgb(0x62c6d9),
+                                 Rgb(0xa8524a), Rgb(0xcfe6f7), Rgb(0x8f74d6)};
     for (int level = 1, shown = 0; level <= levels; ++level) {
         const int league = rules::SingleLevelLeague(level, 1);
         if (std::exchange(shown, league) == league) continue;
@@ -122,7 +123,13 @@ void BuildMap(Object& content, int levels) {
         Picture(ground, fmt::format("Icons/League/{}", league), At(anchor::kBottomLeft, {50, foot}, {120, 120}));
         Picture(ground, fmt::format("Icons/Environment/{}", league), At(anchor::kBottomRight, {-90, foot}, {480, 270}));
     }
+    constexpr Name kProps[] = {"Tree", "Bush", "Statue", "Tree", "Flowers", "Torch", "Bush"};
     for (int level = 1; level < levels; ++level) {
+        // Whichever side the path and the names leave free.
+        const Vec2 step = LevelPlace(level);
+        const Vec2 prop{step.x > -330 ? step.x - 330 : step.x + 620, step.y + 40};
+        Picture(content, fmt::format("Icons/Item/{}", kProps[level % std::size(kProps)]),
+                Around(anchor::kBottom, prop, {170, 170}));
         for (const float share : {0.36f, 0.5f, 0.64f}) {
             const Vec2 place = Lerp(LevelPlace(level), LevelPlace(level + 1), share);
             Picture(content, "UI/Disc", Around(anchor::kBottom, place, {24, 24})).color = kWhite.WithAlpha(0.7f);

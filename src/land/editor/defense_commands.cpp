@@ -45,7 +45,7 @@ void DefenseCommands::Show(Item& item) {
     if (UserData::CanUpgrade(item.itemId)) AddButton("Upgrade", "upgrade", DefenseCommandType::Upgrade);
     if (!DefenseData::LockedEdit()) AddButton("Cross", "remove", DefenseCommandType::Remove);
     if (Database::GetItem(item.itemId).IsTrap() && (DefenseData::LockedEdit() || DefenseData::ValidatedLand()))
-        CommandSlider{*AddControl(commandSliderTemplate).Get<Slider>(), item};
+        CommandSlider{*AddControl(commandSliderTemplate).GetInChildren<Slider>(), item};
     ButtonReposition();
     if (TutorialManager::instance) RestrictForTutorial();
 }

@@ -17,7 +17,7 @@ void BuildLandInfoPopup(Object& screen) {
 
     // It stands in the lower left of the window, which is the part that sharing takes a picture of.
     const DialogParts frame = Dialog(outside.Owner(), "Card", "land_info_title", {860, 690}, "purple");
-    frame.backdrop.Owner().Destroy();
+    frame.backdrop.color = kBlack.WithAlpha(0.3f);
     Put(frame.panel.Owner(), At(anchor::kBottomLeft, {240, 110}, {860, 690}));
     frame.panel.Owner().Add<PointerTrigger>();
     frame.close.onClick.Bind(popup, &PopupLandInfo::_Hide);

@@ -74,7 +74,7 @@ MagnifierCamera& BuildMagnifier(const LandScene& scene) {
     Object& object = Object::Create("Magnifier Camera");
     object.SetPosition({0, 0, -12});
     Camera& camera = object.Add<Camera>();
-    camera.fieldOfView = 34;
+    camera.fieldOfView = 27;
     camera.farPlane = scene.camera.farPlane;
     camera.layers = kWorldLayers;
     camera.depth = -1;

@@ -15,7 +15,7 @@ Object& BuildCard(Object& parent) {
     item.BuildFace();
     Object& face = card.Child(0);
     Put(face, Fill({0, 0, 0, 44}));
-    Put(item.ItemIcon->Owner(), Fill({20, 20, 62, 84}));
+    Put(item.ItemIcon->Owner(), Fill({20, 20, 62, 104}));
     item.Name = Label(face, {}, AlongTop(52, 12, 14), kNumber);
     const AmountParts damage =
         Amount(face, "Icons/Attack", At(anchor::kTopLeft, {16, -66}, {120, 40}), kCaption.Left());
@@ -64,17 +64,17 @@ void BuildInventory(Object& screen) {
     inventory.inventoryButtonTemplate = BuildCard(root);
     BuildCounters(root, inventory);
 
-    inventory.dialog = Group(root, "Drawer", AlongRight(640));
+    inventory.dialog = Group(root, "Drawer", AlongRight(770));
     inventory.dialog->Add<CanvasGroup>();
     // A tap on the drawer must not count as one outside it.
     inventory.dialog->Add<PointerTrigger>();
     Object& panel = Panel(*inventory.dialog, "Panel", Surface::Frame, Fill({0, -80, -60, -60}));
-    Object& tabs = Column(panel, "Tabs", AlongRight(230, 80 + kMargin, 60), 14);
+    Object& tabs = Column(panel, "Tabs", AlongRight(320, 80 + kMargin, 60), 14);
     tabs.Get<LineLayout>()->alignment = anchor::kBottom;
     tabs.Get<LineLayout>()->padding.bottom = kMargin;
     for (int tab = 0; tab < Inventory::kTabs; ++tab) {
         const Name name = Inventory::kTabNames[tab];
-        Toggle& toggle = Tab(tabs, fmt::format("{} Tab", name), name, Sized(230, 100));
+        Toggle& toggle = Tab(tabs, fmt::format("{} Tab", name), name, Sized(320, 100));
         LabelOf(toggle).fontSize = kNumber.size;
         toggle.onValueChanged.Bind(inventory, &Inventory::CategorySelected, tab);
         inventory.toggleButtons[tab] = toggle;

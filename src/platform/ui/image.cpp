@@ -21,7 +21,7 @@ Rect Image::DrawnArea() const {
 
 void Image::Paint(Brush& brush) {
     const Rect area = DrawnArea();
-    if (area.Empty() || fillAmount <= 0) return;
+    if (area.Empty() || fillAmount <= 0 || (keepAspect && !sprite)) return;
     brush.greyed = greyed;
     if (fill == Fill::Radial && fillAmount < 1)
         PaintSector(brush, area);

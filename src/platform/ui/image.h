@@ -12,7 +12,7 @@ public:
     enum class Fill { Horizontal, Vertical, Radial };
 
     Sprite sprite;
-    /// Fits the sprite inside the rectangle instead of stretching it.
+    /// Fits the sprite inside the rectangle instead of stretching it, and draws nothing without one.
     bool keepAspect = false;
     bool greyed = false;
     float borderScale = 1;

@@ -67,11 +67,6 @@ std::pair<float, bool> Tier(const Canvas& canvas) {
     return {viewer ? viewer->depth : 1e9f, canvas.mode != Canvas::Mode::World};
 }
 
-bool IsSeenBy(const Canvas& canvas, const Camera* camera) {
-    if (canvas.mode != Canvas::Mode::World) return canvas.Viewer() == camera;
-    return camera && (camera->layers & MaskOf(canvas.Owner().layer));
-}
-
 float PixelsPerUnit(const Object& object, const Camera* camera) {
     const float unit = glm::length(Vec3{object.WorldMatrix()[1]});
     if (!camera) return unit;
@@ -83,7 +78,7 @@ void PaintCanvases(Painter& painter, const Camera* camera) {
     std::vector<UiItem> items = CollectUi();
     std::erase_if(items, [&](const UiItem& item) {
         const float alpha = item.shade.a * (item.graphic ? item.graphic->color.a : 1);
-        return alpha <= 0 || (item.clip && item.clip->Empty()) || !IsSeenBy(*item.root, camera);
+        return alpha <= 0 || (item.clip && item.clip->Empty()) || item.root->Viewer() != camera;
     });
 
     const Vec2 screen = Engine::ScreenSize();

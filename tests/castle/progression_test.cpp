@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "castle/castle.h"
+#include "castle/cup_road_map.h"
+#include "castle/levelup.h"
+#include "castle/witch.h"
+#include "castle/zorv_center.h"
+#include "core/data/database.h"
+#include "core/data/user_data.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "playtest/playtest.h"
+
+namespace zorvers {
+namespace {
+
+using testing::IsEmpty;
+
+class ProgressionTest : public testing::Test {
+protected:
+    Playtest game{{.veteran = true}};
+};
+
+TEST_F(ProgressionTest, ARoadRewardIsGrantedOnceHoweverFastItIsTapped) {
+    const int index = UserData::GetRoadIndex(), gems = UserData::GetPlayerGem();
+    const cupRoadItemClass reward = Database::instance->cupRoadItems.at(index);
+    ASSERT_EQ(reward.type, RoadMapItemType::Gem);
+    CupRoadMap::Show();
+    game.Wait(0.5f);
+    EXPECT_THAT(TextFaults(), IsEmpty());
+    EXPECT_EQ(CupRoadMap::instance->HighestCupProgress->Value(), 600 * index + 60);
+
+    const Vec2 place = Look(fmt::format("reward_{}", index)).at(0).position;
+    for (const int finger : {0, 1}) InputFeed::Press(finger, place);
+    for (const int finger : {0, 1}) InputFeed::Release(finger, place);
+    game.Wait(1);
+    EXPECT_EQ(UserData::GetPlayerGem(), gems + reward.amount);
+    game.Restart();
+    EXPECT_EQ(UserData::GetPlayerGem(), gems + reward.amount);
+    EXPECT_EQ(UserData::GetRoadIndex(), index + 1);
+}
+
+TEST_F(ProgressionTest, TheCardRoomRemembersItsOrderAndTakesInANewTrap) {
+    Witch::Show();
+    game.Run("tap Sort\nrestart");
+    const itemUnlockClass last = UserData::instance->unlockedItems.back();
+    UserData::instance->unlockedItems.pop_back();
+    Witch::Show();
+    game.Until("\"sort_by_rarity\"");
+    std::vector<ItemRarity> rarities;
+    for (const Ref<Object>& card : Witch::instance->UnlockedGroup->Children())
+        rarities.push_back(std::ranges::find(Database::instance->items, card->name, &itemsClass::name)->rarity_type);
+    EXPECT_TRUE(std::ranges::is_sorted(rarities));
+    EXPECT_EQ(Witch::instance->LockedGroup->Children().size(), 1u);
+
+    game.Run("key Back\nuntil gone Sort");
+    EXPECT_FALSE(Castle::isModalShow);
+    UserData::instance->GainCards({last});
+    Witch::Show();
+    EXPECT_TRUE(Witch::instance->LockedGroup->Children().empty());
+}
+
+TEST_F(ProgressionTest, ALevelUpCountsOrIsSkippedAndTheLastLevelIsComparedWithItself) {
+    Levelup::Show(2);
+    game.Run("wait 0.5\ntap TapToSkip");
+    EXPECT_EQ(Levelup::instance->rowTexts[Levelup::kHealth]->GetText(), "130<color=#2CDB00FF> +30</color>");
+    game.Run("tap Levelup/Close\nuntil gone Levelup");
+
+    Levelup::Show(3);
+    game.Until("Levelup/Close");
+    UserData::SetLevel(Database::GetLastPlayerLevel());
+    Levelup::Show(-1);
+    EXPECT_EQ(Levelup::instance->NextLevel->GetText(), Levelup::instance->CurrentLevel->GetText());
+}
+
+TEST_F(ProgressionTest, TheAttackScreenChecksCodesAndLevelsAndCopesWithAFinishedStory) {
+    UserData::instance->currentSingleLevel = 23;
+    game.Run(
+        "tap ZorvCenterButton\ntap SharedCode\ntype land\ntap SharedCodeAttack\nuntil \"not_valid_code\"\ntap \"ok\"");
+    game.Run("tap SingleTab\nuntil 22/SingleAttackButton\nrestart");
+
+    game.Run("tap ZorvCenterButton\ntap SingleTab\ntap Levels/3\nwait 0.2");
+    EXPECT_GT(ZorvCenter::Instance->TrapsHolder->ChildCount(), 1);
+    ZorvCenter::Instance->ShowSingleLevelInfo({{101, 0}}, 100);
+    game.Frame();
+    EXPECT_EQ(ZorvCenter::Instance->TrapsHolder->ChildCount(), 2) << "a second reply replaces the icons of the first";
+
+    game.Run("tap SingleAttackButton\nwait 0.5\ntap \"attack\"\nuntil scene DefenseEditor");
+    EXPECT_EQ(Database::PlayerMode, PlayerMode::SinglePlayView);
+}
+
+}  // namespace
+}  // namespace zorvers

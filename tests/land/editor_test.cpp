@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "core/data/user_data.h"
+#include "land/defense_data.h"
+#include "land/editor/defense.h"
+#include "land/editor/ui_manager_defense.h"
+#include "land/item.h"
+#include "land/wall.h"
+#include "platform/storage/profile.h"
+#include "platform/ui/button.h"
+#include "support/journey.h"
+
+namespace zorvers {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(SaveListTest, KeepsOneRecordForEachItemAndNoTraceOfOneThatWasNeverSaved) {
+    SaveList list;
+    list.Insert(-1000, 101, {1, 2});
+    list.Insert(-1001, 1, {3, 4});
+    list.Update(7, {5, 6});
+    list.Update(-1000, {8, 9});
+    list.Update(7, {10, 11});
+    list.Remove(-1001);
+    list.Remove(7);
+    EXPECT_THAT(list.Take(), ElementsAre(ElementsAre("Insert", "-1000", "101", "8", "9"),
+                                         ElementsAre("Update", "7", "10", "11"), ElementsAre("Remove", "7")));
+}
+
+class EditorTest : public testing::Test {
+protected:
+    EditorTest() { OpenOwnLand(game); }
+
+    static Ref<Item> At(Vec2 tile) { return Wall::instance->GetItem(RoundToInt(tile.x), RoundToInt(tile.y)); }
+    /// Taps the item, then drags it so that its lower left cell comes to `to`, and keeps the finger down.
+    void Lift(Vec2 from, Vec2 to) {
+        const Vec2 size = At(from)->TileSize;
+        game.TapAt(ScreenPointOfTile(from, size));
+        game.Wait(0.3f);
+        game.TouchDownAt(ScreenPointOfTile(from, size));
+        game.TouchMoveTo(ScreenPointOfTile(to, size));
+    }
+    /// A ledge in the air above the gate, with a saw on it.
+    void BuildLedge() {
+        DragFromInventory(game, "Platform", kLedge);
+        DragFromInventory(game, "Saw", kSaw);
+    }
+    void SaveAndReopenDraft() {
+        game.Run("tap SaveButton\ntap \"ok\"\nwait 1\nuntil scene DefenseEditor\nuntil ValidateButton\nwait 3");
+    }
+    void RestartIntoDraft() {
+        game.Restart();
+        OpenOwnLand(game);
+        game.Run("tap DraftTabButton\nwait 1\nuntil scene DefenseEditor");
+    }
+
+    const Vec2 kLedge{8, 13}, kSaw{9, 14};
+    Playtest game{{.veteran = true}};
+};
+
+TEST_F(EditorTest, ItemsAreBoughtSavedValidatedByARunAndLaterFillUpAndAreRepaired) {
+    const int goldBefore = UserData::GetPlayerGold();
+    BuildLedge();
+    const int gold = UserData::GetPlayerGold();
+    EXPECT_EQ(gold, goldBefore - At(kLedge)->BuildPrice - At(kSaw)->BuildPrice);
+    SaveAndReopenDraft();
+    EXPECT_FALSE(DefenseData::ValidatedLand());
+
+    game.Tap("ValidateButton");
+    RunUntil(game, "MainButton");
+    game.Run("tap MainButton\nuntil scene Castle\nrestart");
+    OpenOwnLand(game);
+    EXPECT_TRUE(DefenseData::ValidatedLand());
+    ASSERT_TRUE(At(kSaw));
+    EXPECT_EQ(At(kSaw)->itemName, "Saw");
+    EXPECT_EQ(UserData::GetPlayerGold(), gold);
+
+    game.SkipTime(20 * 24 * 3600);
+    game.Restart();
+    OpenOwnLand(game);
+    ASSERT_TRUE(At(kSaw)->broken);
+    const int expected = UserData::GetPlayerElixir() + At(kSaw)->itemElixir;
+    EXPECT_TRUE(game.Sees("ElixirBubble"));
+    game.TapAt(ScreenPointOfTile(kSaw, At(kSaw)->TileSize));
+    EXPECT_FALSE(At(kSaw)->broken);
+    EXPECT_EQ(UserData::GetPlayerElixir(), expected);
+    game.Restart();
+    EXPECT_EQ(UserData::GetPlayerElixir(), expected);
+}
+
+TEST_F(EditorTest, DiscardingReturnsTheGoldAndATrapDroppedInTheAirIsRefunded) {
+    const int gold = UserData::GetPlayerGold();
+    DragFromInventory(game, "Saw", kSaw);
+    EXPECT_FALSE(Defense::selectedItem->Landable);
+    game.Run("tap \"remove\"\ntap \"yes\"\nwait 0.5");
+    EXPECT_EQ(UserData::GetPlayerGold(), gold);
+
+    BuildLedge();
+    game.Run("tap DiscardButton\ntap \"yes\"\nwait 1\nuntil scene DefenseEditor");
+    EXPECT_EQ(UserData::GetPlayerGold(), gold);
+    EXPECT_FALSE(At(kLedge));
+}
+
+TEST_F(EditorTest, APlatformMovesWithItsTrapAndIsRemovedWithItEvenOverARedSpot) {
+    BuildLedge();
+    SaveAndReopenDraft();
+    const Vec2 step{6, 1};
+    Lift(kLedge, kLedge + step);
+    EXPECT_TRUE(game.Sees("MagnifierTexture"));
+    game.TouchUp();
+    EXPECT_FALSE(At(kSaw));
+    ASSERT_TRUE(At(kSaw + step));
+
+    const Vec2 floor{5, 4};
+    Lift(kLedge + step, floor);
+    game.TouchUp();
+    ASSERT_FALSE(Defense::selectedItem->Landable);
+    game.Run("tap \"remove\"\ntap \"yes\"\nwait 0.5");
+    EXPECT_TRUE(At(floor));
+    EXPECT_EQ(Wall::instance->GetItemCount("Saw"), 0);
+
+    DragFromInventory(game, "Block", kSaw + step);
+    game.Run("tap SaveButton\nwait 1");
+    RestartIntoDraft();
+    EXPECT_EQ(Wall::instance->GetItemCount("Saw"), 0);
+    ASSERT_TRUE(At(kSaw + step));
+    EXPECT_EQ(At(kSaw + step)->itemName, "Block");
+}
+
+TEST_F(EditorTest, EditsMadeWhileASaveIsOnItsWayGoIntoTheNextWithTheServersIds) {
+    BuildLedge();
+    UIManagerDefense::instance->SaveButton->onClick();
+    Defense::instance->ItemSelect(At(kSaw));
+    Defense::instance->ItemDelete(true);
+    game.Run("wait 1\ntap SaveButton\nwait 1");
+    RestartIntoDraft();
+    EXPECT_TRUE(At(kLedge));
+    EXPECT_FALSE(At(kSaw));
+}
+
+TEST_F(EditorTest, SharingWritesAPictureOfTheLandAndBackClosesOnlyThePopup) {
+    game.Run("tap Land Info Button\nuntil \"Valid\"\nkey Back\nwait 0.5");
+    EXPECT_FALSE(game.Sees("DialogMessage"));
+    game.Run("tap Land Info Button\ntap ShareButton\nuntil gone ShareButton");
+    EXPECT_TRUE(exists(Profile::Folder() / "Lands/MyLand.png"));
+}
+
+}  // namespace
+}  // namespace zorvers
