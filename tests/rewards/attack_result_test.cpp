@@ -21,29 +21,6 @@ protected:
                           UserData::Key(), cards};
     }
 
-    /// Makes players with a starter land, and goes on as one more.
-    std::vector<std::string> Defenders(int count) {
-        std::vector<std::string> names;
-        for (int i = 0; i < count; ++i) {
-            names.push_back(UserData::GetPlayerName());
-            game.Restart(fmt::format("player{}", i));
-        }
-        return names;
-    }
-
-    void Win(const std::string& defender) {
-        SearchFor(defender);
-        StartAttack();
-        Run();
-        game.Until("DoneButton");
-        game.Wait(2);
-    }
-
-    void Surrender() {
-        PlayerHealthManager::instance->OnSurrender();
-        game.Until("CancleButton");
-    }
-
     void StartAndSurrender() {
         SearchFor(Defenders(1)[0]);
         StartAttack();

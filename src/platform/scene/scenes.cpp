@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/base/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/object.h"
@@ -43,6 +44,7 @@ void Scenes::LoadRequested() {
     const std::string name = std::exchange(requested, {});
     Unload(false);
     current = name;
+    Log::Info("Scene {}", name);
     // Every scene starts on a fixed step, so that the same input gives the same run.
     Time::sceneLoaded = Time::fixedNow = Time::now;
     {

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Starts the real server and the real game in a window, and checks that it gets into the game.
+# Usage, under xvfb-run: window.sh BUILD_FOLDER
+set -euo pipefail
+
+home=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$home"' EXIT
+
+await() {
+    local what=$1
+    shift
+    for _ in $(seq 900); do
+        "$@" && return
+        sleep 0.1
+    done
+    echo "Waited in vain for $what." >&2
+    cat "$home"/*.txt "$log" >&2
+    exit 1
+}
+
+log=$home/zorvers/profiles/default/log.txt
+"$1/zorvers-server" --data-dir "$home/server" --port 0 --http-port 0 >"$home/server.txt" 2>&1 &
+await "the server" grep -qs 'route port' "$home/server.txt"
+port=$(awk '/route port/ {print $NF}' "$home/server.txt")
+
+XDG_DATA_HOME=$home "$1/zorvers" --geometry 960x540 --route-host "127.0.0.1:$port" >"$home/game.txt" 2>&1 &
+game=$!
+await "the first scene after the title" grep -qsE 'Scene (Castle|DefenseEditor)' "$log"
+sleep 5
+xdotool search --name Zorvers >/dev/null
+kill -0 $game
+! grep -E '^error' "$home/game.txt"
