@@ -211,9 +211,11 @@ TEST_F(AnimationTest, TriggersLatchAndReactivationResets) {
     Run(0.25f);
     EXPECT_THAT(Heard(), ElementsAre("-Idle", "+Move2"));
 
+    animator.SetEnabled(false);
     model.SetActive(false);
     animator.SetTrigger("Hit");
     model.SetActive(true);
+    animator.SetEnabled(true);
     Run(0.25f);
     EXPECT_THAT(Heard(), ElementsAre("+Idle1"));
     EXPECT_EQ(animator.GetInt("Choice"), 1);

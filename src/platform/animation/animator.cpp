@@ -37,11 +37,25 @@ void Animator::Reset() {
     ++changes;
 }
 
+/// Resets an animator that was switched off earlier, and so does not hear of its object's deactivation itself.
+class Animator::DeactivationWatch : public Component {
+public:
+    Ref<Animator> animator;
+
+private:
+    void OnDisable() override {
+        if (animator && !animator->Enabled()) animator->Reset();
+    }
+};
+
 void Animator::OnEnable() { Roster<Animator>::Join(*this); }
 
 void Animator::OnDisable() {
     Roster<Animator>::Leave(*this);
-    if (!Owner().ActiveInTree()) Reset();
+    if (!Owner().ActiveInTree())
+        Reset();
+    else if (!IsDestroyed())
+        Owner().GetOrAdd<DeactivationWatch>().animator = this;
 }
 
 std::optional<int> Animator::Find(std::string_view name) const {

@@ -66,6 +66,8 @@ protected:
     void OnDisable() override;
 
 private:
+    class DeactivationWatch;
+
     /// The one or two clips that make up the state's pose.
     struct Blend {
         const Clip *first, *second;
