@@ -56,6 +56,7 @@ public:
 
     /// To the home view, or straight back from where the camera is.
     void ZoomOut(bool defaultPos);
+    void GlideTo(Vec3 end, float seconds, float delay);
     void CastleCamera(bool active, Vec3 position);
     void BackToDefault();
     bool IsGliding() const { return inOpenningDelay || inZoom || !canCameraPan; }
@@ -76,7 +77,6 @@ private:
     void InLearningStatus() { SetEnabled(false); }
 
     void StartOpeningGlide();
-    void GlideTo(Vec3 end, float seconds, float delay);
     void StopGlide();
     void AdvanceGlide();
     void Coast();

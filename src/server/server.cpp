@@ -61,11 +61,12 @@ Credentials Server::CreateAccount() {
     return {issued.String("username"), issued.String("password")};
 }
 
-void Server::MakeVeteran(const std::string& username) {
+void Server::MakeVeteran(const std::string& username, std::optional<int> roadIndex) {
     Live().sockets.Administer([&](Call& call) {
         Account* account = call.FindPlayer(AccountOfUsername(username));
         Require(account, "no such account");
         server::MakeVeteran(call, *account);
+        if (roadIndex) account->roadIndex = *roadIndex;
     });
 }
 

@@ -53,7 +53,8 @@ public:
     Credentials CreateAccount();
     /// Puts the account past the tutorial: training levels won, every room and feature open, a name, full pockets and
     /// cards of every trap. Cards reach a client only when it logs in.
-    void MakeVeteran(const std::string& username);
+    /// With a `roadIndex`, only that many rewards of the cup road are collected, and later rooms are still closed.
+    void MakeVeteran(const std::string& username, std::optional<int> roadIndex = {});
     /// The newest code that the outbox holds for the address.
     std::optional<int> MailedCode(const std::string& email) const;
 

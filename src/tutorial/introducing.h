@@ -1,10 +1,21 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/object.h"
+#include "tutorial/speaker.h"
 
 namespace zorvers {
 
+class Animator;
+class Button;
+class Canvas;
 class Director;
+class Graphic;
+class LocalizeText;
+class SubtitleBar;
 
 enum class IntroducingType {
     RoadmapCup,
@@ -16,18 +27,66 @@ enum class IntroducingType {
     DialogFail
 };
 
-/// Introduces one feature. Made from the template "Utilities/Introducing Canvas".
+/// Introduces one feature with a few spoken lines, and ends when the player taps the button that it points at.
+/// Made from the template "Utilities/Introducing Canvas".
 class Introducing : public Component {
 public:
     static inline Ref<Introducing> instance;
 
     Ref<zorvers::Director> Director;
+    Ref<Animator> Witch, Salesman;
+    Ref<Button> DefenseButton;
+    Ref<Object> BlackGO;
+    /// Holds the copy of the league's signpost.
+    Ref<Object> Stage;
 
     static IntroducingType GetIntroducingType() { return instance->introducingType; }
     void Show(IntroducingType type);
 
+    /// Builds the guided tap, once.
+    void CreateHelper();
+    LocalizeText& CreateSubtitle();
+    void CreateTouchBlockerImage();
+    void ShowSpeaker(Speaker speaker);
+    /// Has the figure that is showing play a gesture.
+    void Gesture(std::string_view trigger);
+
+    void DefenseEditorOnClicked();
+
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void _Show();
+    void Reset();
+    void _Hide();
+    void RemoveFromCurtain();
+    void DelayBeforeIntroducingCup();
+    void DimCastle();
+    /// Multiplies the HUD's own colours, so white gives them back.
+    void BlackUI(Color color);
+    void PrepareLeague();
+    void PrepareLandInfo();
+    void PrepareRewardCard();
+
+    void CreatePointer(Object& parent, Vec3 position, float angle);
+    /// A copy with a hand on it, in the button's place until it is tapped.
+    Button& StandIn(Object& real, Object& parent, Vec3 handPosition);
+    void GuideToCupRoad();
+    void GuideToLeague();
+    void GuideToEditor();
+    void GuideToShare();
+    void GuideBackToCastle();
+    void OnLeagueCollected();
+
     IntroducingType introducingType{};
+    bool helperCreated = false;
+    Ref<Canvas> myCanvas;
+    Ref<SubtitleBar> subtitleClone;
+    Ref<Object> pointerClone, backgroundImage, rewardCard, league, leagueTransform;
+    /// The cup counter's copy, which would outlive the scene on the curtain.
+    Ref<Object> cupClone;
+    Ref<Button> popupLandInfoButton, dialogFinishBack;
+    std::vector<std::pair<Ref<Graphic>, Color>> ownColors;
 };
 
 }  // namespace zorvers

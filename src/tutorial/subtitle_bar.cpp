@@ -36,6 +36,12 @@ SubtitleBar& SubtitleBar::Create() {
     return *Instantiate("Tutorial/Subtitle", Loading::instance->Owner().Find("SafeArea"))->Get<SubtitleBar>();
 }
 
+void SubtitleBar::HidePortrait() {
+    medallion->SetActive(false);
+    Put(*plate, Fill({200, 250, 0, 0}));
+    Put(text->Owner(), Fill({44, 44, 26, 26}));
+}
+
 void SubtitleBar::OnLateUpdate() {
     plate->SetActive(!text->GetText().empty());
     if (std::exchange(shownKey, text->Key()) != text->Key()) shownAt = Time::Now();

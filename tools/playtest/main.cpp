@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed);
     app.add_option("--language", language)->check(CLI::IsMember({"English", "Persian", "Arabic"}));
     app.add_option("--geometry", geometry, "WxH")->delimiter('x')->check(CLI::Range(200, 8192));
+    app.add_option("--road-index", options.roadIndex, "How many rewards of the cup road a veteran has collected");
     app.add_flag("--veteran", options.veteran, "Starts in the castle, past the tutorial, with resources to spend");
     CLI11_PARSE(app, argc, argv);
     options.screenSize = {geometry[0], geometry[1]};

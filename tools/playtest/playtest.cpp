@@ -31,9 +31,9 @@ fs::path MakeTemporaryFolder() {
     return pattern;
 }
 
-void StoreVeteranAccount(server::Server& server) {
+void StoreVeteranAccount(server::Server& server, std::optional<int> roadIndex) {
     const server::Credentials account = server.CreateAccount();
-    server.MakeVeteran(account.username);
+    server.MakeVeteran(account.username, roadIndex);
     Preferences::SetString("Username", account.username);
     ProtectedStore::Set("MDP", account.password);
     Preferences::SetString("CurrentTutorialState", "EndOfTutorial");
@@ -79,7 +79,7 @@ void Playtest::Launch() {
     const bool isNew = !fs::exists(folder);
     Profile::Open(folder);
     if (isNew && options.language) Preferences::SetInt("Lang", static_cast<int>(*options.language));
-    if (isNew && options.veteran) StoreVeteranAccount(*localServer);
+    if (isNew && options.veteran) StoreVeteranAccount(*localServer, options.roadIndex);
 
     engine.emplace(EngineOptions{
         .screenSize = options.screenSize, .seed = options.seed, .utcMillis = [this] { return clockMicros / 1000; }});

@@ -32,6 +32,8 @@ struct PlaytestOptions {
     std::optional<Language> language;
     /// A new profile gets an account with the tutorial behind it and resources to spend, and starts in the castle.
     bool veteran = false;
+    /// How many rewards of the cup road a veteran has collected. None: all up to the last room.
+    std::optional<int> roadIndex;
     /// Builds a scene to run in place of the game, with no server.
     std::function<void()> scene;
 };

@@ -1,0 +1,86 @@
+#include "castle/road_map_introducing_rooms.h"
+
+#include "castle/castle.h"
+#include "castle/overlay_buttons.h"
+#include "castle/room.h"
+#include "castle/ui_manager.h"
+#include "core/ui/kit/kit.h"
+#include "platform/particles/particle_system.h"
+#include "platform/scene/templates.h"
+#include "platform/timeline/director.h"
+#include "tutorial/subtitle_bar.h"
+
+namespace zorvers {
+namespace {
+
+using namespace kit;
+
+/// The camera stands low and far enough to leave room for the banner and the speech bar.
+const Vec3 kViewOffset{0, -0.6f, 0};
+constexpr float kViewDepth = -35, kGlideSeconds = 1.6f;
+
+void BuildIntroduction(Object& screen) {
+    Canvas::AddTo(screen, kTutorialOrder);
+    auto& introduction = screen.Add<RoadMapIntroducingRooms>();
+    introduction.PlayableDirector = screen.Add<Director>("Castle/RoomIntroductions");
+    Backdrop(screen, 0);
+    Object& banner = Group(screen, "Banner", Around(anchor::kTop, {0, -110}, {860, 150}));
+    introduction.RoomName = Ribbon(banner, {}, Fill(), "purple");
+    AddParticles(banner, "Confetti").Owner().SetLocalScale(110);
+    banner.SetActive(false);
+}
+
+const Template canvas{"Utilities/RoadMap Introducing Canvas", BuildIntroduction};
+
+}  // namespace
+
+void RoadMapIntroducingRooms::Introduce(RoomKind kind, float seconds) {
+    Instantiate("Utilities/RoadMap Introducing Canvas")->Get<RoadMapIntroducingRooms>()->Init(kind, seconds);
+}
+
+void RoadMapIntroducingRooms::Init(RoomKind kind, float playableTime) {
+    roomKind = kind;
+    PlayableDirector->SetTime(playableTime);
+    PlayableDirector->Play();
+    Castle::isModalShow = true;
+    OverlayButtons::Instance->HideOverlay();
+    UIManager::instance->HideOverlay();
+
+    Castle& castle = *Castle::instance;
+    const Room& room = *castle.RoomOf(kind);
+    RoomName->SetTheText(room.displayName);
+    castle.RoomUnselect();
+    castle.GlideTo({Vec2{room.Owner().Position() + kViewOffset}, kViewDepth}, kGlideSeconds, 0);
+}
+
+Ref<LocalizeText> RoadMapIntroducingRooms::CreateSubtitle() {
+    if (!subtitleClone) subtitleClone = SubtitleBar::Create();
+    return subtitleClone->text;
+}
+
+void RoadMapIntroducingRooms::SelectRoom(bool select) {
+    Room& room = *Castle::instance->RoomOf(roomKind);
+    if (select) {
+        Castle::instance->RoomSelect(room);
+        return BackToDefault();
+    }
+    if (roomKind == RoomKind::Shop) {
+        Object& seller = *room.Owner().FindDeep("SellerMan");
+        seller.SetLocalPosition({-2.49f, -4.098f, -1.35f});
+        seller.SetLocalEuler({0, -192.5f, 0});
+    }
+    room.OpenConstructionVisual();
+}
+
+void RoadMapIntroducingRooms::BackToDefault() {
+    Castle::isModalShow = false;
+    OverlayButtons::Instance->ShowOverlay();
+    UIManager::instance->ShowOverlay(true, true);
+    Owner().Destroy();
+}
+
+void RoadMapIntroducingRooms::OnDestroy() {
+    if (subtitleClone) subtitleClone->Owner().Destroy();
+}
+
+}  // namespace zorvers

@@ -1,8 +1,0 @@
-#include "tutorial/introducing.h"
-
-namespace zorvers {
-
-// These do nothing yet: they stand in until the class is built, so that its callers link.
-void Introducing::Show(IntroducingType) {}
-
-}  // namespace zorvers

@@ -1,0 +1,113 @@
+#include "castle/cup_road_map.h"
+#include "castle/overlay_buttons.h"
+#include "castle/road_map_item.h"
+#include "castle/ui_manager.h"
+#include "castle/zorv_center.h"
+#include "core/services/loading.h"
+#include "core/ui/kit/kit.h"
+#include "core/ui/tween.h"
+#include "land/popup_land_info.h"
+#include "platform/scene/templates.h"
+#include "tutorial/introducing.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace zorvers {
+namespace {
+
+/// Turns of the hand, which points down by itself.
+constexpr float kPointLeft = -90, kPointRight = 90, kPointUp = 180;
+
+}  // namespace
+
+void Introducing::CreateHelper() {
+    if (std::exchange(helperCreated, true)) return;
+    // It would take the tap that is asked for.
+    if (TutorialManager::instance) TutorialManager::instance->DestroyScreenSkip();
+    Gesture("Point");
+    switch (introducingType) {
+        case IntroducingType::RoadmapCup: return GuideToCupRoad();
+        case IntroducingType::League: return GuideToLeague();
+        case IntroducingType::DefenseEditorButton: return GuideToEditor();
+        case IntroducingType::LandInfoButton: return GuideToShare();
+        case IntroducingType::DefenseDesign:
+        case IntroducingType::DefenseSuccess: return DefenseButton->Owner().SetActive(true);
+        case IntroducingType::DialogFail: return GuideBackToCastle();
+    }
+}
+
+void Introducing::CreatePointer(Object& parent, Vec3 position, float angle) {
+    pointerClone = Instantiate("Tutorial/HelperPointer", parent);
+    if (!pointerClone) return;
+    pointerClone->SetLocalPosition(position);
+    pointerClone->SetWorldEuler({0, 0, angle});
+}
+
+Button& Introducing::StandIn(Object& real, Object& parent, Vec3 handPosition) {
+    Object& copy = real.Clone(parent);
+    real.SetActive(false);
+    CreatePointer(copy, handPosition, kPointLeft);
+    Button& button = *copy.Get<Button>();
+    button.onClick.Add(real, [&real, &copy] {
+        copy.Destroy();
+        real.SetActive(true);
+    });
+    return button;
+}
+
+void Introducing::GuideToCupRoad() {
+    // A skip can get here before the wait is over.
+    CancelCalls("DelayBeforeIntroducingCup");
+    DimCastle();
+    Button& cup = StandIn(*UIManager::instance->Cup, *Loading::instance->Owner().Find("SafeArea"), {185, 0, 0});
+    cupClone = cup.Owner();
+    cup.onClick.Add(this, [this] {
+        BlackUI(kWhite);
+        _Hide();
+    });
+}
+
+void Introducing::GuideToLeague() {
+    leagueTransform->Get<RoadMapItemLeague>()->SetToReady();
+    Button& button = *leagueTransform->Get<Button>();
+    button.interactable = true;
+    CreatePointer(*leagueTransform, {0, -120, 0}, kPointUp);
+    button.onClick.Add(this, [this] { OnLeagueCollected(); });
+}
+
+void Introducing::OnLeagueCollected() {
+    CupRoadMap& road = *CupRoadMap::instance;
+    league->SetActive(true);
+    road.MainScrollRect->horizontal = true;
+    for (const Ref<Object>& control : {road.CloseBtn, road.LeftArrow, road.RightArrow}) control->SetActive(true);
+    _Hide();
+    CupRoadMap::Hide();
+    const Ref<TutorialManager> tutorial = TutorialManager::instance;
+    if (!tutorial) return;
+    tutorial->SetNextStateAndNextStep(TutorialStates::SetName, 1, "TrainingLeague_Completed");
+    tutorial->ProcessState();
+}
+
+void Introducing::GuideToEditor() {
+    Object& real = *OverlayButtons::Instance->Owner().Find("ZorvCenterButton");
+    StandIn(real, *backgroundImage, {100, 0, 0}).onClick.Add(this, [this] {
+        _Hide();
+        ZorvCenter::Instance->SelectDefenseTutorial();
+    });
+    CreatePointer(ZorvCenter::Instance->DefenseButton->Owner(), {-140, 0, 0}, kPointRight);
+}
+
+void Introducing::GuideToShare() {
+    const PopupLandInfo& popup = *PopupLandInfo::instance;
+    StandIn(popup.BtnShare->Owner(), *popup.Avatar->Owner().Parent(), {95, 0, 0})
+        .onClick.Add(popupLandInfoButton, [outside = popupLandInfoButton] { outside->interactable = true; });
+    _Hide();
+}
+
+void Introducing::GuideBackToCastle() {
+    dialogFinishBack->Owner().SetActive(true);
+    CreatePointer(dialogFinishBack->Owner(), {-120, 0, 0}, kPointRight);
+    dialogFinishBack->onClick.Add(pointerClone, [hand = pointerClone] { hand->Destroy(); });
+    if (TutorialManager::instance) TutorialManager::instance->ShowHint("tut_hint_fourth_attack_fail", {-575, -400});
+}
+
+}  // namespace zorvers

@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include "castle/castle.h"
+#include "castle/cup_road_map.h"
+#include "castle/overlay_buttons.h"
+#include "castle/room.h"
+#include "castle/zorv_center.h"
+#include "core/data/user_data.h"
+#include "core/services/loading.h"
+#include "land/popup_land_info.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/scene/templates.h"
+#include "platform/timeline/director.h"
+#include "platform/ui/image.h"
+#include "run/attack_journey.h"
+#include "run/dead_body.h"
+#include "tutorial/introducing.h"
+#include "tutorial/subtitle_bar.h"
+
+namespace zorvers {
+namespace {
+
+using testing::IsEmpty;
+
+void OpenRoad(Playtest& game) {
+    game.Tap("Cup Holder");
+    game.Wait(1.5f);
+}
+
+void Introduce(IntroducingType type) { Instantiate("Utilities/Introducing Canvas")->Get<Introducing>()->Show(type); }
+
+void ExpectNothingLeft() {
+    EXPECT_FALSE(Introducing::instance);
+    EXPECT_FALSE(Object::FindByType<SubtitleBar>());
+    EXPECT_FALSE(Loading::instance->Owner().Find("BG"));
+}
+
+struct RoomCase {
+    RoomKind kind;
+    int row;
+    std::string line;
+    Language language;
+};
+
+void PrintTo(const RoomCase& each, std::ostream* out) { *out << each.line; }
+
+class RoomIntroductionTest : public testing::TestWithParam<RoomCase> {};
+
+TEST_P(RoomIntroductionTest, CollectingItsRowPlaysItAndOpensTheRoomForGood) {
+    const auto& [kind, row, line, language] = GetParam();
+    Playtest game{{.language = language, .veteran = true, .roadIndex = row}};
+    const auto isOpen = [&] { return Castle::instance->RoomOf(kind)->RoomBoxCollider->Enabled(); };
+    OpenRoad(game);
+    game.Tap(fmt::format("reward_{}", row));
+    EXPECT_FALSE(isOpen());
+    for (const char* number : {"1", "2", "3"}) {
+        game.Until(fmt::format("\"intro_{}_{}\"", line, number));
+        EXPECT_THAT(TextFaults(), IsEmpty());
+        EXPECT_TRUE(Castle::isModalShow);
+    }
+    game.Until("the room's selection", [&] { return Castle::SelectedRoom && Castle::SelectedRoom->Kind == kind; });
+    game.Wait(0.1f);
+    EXPECT_TRUE(isOpen());
+    EXPECT_FALSE(Castle::isModalShow);
+    ExpectNothingLeft();
+    game.Tap("Cup Holder");
+
+    game.Restart();
+    EXPECT_TRUE(isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomIntroductionTest,
+                         testing::Values(RoomCase{RoomKind::Shop, 3, "shop", Language::English},
+                                         RoomCase{RoomKind::Clown, 5, "quests", Language::Arabic},
+                                         RoomCase{RoomKind::Player, 7, "heroes", Language::Local},
+                                         RoomCase{RoomKind::Cinema, 9, "cinema", Language::English}),
+                         [](const auto& each) { return each.param.line; });
+
+TEST(IntroducingTest, TheFirstGoldRewardLeadsToTheEditor) {
+    Playtest game{{.veteran = true, .roadIndex = 2}};
+    OpenRoad(game);
+    game.Tap("reward_2");
+    for (int taps = 0; !Introducing::instance; ++taps) {
+        ASSERT_LT(taps, 20);
+        game.TapAt({640, 360});
+        game.Wait(1);
+    }
+    game.Until("BG/ZorvCenterButton");
+    game.Tap("BG/ZorvCenterButton");
+    game.Wait(0.5f);
+    ExpectNothingLeft();
+    EXPECT_TRUE(OverlayButtons::Instance->Owner().Find("ZorvCenterButton")->Active());
+    game.Tap("DefenseButton");
+    game.UntilScene("DefenseEditor");
+}
+
+TEST(IntroducingTest, TheCupsDimTheCastleUntilTappedAndTheLeagueIsCollected) {
+    for (const bool skipsAtOnce : {false, true}) {
+        Playtest game{{.veteran = true, .roadIndex = 1}};
+        const Image& button = *OverlayButtons::Instance->Owner().Find("Attack Button")->Get<Image>();
+        const Color own = button.color;
+        Introduce(IntroducingType::RoadmapCup);
+        game.Wait(3);
+        EXPECT_FALSE(Object::FindByType<SubtitleBar>());
+        if (skipsAtOnce) {
+            Introducing::instance->Director->SetTime(26);
+            Introducing::instance->Director->SetSpeed(1);
+        }
+        game.Until("SafeArea/Cup Holder");
+        game.Wait(3);
+        EXPECT_TRUE(game.Sees("\"intro_cups_3\""));
+        EXPECT_LT(button.color.r, own.r / 2);
+        game.Tap("SafeArea/Cup Holder");
+        game.Wait(1);
+        EXPECT_EQ(button.color, own);
+        ExpectNothingLeft();
+
+        Introduce(IntroducingType::League);
+        game.Until("\"intro_league_3\"");
+        game.Tap("Stage/league_1");
+        game.Until("the reward", [] { return UserData::GetRoadIndex() == 2; });
+        game.Frame();
+        EXPECT_FALSE(CupRoadMap::instance->Owner().Active());
+        ExpectNothingLeft();
+    }
+}
+
+using LandIntroducingTest = AttackJourney;
+
+TEST_F(LandIntroducingTest, ALostRunANewTrapAndTheFirstCollectedBodyEachEndAtTheirButton) {
+    const std::string defender = UserData::GetPlayerName();
+    game.Restart("thief");
+    SearchFor(defender);
+    StartAttack();
+    game.Wait(1);
+    PlayerHealthManager::instance->OnSurrender();
+    game.Until("CancleButton");
+
+    Introduce(IntroducingType::DialogFail);
+    game.Until("\"intro_fail_2\"");
+    EXPECT_FALSE(game.Sees("BackButton"));
+    game.Until("BackButton");
+    EXPECT_FALSE(game.Sees("\"intro_fail_2\""));
+    game.Tap("CancleButton");
+    game.Wait(3);
+    game.Tap("BackButton");
+    game.UntilScene("Castle");
+    ExpectNothingLeft();
+
+    game.Restart("player");
+    Introduce(IntroducingType::DefenseDesign);
+    game.Until("Introducing Canvas/DefenseButton");
+    game.Tap("Introducing Canvas/DefenseButton");
+    game.UntilScene("DefenseEditor");
+    ExpectNothingLeft();
+
+    game.Wait(6);
+    const Vec3 body = Object::FindByType<DeadBody>()->Owner().Position();
+    Camera::Main()->Owner().Parent()->SetPosition({body.x, body.y, -25});
+    game.Frame();
+    game.TapAt(Camera::Main()->WorldToScreen(body + kUp * 0.5f));
+    game.Until("\"intro_share_2\"");
+    game.Until("the guided tap", [] { return !Introducing::instance; });
+    game.TapAt({1200, 400});
+    game.Tap("ShareButton");
+    game.UntilGone("PopupLandInfo");
+    ExpectNothingLeft();
+    PopupLandInfo::Show();
+    game.Frame();
+    EXPECT_EQ(Look("ShareButton").size(), 1);
+    game.TapAt({1200, 400});
+    game.UntilGone("PopupLandInfo");
+}
+
+}  // namespace
+}  // namespace zorvers
