@@ -6,6 +6,7 @@
 #include "castle/ui_manager.h"
 #include "core/ui/kit/kit.h"
 #include "platform/particles/particle_system.h"
+#include "platform/render/camera.h"
 #include "platform/scene/templates.h"
 #include "platform/timeline/director.h"
 #include "tutorial/subtitle_bar.h"
@@ -20,8 +21,9 @@ const Vec3 kViewOffset{0, -0.6f, 0};
 constexpr float kViewDepth = -35, kGlideSeconds = 1.6f;
 
 void BuildIntroduction(Object& screen) {
-    Canvas::AddTo(screen, kTutorialOrder);
+    screen.layer = kUiLayer;
     auto& introduction = screen.Add<RoadMapIntroducingRooms>();
+    introduction.RoadMapIntroducingCanvas = screen.Add<Canvas>(kTutorialOrder, Canvas::Mode::Camera);
     introduction.PlayableDirector = screen.Add<Director>("Castle/RoomIntroductions");
     Backdrop(screen, 0);
     Object& banner = Group(screen, "Banner", Around(anchor::kTop, {0, -110}, {860, 150}));
@@ -40,6 +42,7 @@ void RoadMapIntroducingRooms::Introduce(RoomKind kind, float seconds) {
 
 void RoadMapIntroducingRooms::Init(RoomKind kind, float playableTime) {
     roomKind = kind;
+    RoadMapIntroducingCanvas->camera = CreateCanvasCamera();
     PlayableDirector->SetTime(playableTime);
     PlayableDirector->Play();
     Castle::isModalShow = true;
@@ -51,6 +54,18 @@ void RoadMapIntroducingRooms::Init(RoomKind kind, float playableTime) {
     RoomName->SetTheText(room.displayName);
     castle.RoomUnselect();
     castle.GlideTo({Vec2{room.Owner().Position() + kViewOffset}, kViewDepth}, kGlideSeconds, 0);
+}
+
+Camera& RoadMapIntroducingRooms::CreateCanvasCamera() {
+    Camera& camera = Object::Create("Tutorial Camera").Add<Camera>();
+    camera.Owner().SetPosition({0, -120, 0});
+    camera.clear = Camera::Clear::DepthOnly;
+    camera.orthographic = true;
+    camera.nearPlane = 0.01f;
+    camera.farPlane = 20;
+    camera.depth = 1;
+    camera.layers = MaskOf(kUiLayer);
+    return camera;
 }
 
 Ref<LocalizeText> RoadMapIntroducingRooms::CreateSubtitle() {
@@ -76,6 +91,7 @@ void RoadMapIntroducingRooms::BackToDefault() {
     Castle::isModalShow = false;
     OverlayButtons::Instance->ShowOverlay();
     UIManager::instance->ShowOverlay(true, true);
+    RoadMapIntroducingCanvas->camera->Owner().Destroy();
     Owner().Destroy();
 }
 

@@ -5,6 +5,8 @@
 
 namespace zorvers {
 
+class Camera;
+class Canvas;
 class Director;
 class LocalizeText;
 class SubtitleBar;
@@ -12,6 +14,7 @@ class SubtitleBar;
 /// The cinematic that opens a room won on the cup road.
 class RoadMapIntroducingRooms : public Component {
 public:
+    Ref<Canvas> RoadMapIntroducingCanvas;
     Ref<Director> PlayableDirector;
     Ref<LocalizeText> RoomName;
 
@@ -25,6 +28,7 @@ public:
     void BackToDefault();
 
 private:
+    static Camera& CreateCanvasCamera();
     void OnDestroy() override;
 
     RoomKind roomKind = RoomKind::None;
