@@ -27,19 +27,24 @@ Account& Call::Me() {
 }
 
 Account* Call::FindPlayer(int id) {
-    if (const auto loaded = accounts.find(id); loaded != accounts.end()) return &loaded->second;
+    if (const auto loaded = accounts.find(id); loaded != accounts.end()) return &loaded->second.account;
     const auto row = db.First("SELECT state FROM accounts WHERE id = ?", {id});
     if (!row) return nullptr;
-    Account& account = accounts[id] = DeserialiseAccount(row->Text(0));
-    // Before the request can change a level or a key count, on which the rates and capacities depend.
-    Produce(account, tables, now);
-    return &account;
+    Loaded& loaded = accounts[id] = {DeserialiseAccount(row->Text(0))};
+    // Before the request can change a level or a key count, on which the rates and capacities depend. Production
+    // only depends on the time, so an account that is merely looked at is produced again, alike, at its next load.
+    Produce(loaded.account, tables, now);
+    loaded.stored = loaded.account;
+    return &loaded.account;
 }
 
 void Call::StoreAccounts() {
-    for (const auto& [id, account] : accounts) {
+    for (auto& [id, loaded] : accounts) {
+        const Account& account = loaded.account;
+        if (account == loaded.stored) continue;
         db.Run("UPDATE accounts SET name = ?, cups = ?, trained = ?, state = ? WHERE id = ?",
                {account.name, account.cups, account.singleLevel > kTrainingLevels ? 1 : 0, Serialise(account), id});
+        loaded.stored = account;
     }
 }
 

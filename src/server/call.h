@@ -51,6 +51,7 @@ public:
     Account* FindPlayer(int id);
     const LevelRow& MyLevel() { return tables.LevelOf(Me().xp); }
     const LeagueRow& MyLeague() { return tables.LeagueOf(Me().cups); }
+    /// Writes the accounts that the request has changed.
     void StoreAccounts();
 
     bool IsOnline(int account) const;
@@ -73,7 +74,13 @@ public:
     std::vector<Push> pushes;
 
 private:
-    std::map<int, Account> accounts;
+    struct Loaded {
+        Account account;
+        /// As it was stored, brought up to this moment. An account that still equals it need not be written.
+        Account stored;
+    };
+
+    std::map<int, Loaded> accounts;
 };
 
 }  // namespace zorvers::server
