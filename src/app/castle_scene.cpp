@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "rewards/rewards_layout.h"
 #include "run/elixir_to_health.h"
+#include "shop_social/shop_layout.h"
 
 namespace zorvers {
 
@@ -20,6 +21,7 @@ void BuildCastleScene() {
     BuildZorvCenter(pages);
     BuildElixirToHealth();
     BuildAccountDialogs();
+    BuildShopDialogs();
     BuildCastleRewardDialogs();
     BuildMessageBox();
 }
