@@ -115,6 +115,8 @@ void Shop::Reset() {
     for (ShopItemType type : {ShopItemType::Chest, ShopItemType::Gem, ShopItemType::Gold, ShopItemType::Elixir})
         ContentOf(*this, type).DestroyChildren();
     ContentOf(*this, ShopItemType::LeagueBundle).SetActive(false);
+    // The calendar counts down from the server's clock, which only the item list brings up to date.
+    CalendarItem->timer = false;
     Service::Instance->GetShopItems();
 }
 

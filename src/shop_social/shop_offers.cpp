@@ -67,8 +67,13 @@ void Shop::LayOutOffers() {
     }
     // With no offers there is no time to count down to.
     offersTimer = !offers.empty();
-    OffersTimeLeft->Owner().SetActive(offersTimer);
     if (offersTimer) offersTimeLeft = static_cast<float>(SecondsUntil(offers.front().end_time));
+    // Offers that ran out while the shop was shut are renewed without closing it in the player's face.
+    if (offersTimer && offersTimeLeft <= 0) {
+        offersTimer = false;
+        Service::Instance->GetShopOffers();
+    }
+    OffersTimeLeft->Owner().SetActive(offersTimer);
 }
 
 void Shop::RunOffersCountdown() {
