@@ -21,9 +21,11 @@ Image& Shown(Image& image) {
 
 /// A round mark on a card's corner, such as the discount.
 LocalizeText& Seal(Object& card, Name name, Vec2 anchorPoint, Color tint) {
-    Object& seal = Panel(card, name, Surface::Round, Around(anchorPoint, {}, {150, 150}), tint);
+    // Inside the corner, so that it never lies over a neighbouring card.
+    const Vec2 inward{anchorPoint.x < 0.5f ? 58.f : -58.f, -58};
+    Object& seal = Panel(card, name, Surface::Round, Around(anchorPoint, inward, {128, 128}), tint);
     seal.SetLocalEuler({0, 0, anchorPoint.x < 0.5f ? 12.f : -12.f});
-    return Label(seal, {}, Fill(14), kCaption.Sized(30));
+    return Label(seal, {}, Fill(12), kCaption.Sized(28));
 }
 
 }  // namespace
@@ -97,26 +99,26 @@ ShopBundle& BundleCard(Object& parent) {
 
     const auto resource = [&](Name name, float y, Ref<Image>& icon, Ref<LocalizeText>& amount,
                               Ref<LocalizeText>& title) {
-        Object& row = Panel(card, name, Surface::Inset, At(anchor::kTopLeft, {22, y}, {360, 112}));
+        Object& row = Panel(card, name, Surface::Inset, At(anchor::kTopLeft, {22, y}, {360, 108}));
         icon = Shown(Picture(row, {}, At(anchor::kLeft, {6, 0}, {100, 100})));
         amount = Label(row, {}, At(anchor::kTopRight, {-12, -8}, {236, 54}), kNumber.Right());
         title = Label(row, {}, At(anchor::kBottomRight, {-12, 8}, {236, 40}), kNote.Right());
     };
-    resource("Gems", -146, bundle.ImgGem, bundle.TxtGem, bundle.TxtGemName);
-    resource("Gold", -272, bundle.ImgGold, bundle.TxtGold, bundle.TxtGoldName);
+    resource("Gems", -140, bundle.ImgGem, bundle.TxtGem, bundle.TxtGemName);
+    resource("Gold", -256, bundle.ImgGold, bundle.TxtGold, bundle.TxtGoldName);
 
-    Object& gift = Panel(card, "Gift", Surface::Paper, At(anchor::kTopRight, {-22, -146}, {214, 238}));
+    Object& gift = Panel(card, "Gift", Surface::Paper, At(anchor::kTopRight, {-22, -140}, {214, 224}));
     bundle.ImgGift = Shown(Picture(gift, {}, Centered({0, 20}, {160, 160})));
     bundle.TxtGift = Label(gift, {}, AlongBottom(44, 10, 8), kNote);
     MakeButton(gift).onClick.Bind(bundle, &ShopBundle::OnClickedInfo, std::string{"bundle_gift_info"});
 
-    Object& boost = Panel(card, "Boost", Surface::Inset, At(anchor::kTopLeft, {22, -398}, {596, 64}));
+    Object& boost = Panel(card, "Boost", Surface::Inset, At(anchor::kTopLeft, {22, -374}, {596, 56}));
     Picture(boost, "Icons/Card/Boost", At(anchor::kLeft, {8, 0}, {56, 56}));
     Label(boost, "bundle_boost", At(anchor::kLeft, {72, 0}, {330, 50}), kNote.Left());
     bundle.TxtBoostDuration = Label(boost, {}, At(anchor::kRight, {-12, 0}, {180, 50}), kNumber.Right());
     MakeButton(boost).onClick.Bind(bundle, &ShopBundle::OnClickedInfo, std::string{"bundle_boost_info"});
 
-    bundle.TxtInfo = Label(card, {}, At(anchor::kBottom, {0, 108}, {596, 44}), kCaption.Sized(28));
+    bundle.TxtInfo = Label(card, {}, At(anchor::kBottom, {0, 108}, {596, 36}), kCaption.Sized(26));
     bundle.TxtOff = Seal(card, "Off", anchor::kTopLeft, kRed);
     bundle.TxtMultiply = Seal(card, "Value", anchor::kTopRight, kGold);
     TextButton(card, "BuyBundle", "shop_get", At(anchor::kBottom, {0, 14}, {320, 90}), "green")
@@ -129,7 +131,7 @@ ShopBundle& BundleCard(Object& parent) {
 ShopDiscount& DiscountCard(Object& parent) {
     Object& card = Panel(parent, "DiscountCard", Surface::Tile, Fill(), kBlue);
     auto& discount = card.Add<ShopDiscount>();
-    Label(card, "shop_discount", AlongTop(56, 16, 60), kHeading.Sized(40));
+    Label(card, "shop_discount", AlongTop(56, 16, 110), kHeading.Sized(40));
     discount.TxtTime = Countdown(card, At(anchor::kTop, {0, -78}, {250, 52}));
     Object& showcase = Panel(card, "Showcase", Surface::Paper, At(anchor::kTop, {0, -142}, {300, 240}));
     discount.ImgItem = Shown(Picture(showcase, {}, Sized(210, 210)));
