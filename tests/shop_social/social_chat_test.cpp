@@ -2,8 +2,8 @@
 
 #include "core/data/user_data.h"
 #include "core/ui/localize_text.h"
-#include "playtest/playtest.h"
 #include "platform/ui/input_field.h"
+#include "playtest/playtest.h"
 #include "run/attack.h"
 #include "shop_social/chat_peer.h"
 #include "shop_social/global_chat.h"
