@@ -27,11 +27,11 @@ using namespace kit;
 constexpr float kPanelWidth = 860, kBarHeight = 112;
 
 void BuildHeader(GlobalChat& chat, Object& panel) {
-    Ribbon(panel, "global_chat", Around(anchor::kTop, {0, -10}, {520, 120}));
+    Ribbon(panel, "global_chat", Around(anchor::kTop, {0, -14}, {520, 120}));
     CloseButton(panel, Around(anchor::kTopRight, {-40, -40}, {92, 92})).onClick.Bind(chat, [](GlobalChat&) {
         GlobalChat::Hide();
     });
-    Object& online = Panel(panel, "Onlines", Surface::Dark, At(anchor::kTopLeft, {44, -34}, {200, 64}));
+    Object& online = Panel(panel, "Onlines", Surface::Dark, At(anchor::kTopLeft, {44, -40}, {200, 64}));
     Picture(online, "Icons/Character", At(anchor::kLeft, {-10, 0}, {80, 80}));
     chat.TxtOnlinesCount = Label(online, "0", At(anchor::kLeft, {70, 0}, {66, 54}), kNumber.Right());
     chat.TxtRoomCapacity = Label(online, {}, At(anchor::kLeft, {136, 0}, {60, 54}), kCaption.Left());
@@ -82,15 +82,15 @@ void BuildPackShop(GlobalChat& chat, Object& page) {
     Object& column = Column(page, "Packs", Fill(10), 14);
     column.Get<LineLayout>()->stretchAcross = true;
     for (int pack = 1; pack < rules::kStickerPacks; ++pack) {
-        Object& row = Panel(column, "Pack" + std::to_string(pack), Surface::Inset, Flexible(120));
+        Object& row = Panel(column, "Pack" + std::to_string(pack), Surface::Inset, Flexible(92));
         for (int i = 0; i < 3; ++i)
-            Picture(row, StickerAnimation::PicturePath(pack, i), At(anchor::kLeft, {16 + 104.f * i, 0}, {96, 96}));
+            Picture(row, StickerAnimation::PicturePath(pack, i), At(anchor::kLeft, {16 + 90.f * i, 0}, {80, 80}));
         stickerVisualClass visual{.Id = pack};
-        const PriceButtonParts buy = PriceButton(row, "Buy", {}, "Icons/Gem", At(anchor::kRight, {-16, 0}, {220, 96}));
+        const PriceButtonParts buy = PriceButton(row, "Buy", {}, "Icons/Gem", At(anchor::kRight, {-12, 0}, {200, 80}));
         buy.button.onClick.Bind(chat, &GlobalChat::BuyStickers, pack);
         visual.Button = buy.button.Owner();
         visual.TxtGem = buy.price;
-        Object& owned = Group(row, "Owned", At(anchor::kRight, {-16, 0}, {220, 96}));
+        Object& owned = Group(row, "Owned", At(anchor::kRight, {-12, 0}, {200, 80}));
         Picture(owned, "Icons/Tick", At(anchor::kLeft, {0, 0}, {72, 72}));
         Label(owned, "sticker_owned", Fill({76, 0, 0, 0}), kBody.Left());
         visual.Label = owned;
@@ -106,9 +106,8 @@ void BuildStickers(GlobalChat& chat, Object& panel) {
     Object& card = *chat.StickersBG;
     Object& tabs = Group(card, "Tabs", AlongTop(100, 24, 30));
     for (int pack = 0; pack < rules::kStickerPacks; ++pack) {
-        const Name sprite = pack == 0 ? "Icons/Plus" : "";
         Toggle& tab = Tab(tabs, "Tab" + std::to_string(pack), {}, At(anchor::kLeft, {101.f * pack, 0}, {92, 92}));
-        Picture(tab.Owner(), pack == 0 ? std::string{sprite} : StickerAnimation::PicturePath(pack, 0), Fill(12));
+        Picture(tab.Owner(), StickerAnimation::PicturePath(pack, 0), Fill(12));
         tab.onValueChanged.Bind(chat, [](GlobalChat& self, bool) { self.OnStickerToggleClicked(); });
         chat.StickerToggles.push_back(tab);
     }
@@ -118,13 +117,13 @@ void BuildStickers(GlobalChat& chat, Object& panel) {
     for (int pack = 0; pack < rules::kStickerPacks; ++pack) {
         Object& page = Group(scroller.scroll.Owner(), "Page" + std::to_string(pack), AlongTop(440));
         if (pack == 0) {
-            Object& free = Grid(page, "Free", AlongTop(210), {100, 100}, 10);
+            Object& free = Grid(page, "Free", AlongTop(110), {100, 100}, 10);
             for (int i = 0; i < rules::kStickersPerPack; ++i) {
                 Button& sticker = BlankButton(free, "Sticker" + std::to_string(i), Sized(100, 100), "blue");
                 Picture(sticker.Owner(), StickerAnimation::PicturePath(0, i), Fill(8));
                 sticker.onClick.Bind(chat, &GlobalChat::OnSendStickerClicked, i);
             }
-            Object& shop = Group(page, "Shop", Fill({0, 0, 220, 0}));
+            Object& shop = Group(page, "Shop", Fill({0, 0, 126, 0}));
             BuildPackShop(chat, shop);
         } else {
             Object& grid = Grid(page, "Stickers", Fill(), {200, 200}, 20);
@@ -152,9 +151,9 @@ void BuildGlobalChat() {
     TapArea(chat.backdrop->Owner(), "Outside").onClick.Bind(chat, [](GlobalChat&) { GlobalChat::Hide(); });
 
     chat.Dialog = Group(root, "Slider", AlongRight(kPanelWidth + 20));
-    Object& panel = Panel(*chat.Dialog, "Panel", Surface::Frame, Fill({0, 20, 10, 10}));
+    Object& panel = Panel(*chat.Dialog, "Panel", Surface::Frame, Fill({0, 20, 64, 10}));
     BuildHeader(chat, panel);
-    const ListParts list = List(panel, "Messages", Fill({40, 40, 120, kBarHeight + 56}), Scrolling::Vertical, 12);
+    const ListParts list = List(panel, "Messages", Fill({40, 40, 110, kBarHeight + 56}), Scrolling::Vertical, 12);
     chat.chatScroll = list.scroll;
     chat.ChatPanel = list.content;
     BuildInputBar(chat, panel);

@@ -98,6 +98,7 @@ void MessageItem::ShowSticker(const std::string& payload) {
 
 void MessageItem::ShowText(std::string_view text, bool isKey) {
     TxtMessage->font = &LocalizationManager::GetCurrentFont();
+    if (LocalizationManager::RightToLeft) TxtMessage->alignment = anchor::kRight;
     if (isKey)
         TxtMessage->SetTranslateText(text);
     else

@@ -29,7 +29,7 @@ NotificationItem& BuildResultRow(Object& row, bool defense) {
     Object& title = Panel(card, "TitleBG", Surface::Round, At(anchor::kTopLeft, {134, -16}, {400, 60}));
     item.titleBG = title.Get<Image>();
     item.Title = Label(title, {}, Fill(6), kHeading.Sized(36));
-    item.NotifTime = Label(card, {}, At(anchor::kBottomLeft, {134, 14}, {400, 40}), kNote.Left());
+    item.NotifTime = Label(card, {}, At(anchor::kBottomLeft, {134, 6}, {400, 32}), kNote.Sized(24).Left());
 
     Object& opponent = Panel(card, "Opponent", Surface::Inset, At(anchor::kLeft, {550, 0}, {330, 144}));
     item.Avatar = Picture(opponent, {}, At(anchor::kLeft, {8, 0}, {110, 110}));
@@ -37,9 +37,9 @@ NotificationItem& BuildResultRow(Object& row, bool defense) {
     item.OpponentLevel = AmountIn(opponent, "Icons/XP", At(anchor::kBottomLeft, {120, 14}, {90, 50}));
     item.OpponentCups = AmountIn(opponent, "Icons/Cup", At(anchor::kBottomLeft, {212, 14}, {110, 50}));
 
-    Object& stars = Group(card, "StarsHolder", At(anchor::kTopLeft, {134, -84}, {240, 54}));
+    Object& stars = Group(card, "StarsHolder", At(anchor::kTopLeft, {134, -82}, {240, 50}));
     for (int i = 0; i < 3; ++i) {
-        const Place place = At(anchor::kLeft, {8 + 56.f * i, 0}, {52, 52});
+        const Place place = At(anchor::kLeft, {8 + 52.f * i, 0}, {48, 48});
         Picture(stars, "Icons/StarEmpty", place);
         item.PercentStars[i] = Picture(stars, "Icons/Star", place).Owner();
     }

@@ -2,6 +2,7 @@
 
 #include "core/data/user_data.h"
 #include "core/ui/localize_text.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "playtest/playtest.h"
 #include "run/attack.h"
