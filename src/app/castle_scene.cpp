@@ -8,6 +8,7 @@
 #include "rewards/rewards_layout.h"
 #include "run/elixir_to_health.h"
 #include "shop_social/shop_layout.h"
+#include "shop_social/social_layout.h"
 
 namespace zorvers {
 
@@ -19,6 +20,7 @@ void BuildCastleScene() {
     BuildWitchScreen(pages);
     BuildCupRoad(pages);
     BuildZorvCenter(pages);
+    BuildSocialDialogs();
     BuildElixirToHealth();
     BuildAccountDialogs();
     BuildShopDialogs();
