@@ -147,6 +147,11 @@ private:
         if (random() % 5 == 0) {
             Ask("Chat", "CMD", "SendGlobalMessage", {{"type", "Message"}, {"message", "Who wants a rematch?"}});
         }
+        if (random() % 10 == 0) {
+            Ask("Statistics", "CMD", "Profile");
+            Ask("Statistics", "CMD", "CupsLeaderboard");
+            Ask("Statistics", "CMD", "LeagueLeaderboard", {{"league", 1}});
+        }
         Ask("Ping");
     }
 
