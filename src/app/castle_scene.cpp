@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "rewards/rewards_layout.h"
 #include "run/elixir_to_health.h"
+#include "shop_social/settings_layout.h"
 
 namespace zorvers {
 
@@ -18,6 +19,7 @@ void BuildCastleScene() {
     BuildWitchScreen(pages);
     BuildCupRoad(pages);
     BuildZorvCenter(pages);
+    BuildSettingsDialogs(pages);
     BuildElixirToHealth();
     BuildAccountDialogs();
     BuildCastleRewardDialogs();
