@@ -6,13 +6,14 @@
 namespace zorvers {
 
 void CreditsRoll::Restart() {
-    if (content) content->Ui().SetAnchoredPosition({0, -Owner().Ui().Height()});
+    if (content) content->Ui().SetAnchoredPosition({0, 0});
 }
 
 void CreditsRoll::OnUpdate() {
     UiRect& rect = content->Ui();
-    const float y = rect.AnchoredPosition().y + speed * Time::Delta();
-    if (y > rect.Height()) return Restart();
+    float y = rect.AnchoredPosition().y + speed * Time::Delta();
+    // Once the last line has gone over the top, the first comes up from below.
+    if (y > rect.Height()) y = -Owner().Ui().Height();
     rect.SetAnchoredPosition({0, y});
 }
 

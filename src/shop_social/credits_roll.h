@@ -12,7 +12,7 @@ public:
     /// Units a second.
     float speed = 60;
 
-    /// Back to the first line, just below the window.
+    /// Back to the first line, at the top of the window.
     void Restart();
 
 private:

@@ -1,3 +1,4 @@
+#include "core/services/localization_manager.h"
 #include "core/ui/kit/kit.h"
 #include "shop_social/credits_roll.h"
 #include "shop_social/dialog_options.h"
@@ -165,7 +166,7 @@ void BuildCredits(Object& page, Options& options) {
     Object& window = Panel(page, "Window", Surface::Inset, Fill());
     window.Add<Mask>();
     Object& content = Column(window, "Content", At(anchor::kTop, {}, {1300, 1500}), 36);
-    Picture(content, "Logos/Game/English", Sized(600, 264));
+    Picture(content, "Logos/Game/" + std::string{NameOf(LocalizationManager::GetCurrentLanguage())}, Sized(600, 264));
     for (const Name line : {"credits_design", "credits_code", "credits_art", "credits_sound", "credits_thanks"}) {
         Label(content, line, Sized(1200, 60), kHeading.Sized(48));
         Label(content, std::string{line} + "_by", Sized(1200, 50), kBody);

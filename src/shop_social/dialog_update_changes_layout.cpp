@@ -1,3 +1,4 @@
+#include "core/services/localization_manager.h"
 #include "core/ui/idle_motion.h"
 #include "core/ui/kit/kit.h"
 #include "shop_social/dialog_update_changes.h"
@@ -22,7 +23,8 @@ void BuildUpdateChangesDialog(Object& pages) {
     changes.TxtVersion = Label(version, {}, Sized(220, 60), kHeading.Sized(40).Left());
 
     Object& list = Panel(body, "Changes", Surface::Inset, Fill({0, 0, 80, 200}));
-    Paragraph(list, "whats_new_changes", AlongTop(0, 30, 40), kBody.Left());
+    const TextStyle listed = LocalizationManager::RightToLeft ? kBody.Right() : kBody.Left();
+    Paragraph(list, "whats_new_changes", AlongTop(0, 30, 40), listed);
 
     Object& gift = Row(body, "Gift", AlongBottom(70, 140), 16);
     Picture(gift, "Icons/Gem", Sized(70, 70))
