@@ -2,6 +2,7 @@
 
 #include "castle/castle.h"
 #include "castle/room.h"
+#include "castle/zorv_center.h"
 #include "core/data/database.h"
 #include "core/data/number_format.h"
 #include "core/data/user_data.h"
@@ -17,6 +18,7 @@
 #include "playtest/playtest.h"
 #include "playtest/targets.h"
 #include "shop_social/dialog_info.h"
+#include "shop_social/dialog_options.h"
 #include "shop_social/dialog_rate.h"
 #include "shop_social/dialog_update_changes.h"
 #include "shop_social/progress_info.h"
@@ -186,6 +188,28 @@ TEST_F(CastleDialogsTest, AnUpdateGreetsOnceWithItsGiftAndOnlyItsButtonCloses) {
     game.Restart();
     EXPECT_EQ(UserData::GetPlayerGem(), gems + gift);
     EXPECT_FALSE(greets());
+}
+
+TEST_F(CastleDialogsTest, EachDialogsBackdropSwallowsTheTouchesAroundIt) {
+    const Vec2 attack = Look("ZorvCenterButton").at(0).position;
+    game.TapAt(attack);
+    game.Wait(0.5f);
+    ASSERT_TRUE(ZorvCenter::Instance->Owner().ActiveInTree()) << "the tap misses the button it should be kept from";
+    Reenter();
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"options", [] { DialogOptions::Show(); }},
+        {"room", [] { DialogInfo::Show(Castle::instance->witchRoom); }},
+        {"rating", [] { DialogRate::Show(); }},
+        {"update", [] { DialogUpdateChanges::Show(); }}};
+    for (const auto& [name, open] : dialogs) {
+        open();
+        game.Wait(0.5f);
+        game.TapAt(attack);
+        game.Wait(0.5f);
+        EXPECT_FALSE(ZorvCenter::Instance->Owner().ActiveInTree()) << name;
+        EXPECT_TRUE(Castle::isModalShow) << name;
+        Reenter();
+    }
 }
 
 }  // namespace
