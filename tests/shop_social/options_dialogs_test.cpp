@@ -212,5 +212,37 @@ TEST_F(CastleDialogsTest, EachDialogsBackdropSwallowsTheTouchesAroundIt) {
     }
 }
 
+TEST(CastleDialogsTexts, FitEveryLanguageAndShape) {
+    for (const Language language : {Language::Local, Language::Arabic}) {
+        for (const Vec2& screen : {Vec2{1024, 768}, Vec2{1600, 720}}) {
+            Playtest game{{.screenSize = screen, .language = language, .veteran = true}};
+            game.Until("the castle rests", [] { return Castle::instance && !Castle::instance->IsGliding(); });
+            const auto check = [&](const std::string& what, const std::function<void()>& open) {
+                open();
+                game.Wait(0.5f);
+                EXPECT_THAT(TextFaults(), IsEmpty()) << what << " in " << NameOf(language);
+            };
+            check("options", [] { DialogOptions::Show(); });
+            check("more options", [] { DialogOptions::instance->MoreSetting(true); });
+            check("renaming", [] { DialogOptions::instance->OnClickTutorialChangeName(); });
+            check("credits", [] {
+                DialogOptions::instance->OnClickBack();
+                DialogOptions::instance->OnClickOptionsModifierd(1);
+            });
+            DialogOptions::instance->_hide();
+            DialogOptions::instance->_hide();
+            const std::vector<Ref<Room>> rooms = Castle::instance->Owner().GetAllInChildren<Room>();
+            ASSERT_EQ(rooms.size(), 9u);
+            for (const Ref<Room>& room : rooms) {
+                check(room->roomName, [&] { DialogInfo::Show(room); });
+                DialogInfo::Hide();
+            }
+            check("rating", [] { DialogRate::Show(); });
+            DialogRate::Hide();
+            check("update", [] { DialogUpdateChanges::Show(); });
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zorvers

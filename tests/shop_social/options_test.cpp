@@ -121,17 +121,28 @@ TEST_F(OptionsTest, NamesMustStartWithLettersAndMayEndInDigits) {
     for (const auto& [name, valid] : cases) EXPECT_EQ(DialogOptions::IsValidName(name), valid) << name;
 }
 
-TEST_F(OptionsTest, ARenameCostsThirtyGemsHereAndOnTheServer) {
+TEST_F(OptionsTest, ARenameCostsThirtyGemsHereAndOnTheServerAndKeepsTheLettersAsTyped) {
     const int gems = UserData::GetPlayerGem();
+    const std::string typed = "نازنین ۲";
     EXPECT_TRUE(DialogOptions::instance->GemGroupButtonSetName->Active());
-    Rename("Robin 7");
+    Rename(typed);
     EXPECT_FALSE(DialogOptions::instance->Owner().Active());
-    EXPECT_EQ(UserData::GetPlayerName(), "Robin 7");
+    EXPECT_EQ(UserData::GetPlayerName(), typed) << "the shaped form was sent";
+    EXPECT_EQ(DialogOptions::instance->nameInputField->GetText(), typed);
     EXPECT_EQ(UserData::GetPlayerGem(), gems - 30);
     game.Restart();
     game.UntilScene("Castle");
-    EXPECT_EQ(UserData::GetPlayerName(), "Robin 7");
+    EXPECT_EQ(UserData::GetPlayerName(), typed);
     EXPECT_EQ(UserData::GetPlayerGem(), gems - 30) << "the server took another amount";
+}
+
+TEST_F(OptionsTest, TheLoginTakesThePlaceOfTheOptions) {
+    game.Tap("\"more_settings\"");
+    game.Tap("Login");
+    game.Wait(0.5f);
+    EXPECT_FALSE(DialogOptions::instance->Owner().Active());
+    EXPECT_FALSE(Castle::isModalShow);
+    EXPECT_TRUE(game.Sees("SettingsDialogLogin/Window/Panel/Body/EmailStep/Email"));
 }
 
 TEST_F(OptionsTest, ARefusedNameSaysWhyAndCostsNothing) {
