@@ -39,8 +39,6 @@ void DialogOptions::OnCreate() { instance = this; }
 
 void DialogOptions::OnStart() {
     Owner().SetActive(false);
-    // The tutorial's copy is made while the tutorial runs, and shows what its scene gave it.
-    if (TutorialManager::instance) return;
     const bool publisher = BuildSettings::IsPublisherStore();
     FenwaldSocialStuff->SetActive(publisher);
     OmvariSocialStuff->SetActive(!publisher);
@@ -79,12 +77,12 @@ void DialogOptions::Reset() {
     resultTextSetName->SetTheText("");
     ShowNamePrice(originalName != kGuestName);
 
-    if (TutorialManager::instance) return;
-    OnClickBack();
     HasUseEmail();
     RefreshLanguage();
     TxtLandCode->SetTheText(fmt::format("{}  <color=#2CDB00FF>Land{}</color>",
                                         LocalizationManager::GetLocalizedValue("share"), UserData::GetLandCode()));
+    // The tutorial leaves its pages where they are.
+    if (!TutorialManager::instance) OnClickBack();
 }
 
 void DialogOptions::RefreshSounds() {

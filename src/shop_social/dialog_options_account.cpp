@@ -16,7 +16,6 @@
 #include "platform/ui/input_field.h"
 #include "shop_social/dialog_options.h"
 #include "shop_social/shop.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace zorvers {
 
@@ -51,13 +50,7 @@ bool DialogOptions::IsValidName(const std::string& name) {
     return at == text.end();
 }
 
-void DialogOptions::OnClickTutorialChangeName() {
-    RectTransformSetPosToZero(*ChangeNameDialog);
-    if (TutorialManager::instance) {
-        if (const Ref<Button> button = Owner().Get<Button>(); button && button->onClick.BoundCount() > 0)
-            button->onClick.SetBoundEnabled(0, false);
-    }
-}
+void DialogOptions::OnClickTutorialChangeName() { RectTransformSetPosToZero(*ChangeNameDialog); }
 
 void DialogOptions::Localize(const std::string& typed) {
     // The field shapes what it draws by itself; the name keeps the letters as they were typed.
