@@ -79,8 +79,8 @@ void DialogOptions::Reset() {
 
     HasUseEmail();
     RefreshLanguage();
-    TxtLandCode->SetTheText(fmt::format("{}  <color=#2CDB00FF>Land{}</color>",
-                                        LocalizationManager::GetLocalizedValue("share"), UserData::GetLandCode()));
+    // The words stand on a label of their own: a right-to-left line would run them into the code.
+    TxtLandCode->SetTheText(fmt::format("<color=#2CDB00FF>Land{}</color>", UserData::GetLandCode()));
     // The tutorial leaves its pages where they are.
     if (!TutorialManager::instance) OnClickBack();
 }
