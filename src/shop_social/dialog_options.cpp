@@ -75,6 +75,7 @@ void DialogOptions::Reset() {
     InputHolder->SetKeepValueText(originalName);
     nameInputField->SetText("");
     resultTextSetName->SetTheText("");
+    renaming = false;
     ShowNamePrice(originalName != kGuestName);
 
     HasUseEmail();

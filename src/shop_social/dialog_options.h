@@ -62,6 +62,8 @@ public:
     int ChangeNameCostGem;
     std::string originalName;
     bool moreSetting = false;
+    /// A rename was sent and has not been answered.
+    bool renaming = false;
     int languageIndex = 0;
 
     DialogOptions();

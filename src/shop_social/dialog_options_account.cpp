@@ -59,6 +59,8 @@ void DialogOptions::Localize(const std::string& typed) {
 
 void DialogOptions::OnClickSetName() {
     AudioManager::PlaySoundSingle("Click");
+    // A second tap before the answer would pay twice.
+    if (renaming) return;
     Localize(nameInputField->GetText());
     if (nameInputField->GetText().empty()) return resultTextSetName->SetTranslateText("empty_name");
     if (!IsValidName(originalName)) return resultTextSetName->SetTranslateText("wrong_name");
@@ -67,6 +69,7 @@ void DialogOptions::OnClickSetName() {
         return Shop::Show(ShopItemGroup::Gem);
     }
     resultTextSetName->SetTranslateText("connecting");
+    renaming = true;
     Service::Instance->SetName(originalName);
 }
 
@@ -75,6 +78,7 @@ void DialogOptions::OnSetNameRecieved(const std::string& error) {
 }
 
 void DialogOptions::_OnSetNameRecieved(const std::string& error) {
+    renaming = false;
     if (error == "already used") {
         Log::Info("This name is already taken!");
         return resultTextSetName->SetTranslateText("name_taken");

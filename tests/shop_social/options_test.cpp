@@ -136,6 +136,21 @@ TEST_F(OptionsTest, ARenameCostsThirtyGemsHereAndOnTheServerAndKeepsTheLettersAs
     EXPECT_EQ(UserData::GetPlayerGem(), gems - 30) << "the server took another amount";
 }
 
+TEST_F(OptionsTest, ADoubleTapOnTheRenamePaysOnce) {
+    const int gems = UserData::GetPlayerGem();
+    game.Tap("ChangeName");
+    game.Tap("NameInput");
+    game.Type("Robin");
+    game.Tap("\"change_name\"");
+    // Two taps that both come before the server has answered.
+    DialogOptions::instance->OnClickSetName();
+    DialogOptions::instance->OnClickSetName();
+    game.Wait(1);
+    EXPECT_EQ(UserData::GetPlayerName(), "Robin");
+    game.Restart();
+    EXPECT_EQ(UserData::GetPlayerGem(), gems - 30);
+}
+
 TEST_F(OptionsTest, TheLoginTakesThePlaceOfTheOptions) {
     game.Tap("\"more_settings\"");
     game.Tap("Login");
