@@ -111,8 +111,10 @@ void DialogOptions::RefreshLanguage() {
 void DialogOptions::ShowNamePrice(bool shown) {
     GemGroupButtonSetName->SetActive(shown);
     UiRect& rect = ButtonSetNameText->Owner().Ui();
-    if (!captionRect)
+    if (!captionRect) {
         captionRect = {rect.AnchorMin(), rect.AnchorMax(), rect.Pivot(), rect.AnchoredPosition(), rect.SizeDelta()};
+        captionSize = ButtonSetNameText->fontSize;
+    }
     const auto& [min, max, pivot, position, delta] = *captionRect;
     // Without a price the label takes the whole face of the button.
     if (shown)
@@ -120,6 +122,7 @@ void DialogOptions::ShowNamePrice(bool shown) {
     else
         rect.Set({0, 0}, {1, 1}, Vec2{0.5f}, {0, position.y / 2}, {delta.x, -40});
     ButtonSetNameText->alignment = shown ? anchor::kTop : anchor::kCenter;
+    ButtonSetNameText->fontSize = shown ? captionSize : captionSize * 1.5f;
 }
 
 void DialogOptions::TutorialReset() {

@@ -130,6 +130,7 @@ private:
 
     /// Where the confirm button's label stands while the price is shown.
     std::optional<std::array<Vec2, 5>> captionRect;
+    float captionSize = 0;
 };
 
 }  // namespace zorvers
