@@ -8,6 +8,8 @@
 #include "rewards/rewards_layout.h"
 #include "run/elixir_to_health.h"
 #include "shop_social/settings_layout.h"
+#include "shop_social/shop_layout.h"
+#include "shop_social/social_layout.h"
 
 namespace zorvers {
 
@@ -20,8 +22,10 @@ void BuildCastleScene() {
     BuildCupRoad(pages);
     BuildZorvCenter(pages);
     BuildSettingsDialogs(pages);
+    BuildSocialDialogs();
     BuildElixirToHealth();
     BuildAccountDialogs();
+    BuildShopDialogs();
     BuildCastleRewardDialogs();
     BuildMessageBox();
 }
