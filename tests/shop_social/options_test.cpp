@@ -93,11 +93,13 @@ TEST_F(OptionsTest, EverySwitchTakesEffectAndSurvivesARestart) {
     EXPECT_TRUE(DialogOptions::instance->MainSettingGO->Active()) << "each opening starts on the main settings";
 }
 
-TEST_F(OptionsTest, AHitShakesTheDeviceOnlyWhileVibrationIsOn) {
-    for (const bool on : {false, true}) {
+TEST_F(OptionsTest, ARunShakesAndFloatsItsStickAsTheSwitchesSay) {
+    // The first round turns vibration off and the floating stick on; the second turns them back.
+    for (const bool vibrate : {false, true}) {
         game.Tap("\"more_settings\"");
         game.Tap("Vibrate/Switch");
-        ASSERT_EQ(DialogOptions::instance->vibrateToggle->IsOn(), on);
+        game.Tap("FloatingJoystick/Switch");
+        ASSERT_EQ(DialogOptions::instance->vibrateToggle->IsOn(), vibrate);
         game.Tap("Panel/Close");
         game.Wait(0.5f);
 
@@ -111,7 +113,17 @@ TEST_F(OptionsTest, AHitShakesTheDeviceOnlyWhileVibrationIsOn) {
         Enemy saw;
         saw.Init(101, 10, ItemRarity::rarity1, ItemAttackType::Blade, ItemType::OnPlatform, 1, false);
         PlayerHealthManager::instance->ChangeHealth(saw);
-        EXPECT_EQ(Outside::Requests(OutsideService::Haptics).size(), shakes + (on ? 1 : 0)) << on;
+        EXPECT_EQ(Outside::Requests(OutsideService::Haptics).size(), shakes + (vibrate ? 1 : 0)) << vibrate;
+
+        const Vec2 stick = Look("Joystick").at(0).position;
+        game.TouchDownAt(stick);
+        game.Wait(0.1f);
+        const Ref<Object> joystick = Object::FindInScene("Joystick");
+        const Vec2 grabbed = joystick->Ui().AnchoredPosition();
+        game.TouchMoveTo(stick + Vec2{300, 0}, 0.5f);
+        const float moved = joystick->Ui().AnchoredPosition().x - grabbed.x;
+        game.TouchUp();
+        EXPECT_EQ(moved > 50, !vibrate) << "the stick floated " << moved;
 
         Loading::LoadScene("Castle");
         game.UntilScene("Castle");
