@@ -166,6 +166,28 @@ TEST_F(Chat, TheFiftyFirstMessageRemovesTheOldestAndTheRulesStayOnTop) {
     EXPECT_EQ(rows.front()->Get<MessageItem>()->ownerID, -1);
 }
 
+TEST_F(Chat, ALostConnectionClosesTheChatAndTheReloadedMenuAddsNoSecondOne) {
+    Open();
+    Send("Still there?");
+    // As a message would leave it whose reply the lost connection takes away.
+    TheChat().FreezChat();
+    game.StopServer();
+    game.Until("\"connection_lost\"");
+    game.StartServer();
+    game.Tap("\"login\"");
+    game.UntilScene("Castle");
+    EXPECT_FALSE(TheChat().IsOpen());
+    EXPECT_FALSE(TheChat().Frozen());
+    EXPECT_EQ(std::ranges::count(Object::Roots(), "Chat Canvas", [](const Ref<Object>& root) { return root->name; }), 1);
+    const auto rows = TheChat().ChatPanel->Children();
+    EXPECT_EQ(std::ranges::count_if(rows, [](const Ref<Object>& row) { return row->Get<MessageItem>()->ownerID == -1; }),
+              1);
+
+    Open();
+    Send("Back again");
+    EXPECT_EQ(Last().TxtMessage->GetText(), "Back again");
+}
+
 TEST(ChatRefusal, AnErrorReplyLeavesTheChatUsable) {
     // Before the chat's room on the cup road, the server answers a message with an error.
     Playtest game{{.veteran = true, .roadIndex = 1}};
