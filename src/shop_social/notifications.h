@@ -77,6 +77,7 @@ private:
     void ShowAttack(const notificationResultClass& result);
     void ShowDefense(const notificationResultClass& result);
     void FriendlyLook();
+    void ShowAge();
 
     notificationClass notif;
     notificationResultClass defenseResult;
