@@ -160,10 +160,23 @@ void NotificationItem::Replay() {
     Analytics::DesingEvent("BattleLog:Replay");
 }
 
-void NotificationItem::MessageBoxResult(int result) {
-    if (result != 1) return;
+bool NotificationItem::LinksToWeb() const {
     // A notice's text comes from outside, so only a web address is ever opened.
-    if (notif.meta.starts_with("https://") || notif.meta.starts_with("http://")) Device::OpenUrl(notif.meta);
+    return notif.meta.starts_with("https://") || notif.meta.starts_with("http://");
+}
+
+void NotificationItem::MessageBoxResult(int result) {
+    if (result == 1 && LinksToWeb()) Device::OpenUrl(notif.meta);
+}
+
+void NotificationItem::OnNewsClicked() {
+    OnIconClicked();
+    if (!LinksToWeb()) return;
+    DialogMessage::Show(notif.content, "ok,news_open", notif.title, Database::GetIcon("Info"),
+                        [row = Ref<NotificationItem>{this}](int result) {
+                            if (row) row->MessageBoxResult(result);
+                        },
+                        "red,green");
 }
 
 }  // namespace zorvers
