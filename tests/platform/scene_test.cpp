@@ -243,6 +243,46 @@ TEST_F(SceneTest, AnEventCallsItsListenersAsTheyWereWhenItFired) {
     EXPECT_THAT(TakeHeard(), IsEmpty()) << "a destroyed owner reads as none at once";
 }
 
+TEST_F(SceneTest, SearchesGoSelfFirstThenDepthFirstAndSeeInactiveChildren) {
+    Object& root = Object::Create("root");
+    Object& first = root.AddChild("first");
+    Object& deep = first.AddChild("deep");
+    Object& second = root.AddChild("second");
+    second.Add<Probe>().order = 2;
+    deep.Add<Probe>().order = 1;
+    first.SetActive(false);
+    EXPECT_EQ(root.Find("first/deep"), &deep);
+    EXPECT_EQ(root.GetInChildren<Probe>()->order, 1);
+    root.Add<Probe>().order = 3;
+    EXPECT_EQ(root.GetInChildren<Probe>()->order, 3);
+    EXPECT_EQ(Object::FindInScene("deep"), nullptr) << "the scene's search sees only active objects";
+
+    Object& copy = root.Clone();
+    EXPECT_FALSE(copy.Find("first")->Active());
+    EXPECT_EQ(copy.Find("second")->Get<Probe>()->order, 2);
+    EXPECT_EQ(copy.Child(1).name, "second") << "children keep their order";
+}
+
+TEST_F(SceneTest, AComponentEndsWithoutItsObjectAndRoutinesResumeInStartOrder) {
+    Probe& probe = Started("p");
+    Probe& other = probe.Owner().Add<Probe>();
+    Frames();
+    TakeHeard();
+    other.DestroyComponent();
+    Frames();
+    EXPECT_THAT(TakeHeard(), ElementsAre("p disable", "p destroy"));
+    EXPECT_TRUE(probe.Owner().Get<Probe>());
+    EXPECT_EQ(probe.Owner().ComponentCount(), 1);
+
+    const auto waiter = [&](std::string word) -> Routine {
+        co_await NextFrame();
+        probe.Say(word);
+    };
+    for (const char* word : {"c", "a", "b"}) probe.StartRoutine(waiter(word));
+    Frames();
+    EXPECT_THAT(TakeHeard(), ElementsAre("p c", "p a", "p b"));
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     Object& parent = Object::Create("parent");
     parent.SetPosition({1, 2, 3});
