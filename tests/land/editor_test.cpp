@@ -8,6 +8,7 @@
 #include "land/wall.h"
 #include "platform/storage/profile.h"
 #include "platform/ui/button.h"
+#include "shop_social/shop.h"
 #include "support/journey.h"
 
 namespace zorvers {
@@ -100,6 +101,19 @@ TEST_F(EditorTest, DiscardingReturnsTheGoldAndATrapDroppedInTheAirIsRefunded) {
     game.Run("tap DiscardButton\ntap \"yes\"\nwait 1\nuntil scene DefenseEditor");
     EXPECT_EQ(UserData::GetPlayerGold(), gold);
     EXPECT_FALSE(At(kLedge));
+}
+
+TEST_F(EditorTest, AnItemThatCostsMoreGemsThanThePlayerHasOpensTheShopInstead) {
+    DragFromInventory(game, "Platform", kLedge);
+    UserData::Gem.ChangeTo(0);
+    DragFromInventory(game, "Statue", kSaw);
+    game.Until("the shop", [] { return Shop::instance && Shop::instance->Owner().ActiveInTree(); });
+    EXPECT_FALSE(At(kSaw));
+    EXPECT_EQ(UserData::GetPlayerGem(), 0);
+    game.Run("key Back\nwait 1");
+    EXPECT_FALSE(Shop::instance->Owner().ActiveInTree());
+    // Back where the player was, in the open inventory.
+    EXPECT_TRUE(game.Sees("Statue Card"));
 }
 
 TEST_F(EditorTest, APlatformMovesWithItsTrapAndIsRemovedWithItEvenOverARedSpot) {
