@@ -12,6 +12,7 @@
 #include "core/services/analytics.h"
 #include "core/services/audio_manager.h"
 #include "core/ui/localize_text.h"
+#include "core/ui/tween.h"
 #include "platform/particles/particle_system.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
@@ -60,6 +61,7 @@ void DialogCinema::_ShowInfo() {
     WatchAdsBtn->SetActive(true);
     CloseBtn->SetActive(true);
     WinGlow->SetActive(false);
+    PrizeShow->SetActive(false);
     spinning = waitingForPrize = false;
     prizeIndex = 0;
     FillPrizes();
@@ -128,9 +130,24 @@ Routine DialogCinema::Spin(float endAngle) {
     CollectBtn->interactable = true;
     collectBtnImg->sprite = NormalBtnImg;
     PrizeOf(prizeIndex);
+    ShowPrize();
+}
+
+void DialogCinema::ShowPrize() {
+    const bool won = fortuneRewardAmount > 0;
     WinGlow->SetActive(true);
-    if (fortuneRewardAmount > 0) WinParticle->Play();
-    AudioManager::PlaySoundSingle(fortuneRewardAmount > 0 ? "Sparkle" : "Denied");
+    PrizeShow->SetActive(true);
+    PrizeIcon->sprite = Sprite::Load(!won                             ? "Wheel/Empty"
+                                     : playerData == PlayerData::Gold ? "Icons/Gold"
+                                                                      : "Icons/Gem");
+    if (won) {
+        PrizeText->SetTheText(SpacedNumber(fortuneRewardAmount));
+    } else {
+        PrizeText->SetTranslateText("wheel_empty");
+    }
+    Tween::scale(PrizeShow, 0.35f, Vec3{0.4f}, Vec3{1}).method = TweenMethod::easeOutBack;
+    if (won) WinParticle->Play();
+    AudioManager::PlaySoundSingle(won ? "Sparkle" : "Denied");
 }
 
 void DialogCinema::PrizeOf(int slot) {

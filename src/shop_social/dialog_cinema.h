@@ -37,6 +37,10 @@ public:
     Ref<ParticleSystem> WinParticle;
     /// Frames the slot that the pointer rests on, once the wheel has stopped.
     Ref<Object> WinGlow;
+    /// The prize won, repeated beside the collect button.
+    Ref<Object> PrizeShow;
+    Ref<Image> PrizeIcon;
+    Ref<LocalizeText> PrizeText;
 
     float anglePerPrize = 45;
     int prizeCount = 8;
@@ -64,6 +68,7 @@ private:
     void FillPrizes();
     void StartSpin(int slot);
     void PrizeOf(int slot);
+    void ShowPrize();
     Routine Spin(float endAngle);
 
     bool spinning = false, waitingForPrize = false;

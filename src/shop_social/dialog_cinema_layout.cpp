@@ -37,8 +37,8 @@ float SpinProgress(float t) {
 LocalizeText& SlotLabel(Object& wheel, int slot, Name sprite, const TextStyle& style = kHeading) {
     Object& spoke = Group(wheel, "Slot" + std::to_string(slot), Fill());
     spoke.SetLocalEuler({0, 0, -45.f * static_cast<float>(slot)});
-    Picture(spoke, sprite, Centered({0, 245}, {104, 104}));
-    return Label(spoke, {}, Centered({0, 150}, {190, 76}), style);
+    Picture(spoke, sprite, Centered({0, 250}, {96, 96}));
+    return Label(spoke, {}, Centered({0, 165}, {116, 60}), style);
 }
 
 void BuildWheel(DialogCinema& dialog, Object& root) {
@@ -56,7 +56,7 @@ void BuildWheel(DialogCinema& dialog, Object& root) {
         dialog.Gold.at(i) = SlotLabel(disc.Owner(), goldSlots[i], "Icons/Gold");
     for (std::size_t i = 0; i < gemSlots.size(); ++i)
         dialog.Gem.at(i) = SlotLabel(disc.Owner(), gemSlots[i], "Icons/Gem");
-    dialog.Empty = SlotLabel(disc.Owner(), 2, "Icons/Cross", kCaption);
+    dialog.Empty = SlotLabel(disc.Owner(), 2, "Wheel/Empty");
 
     Image& glow = Picture(stand, "Wheel/Glow", Fill());
     glow.Owner().name = "WinGlow";
@@ -70,7 +70,13 @@ void BuildInfoPanel(DialogCinema& dialog, Object& root) {
     Object& panel = Panel(root, "WheelInfo", Surface::Frame, Around(anchor::kCenter, kPanelAt, {700, 640}));
     Ribbon(panel, "wheel_title", Around(anchor::kTop, {0, -6}, {600, 120}), "purple");
     Object& body = Group(panel, "Body", Fill(Insets{50, 50, 150, 50}));
-    dialog.TxtInfo = Paragraph(body, {}, AlongTop(240, 10));
+    dialog.TxtInfo = Paragraph(body, {}, AlongTop(200, 10));
+
+    Object& prize = Panel(body, "Prize", Surface::Dark, Centered({0, 10}, {440, 120}));
+    dialog.PrizeShow = prize;
+    const AmountParts amount = Amount(prize, "Icons/Gem", Fill(10), kTitle);
+    dialog.PrizeIcon = amount.icon;
+    dialog.PrizeText = amount.text;
 
     Button& watch =
         IconButton(body, "WatchAds", "Icons/Cinema", At(anchor::kBottom, {0, 10}, {420, 150}), "green", "wheel_watch");

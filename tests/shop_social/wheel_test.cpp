@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <string>
 #include <tuple>
@@ -23,7 +23,7 @@
 namespace zorvers {
 namespace {
 
-class Wheel : public testing::Test {
+class Wheel : public testing::TestWithParam<PlaytestOptions> {
 protected:
     static DialogCinema& Dialog() { return *DialogCinema::instance; }
     static bool Open() { return DialogCinema::instance && Dialog().Owner().Active(); }
@@ -71,10 +71,33 @@ protected:
         EXPECT_EQ(Holdings(), before);
     }
 
-    Playtest game{{.veteran = true}};
+    Playtest game{GetParam()};
 };
 
-TEST_F(Wheel, AWatchedAdvertPaysTheSlotThatTheWheelStopsOnAndTheServerAgrees) {
+class WheelLook : public Wheel {};
+
+TEST_P(WheelLook, EveryTextFitsBeforeDuringAndAfterTheSpin) {
+    Settle();
+    OpenWheel();
+    EXPECT_THAT(TextFaults(), testing::IsEmpty()) << "before";
+    Watch();
+    game.Until("the wheel turns", [] { return Dialog().Spinning(); });
+    EXPECT_THAT(TextFaults(), testing::IsEmpty()) << "spinning";
+    game.Until(
+        "the wheel stops", [] { return !Dialog().Spinning(); }, DialogCinema::kSpinSeconds + 1);
+    EXPECT_THAT(TextFaults(), testing::IsEmpty()) << "won";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WheelLook,
+    testing::Values(PlaytestOptions{.language = Language::Local, .veteran = true},
+                    PlaytestOptions{.screenSize = {1024, 768}, .veteran = true},
+                    PlaytestOptions{.screenSize = {1600, 720}, .language = Language::Arabic, .veteran = true}));
+
+class WheelTest : public Wheel {};
+INSTANTIATE_TEST_SUITE_P(English, WheelTest, testing::Values(PlaytestOptions{.veteran = true}));
+
+TEST_P(WheelTest, AWatchedAdvertPaysTheSlotThatTheWheelStopsOnAndTheServerAgrees) {
     Settle();
     for (int spin = 0; spin < 3; ++spin) {
         OpenWheel();
@@ -111,7 +134,7 @@ TEST_F(Wheel, AWatchedAdvertPaysTheSlotThatTheWheelStopsOnAndTheServerAgrees) {
     }
 }
 
-TEST_F(Wheel, AnAdvertClosedEarlyPaysNothingAndLeavesOnlyTheWayOut) {
+TEST_P(WheelTest, AnAdvertClosedEarlyPaysNothingAndLeavesOnlyTheWayOut) {
     Settle();
     const auto before = Holdings();
     OpenWheel();
@@ -129,7 +152,7 @@ TEST_F(Wheel, AnAdvertClosedEarlyPaysNothingAndLeavesOnlyTheWayOut) {
     ExpectTheSameAfterARestart();
 }
 
-TEST_F(Wheel, OnlyASlotFromOneToEightForTheOpenWheelSpinsItAndFromAnyAngle) {
+TEST_P(WheelTest, OnlyASlotFromOneToEightForTheOpenWheelSpinsItAndFromAnyAngle) {
     Settle();
     OpenWheel();
     game.Tap("WatchAds");
@@ -157,7 +180,7 @@ TEST_F(Wheel, OnlyASlotFromOneToEightForTheOpenWheelSpinsItAndFromAnyAngle) {
     EXPECT_FALSE(Dialog().Spinning());
 }
 
-TEST_F(Wheel, TheRoomCountsTheNextAdvertDownAcrossARestartAndOffersNoWatchMeanwhile) {
+TEST_P(WheelTest, TheRoomCountsTheNextAdvertDownAcrossARestartAndOffersNoWatchMeanwhile) {
     Settle();
     OpenWheel();
     Watch();
@@ -177,7 +200,7 @@ TEST_F(Wheel, TheRoomCountsTheNextAdvertDownAcrossARestartAndOffersNoWatchMeanwh
     EXPECT_FALSE(game.Sees("\"ads\""));
 }
 
-TEST_F(Wheel, TheSlideshowComesBackToTheFirstPictureAndTheRoomCanSwitchTheProjectorOn) {
+TEST_P(WheelTest, TheSlideshowComesBackToTheFirstPictureAndTheRoomCanSwitchTheProjectorOn) {
     Settle();
     Cinema& cinema = *Cinema::instance;
     ASSERT_FALSE(cinema.textures.empty());
