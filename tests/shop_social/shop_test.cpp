@@ -12,52 +12,19 @@
 #include "shop_social/shop.h"
 #include "shop_social/shop_cards.h"
 #include "shop_social/shop_confirm.h"
+#include "shop_social/shop_play.h"
 
 namespace zorvers {
 namespace {
 
-const Vec2 kEmptySpot{200, 120};
+using shop_play::Holdings;
+using shop_play::TheShop;
 
 class ShopTest : public testing::Test {
 protected:
-    static int CardCount() {
-        int count = 0;
-        for (const itemUnlockClass& card : UserData::instance->unlockedItems) count += card.cards;
-        return count;
-    }
-    static auto Holdings() {
-        return std::tuple{UserData::GetPlayerGold(), UserData::GetPlayerGem(), UserData::GetPlayerElixir(),
-                          CardCount()};
-    }
-    static bool RewardShown() {
-        return DialogShowReward::instance->Owner().Active() || DialogOpenChest::OpenChestGO()->Active();
-    }
-    static const Shop& TheShop() { return *Shop::instance; }
-
-    /// Taps away the reveal or the chest that a purchase brought.
-    void TapRewardsAway() {
-        game.Wait(1.5f);
-        for (int taps = 0; RewardShown(); ++taps) {
-            ASSERT_LT(taps, 400);
-            game.TapAt(kEmptySpot);
-            game.Wait(0.3f);
-        }
-        game.Wait(0.5f);
-    }
-    void OpenShop(std::string_view button, std::string_view card) {
-        game.Tap(button);
-        game.Until(card);
-        game.Until("the item list", [] { return !TheShop().ConnectionIndicator->Active(); });
-        game.Wait(1.2f);
-    }
-    void ExpectTheSameAfterARestart() {
-        game.Wait(0.5f);
-        const auto before = Holdings();
-        game.Restart();
-        game.UntilScene("Castle");
-        game.Wait(1);
-        EXPECT_EQ(Holdings(), before);
-    }
+    void TapRewardsAway() { shop_play::TapRewardsAway(game); }
+    void OpenShop(std::string_view button, std::string_view card) { shop_play::OpenShop(game, button, card); }
+    void ExpectTheSameAfterARestart() { shop_play::ExpectTheSameAfterARestart(game); }
 
     Playtest game{{.veteran = true}};
 };
@@ -106,6 +73,29 @@ TEST_F(ShopTest, AFullStorageSellsNoElixirAndShortGemsLeadToTheGemGroup) {
     game.Wait(1.5f);
     EXPECT_TRUE(TheShop().Owner().Active());
     EXPECT_EQ(TheShop().focusedType, ShopItemGroup::Gem);
+}
+
+TEST_F(ShopTest, AShopChestIsPaidOnceAndOpenedAndItsContentIsKept) {
+    OpenShop("ShopGroup/Shop Button", "Offer1");
+    for (int drags = 0; Look("ChestShop1/Buy").empty() || !Look("ChestShop1/Buy")[0].obstacle.empty(); ++drags) {
+        ASSERT_LT(drags, 8) << DescribeUi();
+        game.Drag("1000 400", "300 400");
+        game.Wait(0.8f);
+    }
+    EXPECT_THAT(TextFaults(), testing::IsEmpty());
+    EXPECT_FALSE(game.Sees("ChestShop4")) << "the fourth chest is sold from the third league on";
+    const int price = Object::FindInScene("ChestShop1")->Get<ShopItem>()->item.price;
+    ASSERT_GT(price, 0);
+    const auto [gold, gems, elixir, cards] = Holdings();
+    game.Tap("ChestShop1/Buy");
+    game.Tap("BuyChest");
+    game.Until("the chest", [] { return DialogOpenChest::OpenChestGO()->Active(); });
+    TapRewardsAway();
+    const auto [goldAfter, gemsAfter, elixirAfter, cardsAfter] = Holdings();
+    EXPECT_EQ(gemsAfter, gems - price);
+    EXPECT_EQ(elixirAfter, elixir);
+    EXPECT_TRUE(goldAfter > gold || cardsAfter > cards) << "the chest held something";
+    ExpectTheSameAfterARestart();
 }
 
 TEST_F(ShopTest, DailyOffersAreTakenOnceAndCardOffersArePaid) {
