@@ -61,7 +61,7 @@ void BuildCounters(Shop& shop, Object& panel) {
 }
 
 void BuildDaily(Shop& shop) {
-    const GroupParts group = AddGroup(shop, ShopItemGroup::Daily, "Daily", "shop_daily", 1640, "blue");
+    const GroupParts group = AddGroup(shop, ShopItemGroup::Daily, "Daily", "shop_daily", 1500, "blue");
     shop.OffersTimeLeft = shop_layout::Countdown(group.root, At(anchor::kTopRight, {-28, -24}, {250, 56}));
     Object& daily = AddContent(shop, group.body, ShopItemType::Daily, Fill());
     for (int i = 0; i < 6; ++i) shop_layout::LockedOfferCard(daily, i);

@@ -114,10 +114,10 @@ TEST_F(ShopTest, DailyOffersAreTakenOnceAndCardOffersArePaid) {
     game.Wait(1);
     EXPECT_EQ(UserData::GetPlayerGold(), gold + free.count);
 
-    // The third column lies past the edge until the row is scrolled.
+    // Every column of the group is in reach without scrolling, the third too.
     const auto& offers = TheShop().offers;
     const auto card = std::ranges::find_if(offers, [&](const shopOfferClass& offer) {
-        return offer.kind == ShopOfferKind::DailyCard && (&offer - offers.data()) % 3 != 2;
+        return offer.kind == ShopOfferKind::DailyCard && (&offer - offers.data()) % 3 == 2;
     });
     ASSERT_NE(card, offers.end());
     const std::string name = fmt::format("Offer{}", card - TheShop().offers.begin() + 1);
