@@ -6,6 +6,7 @@
 
 #include "core/data/user_data.h"
 #include "playtest/playtest.h"
+#include "playtest/targets.h"
 #include "rewards/dialog_open_chest.h"
 #include "rewards/dialog_show_reward.h"
 #include "shop_social/shop.h"
@@ -47,6 +48,17 @@ inline void OpenShop(Playtest& game, std::string_view button, std::string_view c
     game.Until(card);
     game.Until("the item list", [] { return !TheShop().ConnectionIndicator->Active(); });
     game.Wait(1.2f);
+}
+
+/// Drags the row of groups back to its start, then onward until a touch would reach the target.
+inline void ScrollShopTo(Playtest& game, std::string_view target) {
+    const auto reachable = [&] { return !Look(target).empty() && Look(target)[0].obstacle.empty(); };
+    for (int drags = 0; drags < 4 && !reachable(); ++drags) game.Drag("200 400", "1200 400", 0.2f);
+    for (int drags = 0; !reachable(); ++drags) {
+        ASSERT_LT(drags, 12) << target << " never came into reach";
+        game.Drag("1000 400", "400 400");
+        game.Wait(0.8f);
+    }
 }
 
 inline void ExpectTheSameAfterARestart(Playtest& game) {

@@ -17,17 +17,6 @@ namespace {
 using shop_play::Holdings;
 using shop_play::TheShop;
 
-/// Drags the row of groups back to its start, then onward until a touch would reach the target.
-void ScrollShopTo(Playtest& game, std::string_view target) {
-    const auto reachable = [&] { return !Look(target).empty() && Look(target)[0].obstacle.empty(); };
-    for (int drags = 0; drags < 4 && !reachable(); ++drags) game.Drag("200 400", "1200 400", 0.2f);
-    for (int drags = 0; !reachable(); ++drags) {
-        ASSERT_LT(drags, 12) << target << " never came into reach";
-        game.Drag("1000 400", "400 400");
-        game.Wait(0.8f);
-    }
-}
-
 std::map<int, int> CardsByItem() {
     std::map<int, int> cards;
     for (const itemUnlockClass& card : UserData::instance->unlockedItems) cards[card.item_id] = card.cards;
@@ -55,7 +44,7 @@ TEST_F(ShopBundleTest, TheShopRoomBringsABundleThatIsBoughtOnceWithItsGiftCard) 
     const bundleClass bundle = Database::GetLeagueBundle(TheShop().LeagueBundle->userBundle.bundle_id);
 
     shop_play::OpenShop(game, "ShopGroup/Shop Button", "Offer1");
-    ScrollShopTo(game, "BundleCard/BuyBundle");
+    shop_play::ScrollShopTo(game, "BundleCard/BuyBundle");
     EXPECT_THAT(TextFaults(), testing::IsEmpty());
     const auto [gold, gems, elixir, cards] = Holdings();
     const auto cardsBefore = CardsByItem();
@@ -91,7 +80,7 @@ TEST_F(ShopPiggyTest, AWinFillsThePiggyBankAndTheShopEmptiesIt) {
     ASSERT_GT(saved, 0);
 
     shop_play::OpenShop(game, "ShopGroup/Shop Button", "Offer1");
-    ScrollShopTo(game, "PiggyCard/TakeGems");
+    shop_play::ScrollShopTo(game, "PiggyCard/TakeGems");
     EXPECT_EQ(TheShop().PiggyItem->TxtAmount->GetText(), SpacedNumber(saved));
     EXPECT_THAT(TextFaults(), testing::IsEmpty());
     const auto [gold, gems, elixir, cards] = Holdings();
@@ -103,7 +92,7 @@ TEST_F(ShopPiggyTest, AWinFillsThePiggyBankAndTheShopEmptiesIt) {
     shop_play::ExpectTheSameAfterARestart(game);
     EXPECT_EQ(UserData::GetGemsInPiggyCount(), 0);
     shop_play::OpenShop(game, "ShopGroup/Shop Button", "Offer1");
-    ScrollShopTo(game, "PiggyCard/TakeGems");
+    shop_play::ScrollShopTo(game, "PiggyCard/TakeGems");
     EXPECT_EQ(TheShop().PiggyItem->TxtAmount->GetText(), "0");
     const int emptied = UserData::GetPlayerGem();
     game.Tap("PiggyCard/TakeGems");

@@ -4,6 +4,8 @@
 #include "core/data/user_data.h"
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/scroll_view.h"
 #include "playtest/playtest.h"
 #include "rewards/dialog_open_chest.h"
 #include "rewards/dialog_show_reward.h"
@@ -77,11 +79,7 @@ TEST_F(ShopTest, AFullStorageSellsNoElixirAndShortGemsLeadToTheGemGroup) {
 
 TEST_F(ShopTest, AShopChestIsPaidOnceAndOpenedAndItsContentIsKept) {
     OpenShop("ShopGroup/Shop Button", "Offer1");
-    for (int drags = 0; Look("ChestShop1/Buy").empty() || !Look("ChestShop1/Buy")[0].obstacle.empty(); ++drags) {
-        ASSERT_LT(drags, 8) << DescribeUi();
-        game.Drag("1000 400", "300 400");
-        game.Wait(0.8f);
-    }
+    shop_play::ScrollShopTo(game, "ChestShop1/Buy");
     EXPECT_THAT(TextFaults(), testing::IsEmpty());
     EXPECT_FALSE(game.Sees("ChestShop4")) << "the fourth chest is sold from the third league on";
     const int price = Object::FindInScene("ChestShop1")->Get<ShopItem>()->item.price;
@@ -101,6 +99,12 @@ TEST_F(ShopTest, AShopChestIsPaidOnceAndOpenedAndItsContentIsKept) {
 TEST_F(ShopTest, DailyOffersAreTakenOnceAndCardOffersArePaid) {
     OpenShop("ShopGroup/Shop Button", "Offer1");
     EXPECT_EQ(TheShop().focusedType, ShopItemGroup::Daily);
+    // The focused group shows all of its columns.
+    const Rect view = Canvas::ScreenRect(TheShop().Scroller->Owner());
+    for (const char* column : {"Offer1", "Offer3"}) {
+        const Rect card = Canvas::ScreenRect(*Object::FindInScene(column));
+        EXPECT_EQ(card.Intersection(view), card) << column;
+    }
     const shopOfferClass free = TheShop().offers.at(0);
     ASSERT_EQ(free.type, "Gold");
     const int gold = UserData::GetPlayerGold();
@@ -114,13 +118,14 @@ TEST_F(ShopTest, DailyOffersAreTakenOnceAndCardOffersArePaid) {
     game.Wait(1);
     EXPECT_EQ(UserData::GetPlayerGold(), gold + free.count);
 
-    // Every column of the group is in reach without scrolling, the third too.
+    // A card of the third column, which lay past the scroller's edge in an earlier layout.
     const auto& offers = TheShop().offers;
     const auto card = std::ranges::find_if(offers, [&](const shopOfferClass& offer) {
         return offer.kind == ShopOfferKind::DailyCard && (&offer - offers.data()) % 3 == 2;
     });
     ASSERT_NE(card, offers.end());
     const std::string name = fmt::format("Offer{}", card - TheShop().offers.begin() + 1);
+    shop_play::ScrollShopTo(game, name + "/Buy");
     const auto [goldBefore, gems, elixir, cards] = Holdings();
     game.Tap(name + "/Buy");
     game.Tap("DialogShopConfirm/BuyButton");
