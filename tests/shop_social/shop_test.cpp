@@ -99,7 +99,8 @@ TEST_F(ShopTest, AShopChestIsPaidOnceAndOpenedAndItsContentIsKept) {
 TEST_F(ShopTest, DailyOffersAreTakenOnceAndCardOffersArePaid) {
     OpenShop("ShopGroup/Shop Button", "Offer1");
     EXPECT_EQ(TheShop().focusedType, ShopItemGroup::Daily);
-    // The focused group shows all of its columns.
+    // The focused group shows all of its columns, once its pulse is over.
+    game.Wait(1);
     const Rect view = Canvas::ScreenRect(TheShop().Scroller->Owner());
     for (const char* column : {"Offer1", "Offer3"}) {
         const Rect card = Canvas::ScreenRect(*Object::FindInScene(column));
