@@ -21,7 +21,8 @@ struct GroupParts {
 GroupParts AddGroup(Shop& shop, ShopItemGroup group, Name name, Name key, float width, Name color) {
     Object& root = Panel(*shop.ShopHolder, name, Surface::Inset, At(anchor::kTopLeft, {}, {width, kGroupHeight}));
     shop.Groups[static_cast<std::size_t>(group)] = root;
-    Ribbon(root, key, Around(anchor::kTop, {0, -8}, {std::min(width - 60, 560.f), 96}), color);
+    // Low enough that the scroller does not cut off its top.
+    Ribbon(root, key, Around(anchor::kTop, {0, -34}, {std::min(width - 60, 560.f), 96}), color);
     Object& body = Group(root, "Body", Fill({16, 16, 100, 16}));
     return {root, body};
 }
