@@ -110,8 +110,9 @@ void ShopPiggy::Init(const shopItemClass& shopItem) {
 }
 
 void ShopPiggy::OnClicked() {
-    AudioManager::PlaySoundSingle("Click");
-    if (UserData::GetGemsInPiggyCount() <= 0) return;
+    // The pig is shaken empty; an empty one has nothing to give.
+    if (UserData::GetGemsInPiggyCount() <= 0) return AudioManager::PlaySoundSingle("Denied");
+    AudioManager::PlaySoundSingle("PiggyEmpty");
     Shop::ShowWaitingIndicator();
     Service::Instance->BuyInAppItem(item.id);
 }

@@ -6,6 +6,7 @@
 #include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/ui/localize_text.h"
+#include "platform/audio/audio_mixer.h"
 #include "run/attack_journey.h"
 #include "shop_social/shop.h"
 #include "shop_social/shop_cards.h"
@@ -85,6 +86,8 @@ TEST_F(ShopPiggyTest, AWinFillsThePiggyBankAndTheShopEmptiesIt) {
     EXPECT_THAT(TextFaults(), testing::IsEmpty());
     const auto [gold, gems, elixir, cards] = Holdings();
     game.Tap("PiggyCard/TakeGems");
+    EXPECT_TRUE(std::ranges::any_of(AudioMixer::Audible(),
+                                    [](const AudibleClip& audible) { return audible.clip.Name() == "PiggyEmpty"; }));
     shop_play::TapRewardsAway(game);
     EXPECT_EQ(Holdings(), std::tuple(gold, gems + saved, elixir, cards));
     EXPECT_EQ(UserData::GetGemsInPiggyCount(), 0);
