@@ -68,7 +68,14 @@ void GlobalChat::OnStart() {
 }
 
 void GlobalChat::OnUpdate() {
-    if (isOpen && DialogBase::BackPressedWithNoDialog()) _Hide();
+    if (!isOpen || !DialogBase::BackPressedWithNoDialog()) return;
+    // The Back key closes what was opened last.
+    if (StickersContent->Active())
+        HideStickers();
+    else if (ShareContent->Active())
+        HideShareContent();
+    else
+        _Hide();
 }
 
 void GlobalChat::Init(int roomCapacity) {

@@ -69,6 +69,7 @@ void BuildNewsRow(Object& row) {
     row.Add<CanvasGroup>();
     Object& card = Panel(row, "Card", Surface::Paper, Fill());
     auto& item = row.Add<NotificationItem>();
+    MakeButton(card).onClick.Bind(item, &NotificationItem::OnNewsClicked);
     Button& icon = BlankButton(card, "Icon", At(anchor::kLeft, {16, 0}, {100, 100}), "blue");
     icon.Owner().Get<Image>()->color = kClear;
     item.Icon = Picture(icon.Owner(), "Icons/Info", Fill());

@@ -4,6 +4,7 @@
 #include "core/ui/localize_text.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/toggle.h"
 #include "playtest/playtest.h"
 #include "run/attack.h"
 #include "shop_social/chat_peer.h"
@@ -18,6 +19,9 @@ using testing::Field;
 using testing::SizeIs;
 
 std::string Raw(const link::Params& message) { return message.String("message"); }
+
+/// Whether the drawer shows the tab of a pack.
+bool TabShown(int pack) { return GlobalChat::instance->StickerToggles[pack]->Owner().ActiveInTree(); }
 
 class Chat : public testing::Test {
 protected:
@@ -95,6 +99,51 @@ TEST_F(Chat, TwoPlayersExchangeTextsStickersAndLandsAndTheCodeOpensTheLand) {
     EXPECT_EQ(Purse(), purse);
 }
 
+TEST_F(Chat, ABoughtPackIsChargedOnceAndKeptAfterARestart) {
+    ChatPeer peer{game.Server()};
+    Open();
+    const int gems = UserData::GetPlayerGem();
+    game.Tap("StickersButton");
+    game.Tap("Pack1/Buy");
+    game.Tap("\"yes\"");
+    game.Until("the new tab", [] { return TabShown(1); });
+    EXPECT_EQ(UserData::GetPlayerGem(), gems - 20);
+    game.Tap("Page1/Stickers/Sticker4");
+    game.Until("the sticker", [&] { return !peer.Heard().empty(); });
+    EXPECT_EQ(Raw(peer.Heard().back()), R"({"sticker":1,"index":4})");
+
+    game.Wait(2);
+    game.Restart();
+    EXPECT_EQ(UserData::GetPlayerGem(), gems - 20);
+    Open();
+    game.Tap("StickersButton");
+    game.Wait(1);
+    EXPECT_TRUE(TabShown(1));
+    EXPECT_FALSE(TabShown(2));
+    EXPECT_TRUE(game.Sees("Page1/Stickers/Sticker4")) << "the pack last chosen";
+    game.Tap("Tab0");
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Sees("Pack1/Owned"));
+    EXPECT_TRUE(game.Sees("Pack2/Buy"));
+}
+
+TEST_F(Chat, AReportCountsOnItsReplyAndTheFourthIsRefused) {
+    ChatPeer peer{game.Server()};
+    Open();
+    peer.Say("Message", "buy cheap gems at my shop");
+    UntilRows(1);
+    for (int left : {2, 1, 0}) {
+        game.Tap("OtherMessage/Report");
+        game.Tap("\"yes\"");
+        game.Until("the report's reply", [&] { return TheChat().ReportsLeft() == left; });
+        game.Wait(0.5f);
+    }
+    game.Tap("OtherMessage/Report");
+    game.Tap("\"yes\"");
+    game.Until("\"report_chat_limit\"");
+    EXPECT_EQ(TheChat().ReportsLeft(), 0);
+}
+
 TEST_F(Chat, RepeatsAndFloodsAreRefusedWithoutSending) {
     ChatPeer peer{game.Server()};
     Open();
@@ -164,6 +213,29 @@ TEST_F(Chat, TheFiftyFirstMessageRemovesTheOldestAndTheRulesStayOnTop) {
     const auto rows = TheChat().Messages().front()->Owner().Parent()->Children();
     EXPECT_EQ(rows.size(), 51u);
     EXPECT_EQ(rows.front()->Get<MessageItem>()->ownerID, -1);
+}
+
+TEST_F(Chat, ALostConnectionClosesTheChatAndTheReloadedMenuAddsNoSecondOne) {
+    Open();
+    Send("Still there?");
+    // As a message would leave it whose reply the lost connection takes away.
+    TheChat().FreezChat();
+    game.StopServer();
+    game.Until("\"connection_lost\"");
+    game.StartServer();
+    game.Tap("\"login\"");
+    game.UntilScene("Castle");
+    EXPECT_FALSE(TheChat().IsOpen());
+    EXPECT_FALSE(TheChat().Frozen());
+    EXPECT_EQ(std::ranges::count(Object::Roots(), "Chat Canvas", [](const Ref<Object>& root) { return root->name; }),
+              1);
+    const auto rows = TheChat().ChatPanel->Children();
+    EXPECT_EQ(
+        std::ranges::count_if(rows, [](const Ref<Object>& row) { return row->Get<MessageItem>()->ownerID == -1; }), 1);
+
+    Open();
+    Send("Back again");
+    EXPECT_EQ(Last().TxtMessage->GetText(), "Back again");
 }
 
 TEST(ChatRefusal, AnErrorReplyLeavesTheChatUsable) {
