@@ -11,6 +11,7 @@
 #include "shop_social/shop.h"
 #include "shop_social/shop_cards.h"
 #include "shop_social/shop_play.h"
+#include "shop_social/shop_popup.h"
 
 namespace zorvers {
 namespace {
@@ -27,21 +28,26 @@ std::map<int, int> CardsByItem() {
 /// The shop room is the reward that comes next on this player's cup road.
 class ShopBundleTest : public testing::Test {
 protected:
+    /// Collects the room by taps on the cup road; the first league's bundle comes with it.
+    void CollectTheShopRoom() {
+        ASSERT_FALSE(TheShop().hasLeagueBundle);
+        game.Tap("Cup Holder");
+        game.Tap(fmt::format("reward_{}/Ready", UserData::GetRoadIndex()));
+        // The room introduces itself first.
+        for (int taps = 0; !game.Sees("ShopGroup/Shop Button") || !Look("ShopGroup/Shop Button")[0].obstacle.empty();
+             ++taps) {
+            ASSERT_LT(taps, 60) << DescribeUi();
+            game.TapAt({640, 400});
+            game.Wait(0.5f);
+        }
+        ASSERT_TRUE(TheShop().hasLeagueBundle);
+    }
+
     Playtest game{{.veteran = true, .roadIndex = 3}};
 };
 
 TEST_F(ShopBundleTest, TheShopRoomBringsABundleThatIsBoughtOnceWithItsGiftCard) {
-    ASSERT_FALSE(TheShop().hasLeagueBundle);
-    game.Tap("Cup Holder");
-    game.Tap(fmt::format("reward_{}/Ready", UserData::GetRoadIndex()));
-    // The room introduces itself first.
-    for (int taps = 0; !game.Sees("ShopGroup/Shop Button") || !Look("ShopGroup/Shop Button")[0].obstacle.empty();
-         ++taps) {
-        ASSERT_LT(taps, 60) << DescribeUi();
-        game.TapAt({640, 400});
-        game.Wait(0.5f);
-    }
-    ASSERT_TRUE(TheShop().hasLeagueBundle);
+    CollectTheShopRoom();
     const bundleClass bundle = Database::GetLeagueBundle(TheShop().LeagueBundle->userBundle.bundle_id);
 
     shop_play::OpenShop(game, "ShopGroup/Shop Button", "Offer1");
@@ -64,6 +70,37 @@ TEST_F(ShopBundleTest, TheShopRoomBringsABundleThatIsBoughtOnceWithItsGiftCard) 
     shop_play::ExpectTheSameAfterARestart(game);
     EXPECT_EQ(CardsByItem(), cardsAfter);
     EXPECT_FALSE(TheShop().hasLeagueBundle) << "a bought bundle is not offered again";
+}
+
+TEST_F(ShopBundleTest, ABundleThatRunsOutOnItsCardIsReportedAndNotOfferedAgain) {
+    CollectTheShopRoom();
+    shop_play::OpenShop(game, "ShopGroup/Shop Button", "Offer1");
+    shop_play::ScrollShopTo(game, "BundleCard/BuyBundle");
+    // As if the card had been watched for the whole of its time.
+    Shop::instance->LeagueBundle->timeLeft = 0.5f;
+    game.Wait(1.5f);
+    EXPECT_FALSE(TheShop().hasLeagueBundle);
+    EXPECT_FALSE(TheShop().Owner().Active());
+    const auto holdings = Holdings();
+    game.Restart();
+    game.UntilScene("Castle");
+    game.Wait(1);
+    EXPECT_FALSE(TheShop().hasLeagueBundle) << "the server was told";
+    EXPECT_EQ(Holdings(), holdings);
+}
+
+TEST_F(ShopBundleTest, ABundleThatRanOutBeforeTheLoginIsNeitherShownNorPoppedUp) {
+    CollectTheShopRoom();
+    const DateTime end = TheShop().LeagueBundle->userBundle.end_time;
+    game.SkipTime(static_cast<float>(SecondsBetween(Database::instance->ServerClock, end) + 60));
+    game.Restart();
+    game.UntilScene("Castle");
+    game.Wait(2);
+    EXPECT_FALSE(TheShop().hasLeagueBundle);
+    EXPECT_FALSE(ShopPopup::instance->IsShown);
+    shop_play::OpenShop(game, "ShopGroup/Shop Button", "Offer1");
+    EXPECT_FALSE(TheShop().Groups[static_cast<std::size_t>(ShopItemGroup::SpecialOffers)]->Active() &&
+                 TheShop().Contents[static_cast<std::size_t>(ShopItemType::LeagueBundle)]->Active());
 }
 
 class ShopPiggyTest : public AttackJourney {};

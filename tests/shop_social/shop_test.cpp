@@ -209,5 +209,74 @@ TEST_F(ShopTest, TheCalendarPaysOnceADayAndOutlivesTheCastle) {
     ExpectTheSameAfterARestart();
 }
 
+TEST_F(ShopTest, ACalendarPastItsLastDayEndsAndTheOffersComeBack) {
+    OpenShop("ShopGroup/Shop Button", "Offer1");
+    shop_play::ScrollShopTo(game, "CalendarOffer1/Buy");
+    game.Tap("CalendarOffer1/Buy");
+    TapRewardsAway();
+    ASSERT_TRUE(TheShop().hasCalendar);
+    ASSERT_TRUE(TheShop().CalendarItem->activeCalendar.meta);
+    const int days = static_cast<int>(TheShop().CalendarItem->activeCalendar.meta->days.size());
+
+    game.SkipTime(static_cast<float>((days + 1) * 24 * 3600));
+    OpenShop("ShopGroup/Shop Button", "Offer1");
+    shop_play::ScrollShopTo(game, "ActiveCalendar/Collect");
+    EXPECT_EQ(TheShop().CalendarItem->TxtDay->Key(), "end_calendar");
+    const auto holdings = Holdings();
+    game.Tap("ActiveCalendar/Collect");
+    game.Until("\"end_calendar\"");
+    DialogMessage::Hide();
+    game.Wait(1);
+    EXPECT_FALSE(TheShop().Owner().Active());
+    EXPECT_FALSE(TheShop().hasCalendar);
+    EXPECT_EQ(Holdings(), holdings);
+
+    OpenShop("ShopGroup/Shop Button", "Offer1");
+    shop_play::ScrollShopTo(game, "CalendarOffer1/Buy");
+    game.Tap("Shop/Panel/Close");
+    ExpectTheSameAfterARestart();
+    EXPECT_FALSE(TheShop().hasCalendar) << "the server has let the calendar go";
+}
+
+TEST_F(ShopTest, TheCarouselSwipesByTouchAndShowsAHerosInformation) {
+    // The castle takes a moment before its rooms answer to taps.
+    game.Wait(3);
+    game.Tap("Player Room");
+    game.Until("\"Heroes' Room\"");
+    game.Wait(0.5f);
+    game.Tap("Command1");
+    game.Until("NextHero");
+    game.Wait(0.5f);
+    const DialogPlayerSelect& carousel = *DialogPlayerSelect::instance;
+    const auto swipe = [&](float dx) {
+        game.TouchDownAt({640, 400});
+        game.TouchMoveTo({640 + dx, 400}, 0.2f);
+        game.TouchUp();
+        game.Wait(1.2f);
+    };
+    const int start = carousel.currentHeroIndex;
+    swipe(-90);
+    EXPECT_EQ(carousel.currentHeroIndex, start) << "too short a swipe";
+    for (int swipes = 1; swipes <= 4; ++swipes) {
+        swipe(-200);
+        EXPECT_EQ(carousel.currentHeroIndex, (start + swipes) % 4) << "a swipe to the left brings the next hero";
+    }
+    while (carousel.currentHeroIndex != 0) swipe(-200);
+    swipe(200);
+    EXPECT_EQ(carousel.currentHeroIndex, 3) << "a swipe to the right on the first hero brings the last";
+
+    game.Tap("HeroInfoButton");
+    game.Wait(0.5f);
+    EXPECT_TRUE(carousel.InfoHolder->Active());
+    EXPECT_EQ(carousel.HeroInfo->Key(), NameOf(static_cast<Hero>(carousel.currentHeroIndex)) + "_info");
+    EXPECT_THAT(TextFaults(), testing::IsEmpty());
+    game.Tap("CloseInfo");
+    game.Wait(0.5f);
+    EXPECT_FALSE(carousel.InfoHolder->Active());
+    game.Tap("DialogPlayerSelect/Dialog/Close");
+    game.Wait(1);
+    EXPECT_FALSE(carousel.Owner().Active());
+}
+
 }  // namespace
 }  // namespace zorvers
