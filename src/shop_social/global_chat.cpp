@@ -112,8 +112,10 @@ void GlobalChat::OnNewMessageRecieved(const messageClass& message) {
     auto item = row->Get<MessageItem>();
     item->Init(message);
     messageList.push_back(item);
-    if (message.type != ChatType::LandCode && message.name == UserData::GetPlayerName())
-        Tween::scale(row, 0.2f, Vec3{0}, Vec3{1});
+    const bool mine = message.type != ChatType::LandCode && message.name == UserData::GetPlayerName();
+    if (mine) Tween::scale(row, 0.2f, Vec3{0}, Vec3{1});
+    // Another player's word is heard while the panel is open.
+    if (!mine && isOpen) AudioManager::PlaySoundSingle("ChatMessage");
     ++newMessageCount;
     if (Owner().Active()) ScrollToNewest();
 }

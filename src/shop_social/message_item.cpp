@@ -140,6 +140,7 @@ std::string StickerAnimation::PicturePath(int pack, int index) {
 }
 
 void StickerAnimation::Play(int index) {
+    if (playing >= 0) AudioManager::PlaySoundSingle("StickerBoing");
     playing = index;
     picture->sprite = Sprite::Load(PicturePath(pack, index));
     Object& art = picture->Owner();

@@ -172,11 +172,12 @@ void NotificationItem::MessageBoxResult(int result) {
 void NotificationItem::OnNewsClicked() {
     OnIconClicked();
     if (!LinksToWeb()) return;
-    DialogMessage::Show(notif.content, "ok,news_open", notif.title, Database::GetIcon("Info"),
-                        [row = Ref<NotificationItem>{this}](int result) {
-                            if (row) row->MessageBoxResult(result);
-                        },
-                        "red,green");
+    DialogMessage::Show(
+        notif.content, "ok,news_open", notif.title, Database::GetIcon("Info"),
+        [row = Ref<NotificationItem>{this}](int result) {
+            if (row) row->MessageBoxResult(result);
+        },
+        "red,green");
 }
 
 }  // namespace zorvers
