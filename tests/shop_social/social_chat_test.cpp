@@ -161,12 +161,20 @@ TEST_F(Chat, RepeatsAndFloodsAreRefusedWithoutSending) {
     game.Tap("ShareLandCode");
     game.Until("\"share_limit\"");
     game.Tap("\"ok\"");
-    EXPECT_THAT(peer.Heard(), SizeIs(2));
+
+    for (int sticker = 0; sticker < 2; ++sticker) {
+        game.Tap("StickersButton");
+        game.Tap("Sticker1");
+        game.Wait(1);
+    }
+    game.Until("\"repeat_message\"");
+    game.Tap("\"ok\"");
+    EXPECT_THAT(peer.Heard(), SizeIs(3));
 
     // A different text in between lifts the refusal.
     Send("Or a friendly run?");
     Send("Anyone up for a raid?");
-    EXPECT_THAT(peer.Heard(), SizeIs(4));
+    EXPECT_THAT(peer.Heard(), SizeIs(5));
 }
 
 /// Another player's device wrote these; the server passes texts on as they are.
@@ -202,6 +210,20 @@ TEST_F(Chat, RowsTrustNothingInAnotherPlayersPayload) {
         if (c.attackable) game.Tap("ElixirToHealth/Close");
         game.Wait(0.5f);
     }
+}
+
+TEST_F(Chat, TextRowsGrowByWholeLines) {
+    Open();
+    TheChat().OnNewMessageRecieved({7, "Bard", "Short", 10, "Message"});
+    const float rowHeight = Last().Owner().Ui().Height(), lineHeight = Last().TxtMessage->Owner().Ui().Height();
+    TheChat().OnNewMessageRecieved(
+        {7, "Bard", "A verse that runs on and on over the castle walls, past the moat and the mill, and home", 10,
+         "Message"});
+    const float lines = std::round(Last().TxtMessage->Owner().Ui().Height() / lineHeight);
+    EXPECT_GE(lines, 2);
+    EXPECT_FLOAT_EQ(Last().TxtMessage->Owner().Ui().Height(), lineHeight * lines);
+    EXPECT_FLOAT_EQ(Last().Owner().Ui().Height(), rowHeight + lineHeight * (lines - 1));
+    EXPECT_THAT(Last().TxtMessage->LineStarts(Last().TxtMessage->GetText()), SizeIs(static_cast<std::size_t>(lines)));
 }
 
 TEST_F(Chat, TheFiftyFirstMessageRemovesTheOldestAndTheRulesStayOnTop) {
