@@ -56,6 +56,8 @@ void MessageItem::Init() {
     if (!LocalizationManager::RightToLeft) {
         TxtMessage->alignment = anchor::kLeft;
         TxtMessage->lineSpacing = 1.3f;
+    } else {
+        TxtMessage->alignment = anchor::kRight;
     }
     Icon->sprite = Database::GetLeagueIcon(kRulesLeague);
     FitLines();
