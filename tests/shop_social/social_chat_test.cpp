@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "castle/castle.h"
+#include "castle/room.h"
 #include "core/data/user_data.h"
 #include "core/ui/localize_text.h"
 #include "platform/ui/image.h"
@@ -33,6 +35,8 @@ protected:
         game.Wait(2);
         game.Tap("OverlayButtons/Chat Button");
         game.Until("the open chat", [] { return TheChat().IsOpen(); });
+        // Until it has slid in.
+        game.Wait(0.5f);
     }
     void Send(const std::string& text) {
         game.Tap("InputMessage");
@@ -210,6 +214,19 @@ TEST_F(Chat, RowsTrustNothingInAnotherPlayersPayload) {
         if (c.attackable) game.Tap("ElixirToHealth/Close");
         game.Wait(0.5f);
     }
+}
+
+TEST_F(Chat, ATapBesideThePanelClosesItAndReachesNoRoom) {
+    Open();
+    const Vec2 screen = Engine::ScreenSize();
+    game.TapAt({screen.x * 0.78f, screen.y * 0.5f});
+    game.Wait(1);
+    EXPECT_TRUE(TheChat().IsOpen()) << "the parchment is part of the panel";
+    // Over the castle's rooms.
+    game.TapAt({screen.x * 0.4f, screen.y * 0.5f});
+    game.Wait(1);
+    EXPECT_FALSE(TheChat().IsOpen());
+    EXPECT_FALSE(Castle::SelectedRoom);
 }
 
 TEST_F(Chat, TextRowsGrowByWholeLines) {
