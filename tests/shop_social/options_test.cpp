@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "castle/castle.h"
+#include "core/data/database.h"
 #include "core/data/user_data.h"
 #include "core/services/audio_manager.h"
 #include "core/services/build_settings.h"
@@ -9,6 +10,7 @@
 #include "core/services/localization_manager.h"
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
+#include "land/traps/enemy.h"
 #include "platform/scene/engine.h"
 #include "platform/services/outside.h"
 #include "platform/services/settings.h"
@@ -18,6 +20,9 @@
 #include "platform/ui/toggle.h"
 #include "playtest/playtest.h"
 #include "playtest/targets.h"
+#include "run/attack.h"
+#include "run/player_health_manager.h"
+#include "run/player_manager.h"
 #include "shop_social/dialog_options.h"
 #include "tutorial/tutorial_manager.h"
 
@@ -86,6 +91,44 @@ TEST_F(OptionsTest, EverySwitchTakesEffectAndSurvivesARestart) {
     Open();
     EXPECT_EQ(Shown(), changed);
     EXPECT_TRUE(DialogOptions::instance->MainSettingGO->Active()) << "each opening starts on the main settings";
+}
+
+TEST_F(OptionsTest, ARunShakesAndFloatsItsStickAsTheSwitchesSay) {
+    // The first round turns vibration off and the floating stick on; the second turns them back.
+    for (const bool vibrate : {false, true}) {
+        game.Tap("\"more_settings\"");
+        game.Tap("Vibrate/Switch");
+        game.Tap("FloatingJoystick/Switch");
+        ASSERT_EQ(DialogOptions::instance->vibrateToggle->IsOn(), vibrate);
+        game.Tap("Panel/Close");
+        game.Wait(0.5f);
+
+        Database::PlayerMode = PlayerMode::SinglePlayView;
+        Attack::SetSingleLevelCode(1);
+        Loading::LoadScene("DefenseEditor");
+        game.UntilScene("DefenseEditor");
+        game.Tap("SinglePlayMode/Attack Button");
+        game.Until("the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; });
+        const std::size_t shakes = Outside::Requests(OutsideService::Haptics).size();
+        Enemy saw;
+        saw.Init(101, 10, ItemRarity::rarity1, ItemAttackType::Blade, ItemType::OnPlatform, 1, false);
+        PlayerHealthManager::instance->ChangeHealth(saw);
+        EXPECT_EQ(Outside::Requests(OutsideService::Haptics).size(), shakes + (vibrate ? 1 : 0)) << vibrate;
+
+        const Vec2 stick = Look("Joystick").at(0).position;
+        game.TouchDownAt(stick);
+        game.Wait(0.1f);
+        const Ref<Object> joystick = Object::FindInScene("Joystick");
+        const Vec2 grabbed = joystick->Ui().AnchoredPosition();
+        game.TouchMoveTo(stick + Vec2{300, 0}, 0.5f);
+        const float moved = joystick->Ui().AnchoredPosition().x - grabbed.x;
+        game.TouchUp();
+        EXPECT_EQ(moved > 50, !vibrate) << "the stick floated " << moved;
+
+        Loading::LoadScene("Castle");
+        game.UntilScene("Castle");
+        Open();
+    }
 }
 
 TEST_F(OptionsTest, EachLanguageRestartsTheGameInItAndStaysAfterARestart) {
