@@ -148,6 +148,29 @@ TEST_F(Chat, AReportCountsOnItsReplyAndTheFourthIsRefused) {
     EXPECT_EQ(TheChat().ReportsLeft(), 0);
 }
 
+TEST_F(Chat, ASwearerIsWarnedThenKickedAndTheChatStaysShut) {
+    ChatPeer peer{game.Server()};
+    Open();
+    for (const char* text : {"oh shit", "shit again", "what the shit"}) {
+        ASSERT_TRUE(TheChat().IsOpen());
+        game.Tap("InputMessage");
+        game.Type(text);
+        game.Tap("SendButton");
+        game.Until("\"dont_swear\"");
+        game.Tap("\"ok\"");
+        game.Wait(1);
+    }
+    // The third strike's kick has closed the panel.
+    EXPECT_FALSE(TheChat().IsOpen());
+    EXPECT_THAT(peer.Heard(), testing::IsEmpty());
+
+    game.Tap("OverlayButtons/Chat Button");
+    game.Until("\"kicked\"");
+    game.Tap("\"ok\"");
+    game.Wait(1);
+    EXPECT_FALSE(TheChat().IsOpen());
+}
+
 TEST_F(Chat, RepeatsAndFloodsAreRefusedWithoutSending) {
     ChatPeer peer{game.Server()};
     Open();
