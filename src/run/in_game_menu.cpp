@@ -24,8 +24,8 @@ SoundSwitch SoundRow(Object& panel, Name name, Name icon, Name key, float y) {
     Object& row =
         kit::Panel(panel, name, Surface::Paper, At(anchor::kTop, {0, y}, {kPanelSize.x - 60, kSwitchRowHeight}));
     Picture(row, icon, Around(anchor::kLeft, {44, 0}, {60, 60}));
-    Label(row, key, Fill({84, 250, 6, 6}), kBody.Left());
-    LocalizeText& state = Label(row, {}, Around(anchor::kRight, {-200, 0}, {96, 56}), kBody.Sized(30).Right());
+    Label(row, key, Fill({84, 270, 6, 6}), kBody.Left());
+    LocalizeText& state = Label(row, {}, Around(anchor::kRight, {-196, 0}, {88, 56}), kBody.Sized(30).Right());
     Toggle& toggle = Switch(row, "Switch", Around(anchor::kRight, {-80, 0}, {130, 66}));
     return {toggle, state};
 }
