@@ -5,8 +5,10 @@
 #include "castle/ui_manager.h"
 #include "core/data/database.h"
 #include "core/services/loading.h"
+#include "land/editor/defense.h"
 #include "platform/animation/animator.h"
 #include "platform/particles/particle_system.h"
+#include "platform/render/camera.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/time.h"
 #include "platform/timeline/director.h"
@@ -27,6 +29,14 @@ Ref<Animator> Spawn(const std::string& path, Vec3 position, Quat rotation, Vec3 
     puppet->SetLocalScale(scale);
     if (parent) puppet->SetParent(parent);
     return puppet->GetInChildren<Animator>();
+}
+
+/// The body lies in the world, where the player has to find and tap it.
+void GiveBackTheCamera() {
+    const Ref<Defense> editor = Defense::instance;
+    if (!editor || !editor->cam) return;
+    editor->DefenseCamera(true, editor->cam->Owner().Root().Position());
+    editor->canCameraPan = true;
 }
 
 }  // namespace
@@ -78,6 +88,7 @@ void TutorialHelper::LeaveBody(const std::string& hint, Vec2 pos) {
     if (const Ref<DeadBody> body = tutorial->GoblinDeadBody())
         tutorial->InstantiateHelperPointer(body->Owner(), {0, 0, -1}, Euler(-90, 0, 0), Vec3{0.01f});
     if (UIManager::instance) UIManager::instance->GoldHolder()->SetActive(true);
+    GiveBackTheCamera();
     tutorial->ShowHint(hint, pos);
 }
 
@@ -96,6 +107,7 @@ Routine TutorialHelper::Delay(bool secondryGoblin) {
     co_await Seconds(kHandAfterBody);
     if (body) tutorial->InstantiateHelperPointer(body->Owner(), {0, 0, -1}, Euler(-90, 0, 0), Vec3{0.01f});
     if (UIManager::instance) UIManager::instance->GoldHolder()->SetActive(true);
+    GiveBackTheCamera();
     tutorial->ShowHint("tut_hint_witch_wgoblin", kWeakHint);
 }
 

@@ -105,6 +105,8 @@ public:
     void DestroyWallHintTrigger();
     void DestroyTrapDamageHintTrigger();
     void HideHealthAndScuccessRate();
+    void CreateOptionsDialog();
+    void DestroyOptions();
     void ShowHolingDeviceBtn();
 
     void InventoryButtonClone();

@@ -21,7 +21,6 @@ void TutorialManager::DestroyScreenSkip() {}
 void TutorialManager::InitTutorial() {}
 void TutorialManager::ProcessState() {}
 void TutorialManager::AfterCollect() {}
-void TutorialManager::WitchRoomUnselect() {}
 void TutorialManager::RemoveObjectWhenConnectionLost() {}
 
 }  // namespace zorvers

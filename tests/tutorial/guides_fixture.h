@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/object.h"
+#include "platform/ui/canvas.h"
+#include "playtest/playtest.h"
+#include "playtest/targets.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace zorvers {
+
+/// A veteran's castle with the tutorial's service standing at a stage, as the stage machine leaves it.
+struct GuidedGame {
+    Playtest game;
+
+    GuidedGame(TutorialStates stage, int step, PlaytestOptions options = {.veteran = true}) : game(options) {
+        Object& holder = Object::Create("TutorialManager");
+        holder.KeepAcrossScenes();
+        TutorialManager::instance = holder.Add<TutorialManager>();
+        TutorialManager::CurrentTutorialState = stage;
+        TutorialManager::TutorialStep = step;
+        game.Frame();
+    }
+
+    TutorialManager& Manager() { return *TutorialManager::instance; }
+};
+
+/// The tip of the hand touches the target: it lies on the target's rectangle, or within a finger's width of it.
+inline void ExpectHandOn(Playtest& game, std::string_view target) {
+    game.Wait(0.6f);
+    const Ref<Object> hand = Object::FindInScene("HelperPointer");
+    ASSERT_TRUE(hand) << "no hand points at " << target;
+    const std::vector<Sighting> seen = Look(target);
+    ASSERT_FALSE(seen.empty()) << target << " is not to be seen";
+    const Rect area = Canvas::ScreenRect(*seen.front().object);
+    // The finger's tip is the hand's own point.
+    const Vec2 tip = Canvas::LocalToScreen(*hand, {});
+    constexpr float kFinger = 24;
+    EXPECT_TRUE(tip.x > area.min.x - kFinger && tip.x < area.max.x + kFinger && tip.y > area.min.y - kFinger &&
+                tip.y < area.max.y + kFinger)
+        << "the hand touches " << tip.x << "," << tip.y << ", not " << target;
+}
+
+}  // namespace zorvers
