@@ -1,28 +1,9 @@
-#include "platform/scene/engine.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace zorvers {
 
-namespace {
-const ResetAtLaunch statics{TutorialManager::CurrentTutorialState, TutorialManager::TutorialStep,
-                            TutorialManager::increasedHealth};
-}
-
-// These do nothing yet: they stand in until the class is built, so that its callers link.
-void TutorialManager::PlayableControl(double) {}
-void TutorialManager::PlayableControl(float, double) {}
-void TutorialManager::SetNextState(TutorialStates) {}
-void TutorialManager::SetNextStep(int, const std::string&) {}
-void TutorialManager::SetNextStateAndNextStep(TutorialStates, int, const std::string&) {}
-void TutorialManager::ChangeStep(int, const std::string&) {}
-void TutorialManager::SendAnalytics(const std::string&) {}
-void TutorialManager::PlaySoundSingle(const std::string&) {}
-void TutorialManager::DestroyScreenSkip() {}
-void TutorialManager::InitTutorial() {}
-void TutorialManager::ProcessState() {}
-void TutorialManager::AfterCollect() {}
-void TutorialManager::WitchRoomUnselect() {}
-void TutorialManager::RemoveObjectWhenConnectionLost() {}
+// These do nothing yet: they stand in until the hints, the pointing hand and the guided taps are built, so that their
+// callers link.
 void TutorialManager::ShowHint(const std::string&, Vec2) {}
 void TutorialManager::DestroyHint() {}
 void TutorialManager::InstantiateHelperPointer(Ref<Object>, Vec3, Quat, Vec3) {}
@@ -39,6 +20,14 @@ void TutorialManager::CreateWallJumpHintTrigger() {}
 void TutorialManager::CreateChainHintTrigger() {}
 void TutorialManager::CreateChainHintTriggerInValidation(Vec3) {}
 void TutorialManager::CreateTrapDamageHintTrigger() {}
+void TutorialManager::JoystickHint() {}
+void TutorialManager::DestroyJoystickHintButton() {}
+void TutorialManager::DestroyChainHintButton() {}
+void TutorialManager::CreateViewHint() {}
+void TutorialManager::CreateOptionsDialog() {}
+void TutorialManager::DestroyOptions() {}
+void TutorialManager::SelectRoom(bool, const std::string&, bool, bool, bool) {}
+void TutorialManager::WitchRoomUnselect() {}
 Ref<Button> TutorialManager::CastleWitchButtonClone(Ref<Button>) { return {}; }
 void TutorialManager::CastleAttackButtonClone() {}
 void TutorialManager::ThirdAttackButtonClone() {}
