@@ -62,7 +62,7 @@ void BuildTutorialCanvas(Object& screen) {
 }
 
 void BuildSkipButton(Object& root) {
-    Put(root, At(anchor::kTopRight, {-kMargin, -250}, {300, 96}));
+    Put(root, At(anchor::kTopRight, {-kMargin, -300}, {312, 96}));
     Object& buttons = Row(root, "Buttons", Fill(), 12);
     Button& pause = BlankButton(buttons, "Pause", Sized(96, 96), "blue");
     Picture(pause.Owner(), "Tutorial/Pause", Fill(20));
