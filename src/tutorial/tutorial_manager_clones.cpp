@@ -85,7 +85,7 @@ void TutorialManager::ValidateButtonClone() {
     const Vec2 at = MiddleOf(clone.Owner());
     ShowHint("tut_hint_witch_validation", {at.x + rect.Width() * 0.5f, at.y + rect.Height() * 0.5f}, {0, 0}, {0, 0});
     clone.onClick.Add(this, [this] {
-        SubtitleBar::DestroyAll();
+        DestroySubtitle();
         DestroyHint();
         DestroyBlackScreen();
         DestroyScreenSkip();
@@ -110,8 +110,7 @@ void TutorialManager::BackToCastleButtonClone() {
         UIManagerDefense::OnBackToCastleClickedInTutorial();
         DestroyBlackScreen();
         if (CurrentTutorialState == TutorialStates::DefenseDesign) {
-            SetNextState(TutorialStates::IntroducingUpgradeCard);
-            SendAnalytics("ToBattleRoom");
+            SetNextState(TutorialStates::IntroducingUpgradeCard, "ToBattleRoom");
             DestroyHint();
         } else if (CurrentTutorialState == TutorialStates::DefenseSuccess) {
             SetNextStateAndNextStep(TutorialStates::ThirdAttack, 1, "Defense_Success");

@@ -20,14 +20,11 @@ class AttackChainTest : public testing::TestWithParam<ChainCase> {};
 
 TEST_P(AttackChainTest, EachTapLeadsToTheNextScreenUntilTheLevelOpens) {
     const auto& [stage, tap, level, hint] = GetParam();
-    GuidedGame guided{stage, 1};
-    Playtest& game = guided.game;
-    // The story's map stands at the level that the stage plays, as it does for a new player.
-    UserData::instance->currentSingleLevel = std::stoi(level);
     // The level was lost once, and its health bought back in this stage.
     TutorialManager::increasedHealth = stage == TutorialStates::RetryThirdAttack;
-    (guided.Manager().*tap)();
-    game.Frame();
+    GuidedGame guided{stage, 1};
+    Playtest& game = guided.game;
+
     EXPECT_TRUE(game.Sees(fmt::format("\"{}\"", hint)));
     ExpectHandOn(game, "ZorvCenterButton");
 

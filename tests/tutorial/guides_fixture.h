@@ -7,23 +7,18 @@
 #include "playtest/playtest.h"
 #include "playtest/targets.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/tutorial_stages.h"
 
 namespace zorvers {
 
-/// A veteran's castle with the tutorial's service standing at a stage, as the stage machine leaves it.
+/// A game resumed at a stage and step of the tutorial, as a store left by an earlier run would leave it.
 struct GuidedGame {
     Playtest game;
 
     GuidedGame(TutorialStates stage, int step, PlaytestOptions options = {.veteran = true}) : game(options) {
-        Object& holder = Object::Create("TutorialManager");
-        holder.KeepAcrossScenes();
-        TutorialManager::instance = holder.Add<TutorialManager>();
-        TutorialManager::CurrentTutorialState = stage;
-        TutorialManager::TutorialStep = step;
-        game.Frame();
+        ResumeAt(game, stage, step);
+        game.UntilScene("Castle");
     }
-
-    TutorialManager& Manager() { return *TutorialManager::instance; }
 };
 
 /// The tip of the hand touches the target: it lies on the target's rectangle, or within a finger's width of it.
