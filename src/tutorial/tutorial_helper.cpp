@@ -137,7 +137,8 @@ void TutorialHelper::SetPlayableDirectorTime(double time) {
 void TutorialHelper::FirstAttackOnClick() {
     Attack::SetSingleLevelCode(1);
     Database::PlayerMode = PlayerMode::SinglePlayView;
-    if (TutorialManager::instance) TutorialManager::instance->SetNextState(TutorialStates::FirstAttack, "Single1_Started");
+    if (TutorialManager::instance)
+        TutorialManager::instance->SetNextState(TutorialStates::FirstAttack, "Single1_Started");
     Loading::LoadScene("DefenseEditor");
 }
 

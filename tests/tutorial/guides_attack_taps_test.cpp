@@ -22,7 +22,8 @@ TEST_P(AttackChainTest, EachTapLeadsToTheNextScreenUntilTheLevelOpens) {
     const auto& [stage, tap, level, hint] = GetParam();
     // The level was lost once, and its health bought back in this stage.
     TutorialManager::increasedHealth = stage == TutorialStates::RetryThirdAttack;
-    GuidedGame guided{stage, 1};
+    // A veteran is past the lost level, and skips the retry.
+    GuidedGame guided{stage, 1, stage == TutorialStates::RetryThirdAttack ? 3 : 0};
     Playtest& game = guided.game;
 
     EXPECT_TRUE(game.Sees(fmt::format("\"{}\"", hint)));

@@ -6,6 +6,7 @@
 #include "platform/ui/canvas.h"
 #include "playtest/playtest.h"
 #include "playtest/targets.h"
+#include "server/server.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/tutorial_stages.h"
 
@@ -15,7 +16,12 @@ namespace zorvers {
 struct GuidedGame {
     Playtest game;
 
-    GuidedGame(TutorialStates stage, int step, PlaytestOptions options = {.veteran = true}) : game(options) {
+    /// A veteran, past every level; or, with `levelsOpen`, a new player who has come as far as that level.
+    GuidedGame(TutorialStates stage, int step, int levelsOpen = 0) : game({.veteran = levelsOpen == 0}) {
+        if (levelsOpen > 0) {
+            game.UntilScene("DefenseEditor");
+            game.Server().OpenSingleLevels(Preferences::GetString("Username"), levelsOpen);
+        }
         ResumeAt(game, stage, step);
         game.UntilScene("Castle");
     }
