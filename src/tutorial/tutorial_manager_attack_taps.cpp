@@ -1,10 +1,13 @@
 #include "castle/castle.h"
 #include "castle/overlay_buttons.h"
 #include "castle/zorv_center.h"
+#include "core/data/database.h"
+#include "core/data/user_data.h"
 #include "core/services/loading.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/localize.h"
 #include "platform/ui/canvas.h"
+#include "run/attack.h"
 #include "run/elixir_to_health.h"
 #include "tutorial/guide_geometry.h"
 #include "tutorial/tutorial_manager.h"
@@ -100,7 +103,9 @@ void TutorialManager::LevelTap(std::string_view name, void (TutorialManager::*he
         attack->onClick.Add(this, [this] {
             ElixirToHealth& health = *ElixirToHealth::Instance;
             const Ref<Button> single = health.SingleAttackButtonGO;
-            if (increasedHealth) {
+            // With the health already full the refill would be refused, and the greyed attack would leave no way on.
+            const bool full = Attack::PlayerCurrentHealth >= Database::GetPlayerHealth(UserData::Level());
+            if (increasedHealth || full) {
                 health.SingleAttackButtonEnable(true);
                 return HandBelow(single->Owner());
             }

@@ -20,13 +20,12 @@ class AttackChainTest : public testing::TestWithParam<ChainCase> {};
 
 TEST_P(AttackChainTest, EachTapLeadsToTheNextScreenUntilTheLevelOpens) {
     const auto& [stage, tap, level, hint] = GetParam();
-    // The level was lost once, and its health bought back in this stage.
-    TutorialManager::increasedHealth = stage == TutorialStates::RetryThirdAttack;
-    // A veteran is past the lost level, and skips the retry.
-    GuidedGame guided{stage, 1, stage == TutorialStates::RetryThirdAttack ? 3 : 0};
+    // A new player who has come as far as the stage's level; a veteran would skip the retry.
+    GuidedGame guided{stage, 1, std::stoi(level)};
     Playtest& game = guided.game;
 
-    EXPECT_TRUE(game.Sees(fmt::format("\"{}\"", hint)));
+    // The cinematic of the first castle visit ends on this tap.
+    WatchUntil(game, fmt::format("\"{}\"", hint));
     ExpectHandOn(game, "ZorvCenterButton");
 
     game.Tap("ZorvCenterButton");

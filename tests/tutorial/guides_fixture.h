@@ -27,6 +27,18 @@ struct GuidedGame {
     }
 };
 
+/// Watches the cinematic, answering the taps that it waits for, until the target shows.
+inline void WatchUntil(Playtest& game, std::string_view target, float patience = 90) {
+    for (float waited = 0; !game.Sees(target); waited += 0.5f) {
+        if (waited > patience) throw PlaytestError(fmt::format("the cinematic never showed {}", target));
+        for (const char* answer : {"GiveMeFive", "Tutorial Canvas/AttackButton"}) {
+            if (const std::vector<Sighting> seen = Look(answer); !seen.empty() && seen.front().obstacle.empty())
+                game.Tap(answer);
+        }
+        game.Wait(0.5f);
+    }
+}
+
 /// The tip of the hand touches the target: it lies on the target's rectangle, or within a finger's width of it.
 inline void ExpectHandOn(Playtest& game, std::string_view target) {
     game.Wait(0.6f);
