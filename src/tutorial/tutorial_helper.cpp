@@ -31,6 +31,12 @@ Ref<Animator> Spawn(const std::string& path, Vec3 position, Quat rotation, Vec3 
     return puppet->GetInChildren<Animator>();
 }
 
+/// The hand stands over the body, on the turned holder that the body was made in.
+void PointAtBody(TutorialManager& tutorial, const DeadBody& body) {
+    Object& holder = body.Owner().Parent() ? *body.Owner().Parent() : body.Owner();
+    tutorial.InstantiateHelperPointer(holder, {0, 0, -1}, Euler(-90, 0, 0), Vec3{0.01f});
+}
+
 /// The body lies in the world, where the player has to find and tap it.
 void GiveBackTheCamera() {
     const Ref<Defense> editor = Defense::instance;
@@ -77,7 +83,7 @@ void TutorialHelper::DelayBeforeDestroyGoblinBody(bool secondryGoblin) { StartRo
 void TutorialHelper::DelayBeforeDestroyGoblinBody() { StartRoutine(Delay()); }
 
 void TutorialHelper::Die(Ref<Animator>& goblin) {
-    SpawnParticles(DeadBodyParticle, kDeathPlace);
+    SpawnParticles(DeadBodyParticle, kDeathPlace, 2);
     if (goblin) goblin->Owner().Root().Destroy();
     goblin = {};
 }
@@ -85,8 +91,7 @@ void TutorialHelper::Die(Ref<Animator>& goblin) {
 void TutorialHelper::LeaveBody(const std::string& hint, Vec2 pos) {
     const Ref<TutorialManager> tutorial = TutorialManager::instance;
     if (!tutorial) return;
-    if (const Ref<DeadBody> body = tutorial->GoblinDeadBody())
-        tutorial->InstantiateHelperPointer(body->Owner(), {0, 0, -1}, Euler(-90, 0, 0), Vec3{0.01f});
+    if (const Ref<DeadBody> body = tutorial->GoblinDeadBody()) PointAtBody(*tutorial, *body);
     if (UIManager::instance) UIManager::instance->GoldHolder()->SetActive(true);
     GiveBackTheCamera();
     tutorial->ShowHint(hint, pos);
@@ -105,7 +110,7 @@ Routine TutorialHelper::Delay(bool secondryGoblin) {
     if (!tutorial) co_return;
     const Ref<DeadBody> body = tutorial->GoblinDeadBody();
     co_await Seconds(kHandAfterBody);
-    if (body) tutorial->InstantiateHelperPointer(body->Owner(), {0, 0, -1}, Euler(-90, 0, 0), Vec3{0.01f});
+    if (body) PointAtBody(*tutorial, *body);
     if (UIManager::instance) UIManager::instance->GoldHolder()->SetActive(true);
     GiveBackTheCamera();
     tutorial->ShowHint("tut_hint_witch_wgoblin", kWeakHint);

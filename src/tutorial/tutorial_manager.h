@@ -172,7 +172,7 @@ public:
                 HighlightTransform = "Tutorial/DeviceHolding", JumpHintButton = "Tutorial/JumpHint",
                 JoystickHintGO = "Tutorial/JoystickHint", ChainHintGO = "Tutorial/ChainHint",
                 WallJumpHintGO = "Tutorial/WallJumpHint", TrapDamageHintGO = "Tutorial/TrapDamageHint",
-                CardDraging = "Tutorial/CardDragging", DeadBodyTemplate = "Prefabs/DeadBody";
+                CardDraging = "Tutorial/CardDragging", DeadBodyTemplate = "Tutorial/GoblinBody";
     Ref<Object> hintTransformClone, helperPointerClone;
     Ref<Button> cloneButton, witchButtonClone, attackModeButtonClone, singleModeButtonClone;
     Ref<Object> castleOptionsButtonClone, optionRectClone;

@@ -16,9 +16,11 @@ namespace {
 const Vec3 kBodyPlace{46, 8, -2}, kBodyTurn{90, 0, 0};
 constexpr int kBodyItem = -100, kBodyReward = 5;
 
-/// The land's dead body, held so that the tutorial's turn stands it upright.
+/// The land's dead body, held so that the tutorial's turn and height stand it upright on the top platform, 2 below.
 const Template goblinBody{"Tutorial/GoblinBody", [](Object& object) {
-                              Instantiate("Prefabs/DeadBody", object)->SetLocalEuler({-90, 0, 0});
+                              const Ref<Object> body = Instantiate("Prefabs/DeadBody", object);
+                              body->SetLocalEuler({-90, 0, 0});
+                              body->SetLocalPosition({0, 0, 2});
                           }};
 
 }  // namespace
