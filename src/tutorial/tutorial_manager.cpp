@@ -47,7 +47,6 @@ void TutorialManager::OnStart() {
         if (const Ref<AudioSource> source = Owner().Child(i).Get<AudioSource>()) singlePlayers.push_back(source);
     }
     for (const AudioClip& clip : singleClips) singles.emplace(clip.Name(), clip);
-    roomCount = static_cast<int>(rooms.size());
     // A damaged store that names no stage counts as a finished tutorial: a player is never led back to its start.
     CurrentTutorialState = EnumNamed(Preferences::GetString(kStateKey, NameOf(TutorialStates::DefenseEntrance)),
                                      TutorialStates::EndOfTutorial);

@@ -56,16 +56,8 @@ public:
     Ref<SubtitleBar> subtitleClone;
     std::vector<Ref<Object>> subtitlesGO;
 
-    /// Remembered by the scene preparation and the stages.
-    Ref<Object> gridObject, mainCameraHolder;
-    Ref<Button> attackModeButton, castleOptionsButton, singleAttackButton, singleLevelButton;
-    std::array<Ref<Room>, 9> rooms{};
-    int roomCount = 9;
-    Ref<Room> currentRoom;
-
-    /// The idle hints of a run.
-    bool joystickHintShow = false, enteredChain = false;
-    float showJoystickHintDelay = 3, lastInputTime = 0;
+    /// Remembered by the scene preparation; the other scene references are with the guided taps below.
+    Ref<Object> gridObject;
 
     // --- The stage machine ---
 
@@ -156,14 +148,8 @@ public:
     void CreateChainHintTrigger();
     void CreateChainHintTriggerInValidation(Vec3 position);
     void CreateTrapDamageHintTrigger();
-    void JoystickHint();
-    void DestroyJoystickHintButton();
-    void DestroyChainHintButton();
-    void CreateViewHint();
     void CreateOptionsDialog();
     void DestroyOptions();
-    void SelectRoom(bool animatorSetTrigger, const std::string& trigger, bool openConstruction, bool witchRoom,
-                    bool fastOpenDoor);
     void WitchRoomUnselect();
 
     // Guided taps, hints and the pointing hand. The tools are made from the templates named here.
@@ -173,23 +159,33 @@ public:
                 JoystickHintGO = "Tutorial/JoystickHint", ChainHintGO = "Tutorial/ChainHint",
                 WallJumpHintGO = "Tutorial/WallJumpHint", TrapDamageHintGO = "Tutorial/TrapDamageHint",
                 CardDraging = "Tutorial/CardDragging", DeadBodyTemplate = "Tutorial/GoblinBody";
-    Ref<Object> hintTransformClone, helperPointerClone;
+    Ref<Object> hintTransformClone, helperPointerClone, mainCameraHolder;
     Ref<Button> cloneButton, witchButtonClone, attackModeButtonClone, singleModeButtonClone;
+    /// The real controls of the guided taps; looked up where they are missing.
+    Ref<Button> attackModeButton, singleLevelButton, singleAttackButton, castleOptionsButton;
     Ref<Object> castleOptionsButtonClone, optionRectClone;
     Ref<Object> jumpHelperGO, wallJumpHintTriggerGO, chainHintTriggerGO, trapDamageHintTriggerGO;
     Ref<Object> jumpHintButton, joystickHintGO, chainHintGO, wallJumpHintGO;
     Ref<Button> deviceHoldingBtn;
+    bool joystickHintShow = false, enteredChain = false;
+    float lastInputTime = 0, showJoystickHintDelay = 3;
+    std::vector<Ref<Object>> rooms;
+    Ref<Room> currentRoom;
 
     void ShowHint(const std::string& key, Vec2 position, Vec2 anchorMax, Vec2 anchorMin);
     Ref<Button> InstantiateCloneButton(Ref<Button> mainButton);
     void DestroyInventoryButton();
     void DropItemHint();
+    void CreateViewHint();
     void CreateJumpHintButton();
     void DestroyJumpHintButton();
     void CreateWallJumpHintButton();
     void DestroyCrouchHintGO();
     void CreateChainHintButton();
+    void DestroyChainHintButton();
     void CreateTrapDamageHintButton();
+    void JoystickHint();
+    void DestroyJoystickHintButton();
     void DestroyWallHintTrigger();
     void DestroyTrapDamageHintTrigger();
     void HideHealthAndScuccessRate();
@@ -199,6 +195,8 @@ public:
     void SaveButtonClone();
     void ValidateButtonClone();
     void BackToCastleButtonClone();
+    void SelectRoom(bool animatorSetTrigger, const std::string& trigger, bool openConstruction, bool witchRoom,
+                    bool fastOpenDoor);
     void BeforeCompletionOfTraining();
     Ref<DeadBody> GoblinDeadBody();
     Ref<Object> GetBaseRoom(const std::string& roomName);
@@ -215,22 +213,6 @@ public:
     void RemoveElixirCanvas();
 
 private:
-    void DelayBeforeClickOnAttackSingle();
-    void AttackModeTap(std::string_view hint, bool backToCastle, void (TutorialManager::*levelTap)());
-    void LevelTap(std::string_view name, void (TutorialManager::*healthTap)(), bool buysHealth);
-    void PickHealthSingleAttackButton();
-    void PickHealthSingleAttack3Button();
-    void PickHealthSingleAttackRetry3Button();
-    void HealthTap(bool hand, TutorialStates state, const std::string& milestone);
-    void AddOrderSingleMode();
-    void AddOrderThirdMode();
-    void AddOrderRetryFourthMode();
-    void AddOrderPickHealth();
-    /// The hand on the middle of the top edge of a control, beside it in its parent.
-    void PointAt(Object& control);
-    /// Own sorting above a covering black screen.
-    static void LiftAbove(Object& control, int order);
-
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -262,6 +244,22 @@ private:
     std::vector<Ref<AudioSource>> singlePlayers;
     std::map<std::string, AudioClip, std::less<>> singles;
     std::size_t singleQueue = 0;
+
+    void DelayBeforeClickOnAttackSingle();
+    void AttackModeTap(std::string_view hint, bool backToCastle, void (TutorialManager::*levelTap)());
+    void LevelTap(std::string_view name, void (TutorialManager::*healthTap)(), bool buysHealth);
+    void PickHealthSingleAttackButton();
+    void PickHealthSingleAttack3Button();
+    void PickHealthSingleAttackRetry3Button();
+    void HealthTap(bool hand, TutorialStates state, const std::string& milestone);
+    void AddOrderSingleMode();
+    void AddOrderThirdMode();
+    void AddOrderRetryFourthMode();
+    void AddOrderPickHealth();
+    /// The hand on the middle of the top edge of a control, beside it in its parent.
+    void PointAt(Object& control);
+    /// Own sorting above a covering black screen.
+    static void LiftAbove(Object& control, int order);
 };
 
 }  // namespace zorvers

@@ -2,6 +2,7 @@
 #include "core/ui/idle_motion.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/localize_text.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/templates.h"
 #include "platform/timeline/director.h"
@@ -33,10 +34,28 @@ public:
 private:
     void OnEnable() override {
         if (TutorialManager::instance)
-            TutorialManager::instance->InstantiateHelperPointer(Owner(), Vec3{handAt, 0}, Quat{}, Vec3{1});
+            TutorialManager::instance->InstantiateHelperPointer(Owner(), handAt, anchor::kCenter, anchor::kCenter,
+                                                                Vec3{1});
     }
     void OnDisable() override {
         if (TutorialManager::instance) TutorialManager::instance->DestroyCloneHelperPointer();
+    }
+};
+
+/// Names the goblin puppets for the cinematic's own tracks, which move them about the land: both puppets are called
+/// "Goblin", and a name alone would always find the first.
+class PuppetBinder : public Component {
+    void OnUpdate() override {
+        const Ref<TutorialHelper> helper = Owner().Get<TutorialHelper>();
+        const Ref<Director> director = Owner().Get<Director>();
+        if (!helper || !director) return;
+        director->Bind("StrongGoblin", Puppet(helper->strongeCloneGoblin));
+        director->Bind("WeakGoblin", Puppet(helper->weakCloneGoblin));
+    }
+    static Ref<Object> Puppet(const Ref<Animator>& animator) {
+        Ref<Object> puppet = animator ? Ref<Object>{animator->Owner()} : Ref<Object>{};
+        while (puppet && puppet->name != "Goblin" && puppet->Parent()) puppet = puppet->Parent();
+        return puppet;
     }
 };
 
@@ -52,12 +71,13 @@ void BuildTutorialCanvas(Object& screen) {
     Canvas::AddTo(screen, kTutorialOrder - 2);
     screen.Add<Director>();
     auto& helper = screen.Add<TutorialHelper>();
+    screen.Add<PuppetBinder>();
     // The buttons with which the cinematics wait for the player.
-    CinematicButton(screen, "AttackButton", "attack", At(anchor::kBottomRight, {-kMargin, kMargin + 40}, {380, 150}),
-                    "green", {-60, 120})
+    CinematicButton(screen, "AttackButton", "attack", At(anchor::kBottomRight, {-kMargin, 250}, {380, 150}), "green",
+                    {60, 20})
         .onClick.Bind(helper, &TutorialHelper::FirstAttackOnClick);
     Button& five = CinematicButton(screen, "GiveMeFive", "tut_high_five", Around(anchor::kBottom, {0, 360}, {420, 140}),
-                                   "gold", {0, 120});
+                                   "gold", {60, 20});
     five.onClick.Bind(helper, &TutorialHelper::GiveMeFive);
 }
 

@@ -136,8 +136,8 @@ void TutorialManager::CastleTail() {
 
 void TutorialManager::InstantiateTutorialCanvas() {
     if (tutorialCanvasClone) return;
+    // An overlay canvas: it is laid out on the screen wherever its object stands.
     tutorialCanvasClone = Instantiate("Tutorial/Tutorial Canvas");
-    tutorialCanvasClone->SetLocalPosition({0, -120, 19});
     playableDirector = tutorialCanvasClone->Get<Director>();
     CreateTutorialCamera();
 }
@@ -159,7 +159,7 @@ Ref<Camera> TutorialManager::CreateTutorialCamera() {
         camera.sky = scene->sky;
         camera.background = scene->background;
     }
-    playableDirector->Bind("Tutorial Camera", eye);
+    playableDirector->Bind("TutorialCamera", eye);
     return camera;
 }
 
