@@ -70,6 +70,14 @@ void Server::MakeVeteran(const std::string& username, std::optional<int> roadInd
     });
 }
 
+void Server::OpenSingleLevels(const std::string& username, int level) {
+    Live().sockets.Administer([&](Call& call) {
+        Account* account = call.FindPlayer(AccountOfUsername(username));
+        Require(account, "no such account");
+        account->singleLevel = std::max(account->singleLevel, level);
+    });
+}
+
 std::optional<int> Server::MailedCode(const std::string& email) const {
     std::ifstream outbox(options.dataFolder / kOutboxFile);
     std::optional<int> newest;

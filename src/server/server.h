@@ -55,6 +55,8 @@ public:
     /// cards of every trap. Cards reach a client only when it logs in.
     /// With a `roadIndex`, only that many rewards of the cup road are collected, and later rooms are still closed.
     void MakeVeteran(const std::string& username, std::optional<int> roadIndex = {});
+    /// Lets the account attack every single level up to `level`, as if it had come that far.
+    void OpenSingleLevels(const std::string& username, int level);
     /// The newest code that the outbox holds for the address.
     std::optional<int> MailedCode(const std::string& email) const;
 

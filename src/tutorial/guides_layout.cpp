@@ -14,8 +14,9 @@ const Vec2 kHandSize{150, 200};
 /// The tip of the finger is the rectangle's pivot, so that the hand's place is the point that it touches.
 void BuildHand(Object& hand) {
     Put(hand, {anchor::kCenter, anchor::kCenter, {0.5f, 0}, {}, kHandSize});
-    Object& bob = Group(hand, "Bob", {anchor::kCenter, anchor::kCenter, {0.5f, 0}, {0, 0}, kHandSize});
-    Image& ring = Picture(hand, "Tutorial/Tap", Centered({0, 0}, {90, 90}));
+    // The finger reaches a little past the point, onto what it shows.
+    Object& bob = Group(hand, "Bob", {anchor::kBottom, anchor::kBottom, {0.5f, 0}, {0, -18}, kHandSize});
+    Image& ring = Picture(hand, "Tutorial/Tap", Around(anchor::kBottom, {}, {90, 90}));
     ring.takesPointer = false;
     ring.Owner().Add<IdleMotion>(IdleMotion::Settings{.period = 0.8f, .pulse = 0.35f});
     Image& picture = Picture(bob, "Tutorial/Hand", Fill());

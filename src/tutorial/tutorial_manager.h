@@ -158,7 +158,7 @@ public:
                 HighlightTransform = "Tutorial/DeviceHolding", JumpHintButton = "Tutorial/JumpHint",
                 JoystickHintGO = "Tutorial/JoystickHint", ChainHintGO = "Tutorial/ChainHint",
                 WallJumpHintGO = "Tutorial/WallJumpHint", TrapDamageHintGO = "Tutorial/TrapDamageHint",
-                CardDraging = "Tutorial/CardDragging", DeadBodyTemplate = "Prefabs/DeadBody";
+                CardDraging = "Tutorial/CardDragging", DeadBodyTemplate = "Tutorial/GoblinBody";
     Ref<Object> hintTransformClone, helperPointerClone, mainCameraHolder;
     Ref<Button> cloneButton, witchButtonClone, attackModeButtonClone, singleModeButtonClone;
     /// The real controls of the guided taps; looked up where they are missing.

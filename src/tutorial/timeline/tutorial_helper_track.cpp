@@ -4,10 +4,8 @@
 #include "core/ui/localize_text.h"
 #include "land/editor/defense.h"
 #include "platform/animation/animator.h"
-#include "platform/scene/engine.h"
 #include "platform/scene/time.h"
 #include "tutorial/cinematic_helpers.h"
-#include "tutorial/subtitle_bar.h"
 #include "tutorial/timeline/event_behaviour.h"
 #include "tutorial/tutorial_helper.h"
 #include "tutorial/tutorial_manager.h"
@@ -218,11 +216,11 @@ struct TutorialHelperBehaviour : EventBehaviour {
                 if (CleanText) return tutorial->DestroySubtitle();
                 tutorial->CreateSubtitle().SetTranslateText(TextKey);
                 return;
-            case TutorialSubSpeedManager::Slow: Time::scale = kSlowMotion; return;
             case TutorialSubSpeedManager::NormalSpeed:
                 tutorial->ShowSkipButton(ShowFastforward);
                 if (NormalSpeed) tutorial->TutorialDefaultSpeed();
                 return;
+            case TutorialSubSpeedManager::Slow: Time::scale = kSlowMotion; return;
             case TutorialSubSpeedManager::SetProperty:
                 tutorial->ControlsPosition = Position;
                 tutorial->SetProperty = SortOrder;

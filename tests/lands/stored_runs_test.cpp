@@ -1,0 +1,87 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "core/data/database.h"
+#include "server/json.h"
+#include "solver/land_trial.h"
+
+namespace zorvers::solver {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path LandsFolder() { return fs::read_symlink("/proc/self/exe").parent_path() / "assets" / "lands"; }
+
+std::vector<std::string> LandNames(bool botsToo) {
+    std::vector<std::string> names;
+    for (const char* folder : {"single", "bots"}) {
+        if (!botsToo && std::string_view(folder) == "bots") continue;
+        for (const auto& entry : fs::directory_iterator(LandsFolder() / folder)) {
+            if (entry.path().extension() == ".land")
+                names.push_back(fmt::format("{}/{}", folder, entry.path().stem().string()));
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string TestName(const testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param;
+    std::ranges::replace(name, '/', '_');
+    return name;
+}
+
+LandFacts Land(const std::string& name) { return LandFacts::Read(LandsFolder() / (name + ".land")); }
+
+class StoredRun : public testing::TestWithParam<std::string> {};
+
+TEST_P(StoredRun, ReachesTheBankInTimeWithTheHealthOfItsAttacker) {
+    const LandFacts land = Land(GetParam());
+    Trial trial(land);
+    const Outcome run = trial.Replay(ReadInputsFile(land.Beside(".inputs")));
+    ASSERT_TRUE(run.reachedBank) << "it ended at progress " << run.progress << " after " << run.Seconds() << " s";
+    EXPECT_EQ(run.fullHealth, Database::GetPlayerHealth(land.attackerLevel));
+    EXPECT_GT(run.health, 0);
+    EXPECT_LE(run.frames, land.seconds * 60);
+
+    // What the land tells attackers comes from this very run.
+    const server::Params stored = server::ParseJson(server::ReadFile(land.Beside(".run.json")));
+    EXPECT_GE(stored.Int("time"), run.Seconds());
+    EXPECT_LE(stored.Int("time"), run.Seconds() + 1);
+    const server::Params path = stored.Object("path");
+    ASSERT_EQ(path.Strings("xPos").size(), run.path.size());
+    for (std::size_t point = 0; point < run.path.size(); ++point) {
+        EXPECT_EQ(path.Strings("xPos")[point], fmt::format("{:.2f}", run.path[point].x));
+        EXPECT_EQ(path.Strings("yPos")[point], fmt::format("{:.2f}", run.path[point].y));
+    }
+    EXPECT_EQ(stored.String("ghost_data"), run.ghost);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lands, StoredRun, testing::ValuesIn(LandNames(true)), TestName);
+
+/// From the fourth league on, a level asks for more than running and jumping on a beat.
+class LateLevel : public testing::TestWithParam<std::string> {};
+
+TEST_P(LateLevel, IsNotWonByHoldingRightAndJumpingInRhythm) {
+    const LandFacts land = Land(GetParam());
+    Trial trial(land);
+    for (const int beat : {14, 24, 36, 50}) {
+        const Outcome run = trial.Play([&](int frame) { return Keys{.right = true, .jump = frame % beat == 0}; },
+                                       land.seconds * 60, 300);
+        EXPECT_FALSE(run.reachedBank && run.frames <= land.seconds * 60) << "jumping every " << beat << " frames";
+    }
+}
+
+std::vector<std::string> LateLevels() {
+    std::vector<std::string> names;
+    for (const std::string& name : LandNames(false)) {
+        if (Land(name).id >= 13) names.push_back(name);
+    }
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lands, LateLevel, testing::ValuesIn(LateLevels()), TestName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LateLevel);
+
+}  // namespace
+}  // namespace zorvers::solver

@@ -1,0 +1,101 @@
+// Finds and stores a run through each land named on the command line: docs/lands.md tells how.
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "solver/search.h"
+
+namespace {
+
+using namespace zorvers;
+using namespace zorvers::solver;
+
+std::string Numbers(const std::vector<Vec2>& points, float Vec2::*axis) {
+    std::string text;
+    for (const Vec2& point : points) text += fmt::format("{}\"{:.2f}\"", text.empty() ? "" : ", ", point.*axis);
+    return text;
+}
+
+void Store(const LandFacts& land, const Outcome& run) {
+    std::ofstream(land.Beside(".run.json")) << fmt::format(
+        "{{\n  \"time\": {},\n  \"path\": {{\"xPos\": [{}], \"yPos\": [{}]}},\n  \"ghost_data\": \"{}\"\n}}\n",
+        static_cast<int>(std::ceil(run.Seconds())), Numbers(run.path, &Vec2::x), Numbers(run.path, &Vec2::y),
+        run.ghost);
+}
+
+bool Proves(const LandFacts& land, const Outcome& run) {
+    return run.reachedBank && run.frames <= land.seconds * 60 && !run.path.empty();
+}
+
+/// In a process of its own, as each test runs: a game that ran before in the same process can leave the physics in
+/// another order, and a chain may then swing a little differently.
+bool RecordApart(const std::filesystem::path& file) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    return std::system(fmt::format("'{}' --record '{}'", self, file.string()).c_str()) == 0;
+}
+
+int Record(const std::filesystem::path& file) {
+    const LandFacts land = LandFacts::Read(file);
+    Trial trial(land);
+    const Outcome run = trial.Replay(ReadInputsFile(land.Beside(".inputs")));
+    if (!Proves(land, run)) {
+        fmt::print("{}: the stored keys reach progress {:.2f} in {:.1f} s, not the bank\n", file.string(), run.progress,
+                   run.Seconds());
+        return 1;
+    }
+    Store(land, run);
+    fmt::print("{}: {:.1f} s of {}, health {}/{} (level {})\n", file.string(), run.Seconds(), land.seconds, run.health,
+               run.fullHealth, land.attackerLevel);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    SearchOptions options;
+    bool again = false;
+    std::vector<std::filesystem::path> files;
+    for (int index = 1; index < argc; ++index) {
+        const std::string word = argv[index];
+        if (word == "--verbose") {
+            options.verbose = true;
+        } else if (word == "--again") {
+            again = true;
+        } else if (word == "--record" && index + 1 < argc) {
+            return Record(argv[index + 1]);
+        } else if (word == "--help" || word.starts_with("-")) {
+            fmt::print(
+                "usage: zorvers-solver [--verbose] [--again] LAND_FILE...\n"
+                "Finds keys that win each land, and writes them with the run beside the land.\n"
+                "  --again          searches even where the stored keys still win\n"
+                "  --record LAND    only replays the stored keys and writes the run\n");
+            return word == "--help" ? 0 : 2;
+        } else {
+            files.emplace_back(word);
+        }
+    }
+    int failures = 0;
+    for (const auto& file : files) {
+        if (!again && std::filesystem::exists(std::filesystem::path(file).replace_extension(".inputs")) &&
+            RecordApart(file))
+            continue;
+        const LandFacts land = LandFacts::Read(file);
+        std::optional<Outcome> found;
+        {
+            Trial trial(land);
+            found = Solve(trial, options);
+        }
+        if (found) std::ofstream(land.Beside(".inputs")) << WriteInputs(found->keys);
+        if (!found || !RecordApart(file)) {
+            fmt::print("{}: NO RUN FOUND\n", file.string());
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+}

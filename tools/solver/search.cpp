@@ -1,0 +1,145 @@
+#include "solver/search.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/layers.h"
+#include "platform/physics/physics.h"
+#include "run/player_controller.h"
+
+namespace zorvers::solver {
+namespace {
+
+constexpr int kPatience = 240;
+/// The frames before a fault at which a new move may begin.
+constexpr int kLeads[] = {6, 20, 45, 90};
+
+struct Candidate {
+    std::vector<Move> plan;
+    Outcome outcome;
+    double score = 0;
+};
+
+double ScoreOf(const Outcome& outcome, int budgetFrames) {
+    const double health = static_cast<double>(outcome.health) / std::max(1, outcome.fullHealth);
+    if (outcome.reachedBank)
+        return 1000 + 10 * health - (outcome.frames > budgetFrames ? 500 : 0) - outcome.frames / 600.0;
+    return 10 * outcome.progress + 2 * health - (outcome.died ? 1 : 0);
+}
+
+std::vector<Move> MovesAt(int start) {
+    const auto keys = [](bool left, bool right, bool up, bool jump) { return Keys{left, right, up, jump}; };
+    std::vector<Move> moves;
+    for (const int frames : {12, 30, 60, 100}) moves.push_back({start, frames, {}});
+    for (const int frames : {8, 24}) moves.push_back({start, frames, keys(false, true, false, true)});
+    for (const int frames : {20, 45}) moves.push_back({start, frames, keys(false, true, false, false)});
+    for (const int frames : {15, 35}) moves.push_back({start, frames, keys(true, false, false, false)});
+    moves.push_back({start, 24, keys(true, false, false, true)});
+    moves.push_back({start, 20, keys(false, false, true, true)});
+    for (const int frames : {60, 150}) moves.push_back({start, frames, {}, true});
+    return moves;
+}
+
+Pilot PilotOf(const std::vector<Move>& plan) {
+    return [plan, scout = std::make_shared<Scout>()](int frame) {
+        bool back = false;
+        for (const Move& move : plan) {
+            if (frame < move.start || frame >= move.start + move.frames) continue;
+            if (move.scoutBack) {
+                back = true;
+                continue;
+            }
+            Keys keys = move.keys;
+            keys.jump = keys.jump && frame == move.start;
+            // The scout keeps its counts.
+            scout->Step(false);
+            return keys;
+        }
+        return scout->Step(back);
+    };
+}
+
+}  // namespace
+
+Keys Scout::Step(bool back) {
+    const PlayerController& hero = *PlayerController::instance;
+    const Vec3 at = hero.Owner().Position();
+    const PlayerState state = hero.playerState.currentState;
+    framesOnChain = state == PlayerState::Chain ? framesOnChain + 1 : 0;
+    bool jump = false;
+    if (state == PlayerState::Ground) {
+        heading = back ? -1.f : 1.f;
+        jump = !Physics::Raycast({at + Vec3{0.1f * heading, 0.5f, 0}, -kUp}, 1, kSolidLayers) ||
+               !Physics::OverlapBox(at + Vec3{1.7f * heading, 1.4f, 0}, {1.1f, 1.1f, 0.4f}, kSolidLayers).empty();
+    } else if (state == PlayerState::Wall) {
+        heading = -Sign(hero.Owner().Forward().x);
+        jump = true;
+    } else if (state == PlayerState::Chain) {
+        jump = framesOnChain > 50;
+    }
+    Keys keys;
+    if (state == PlayerState::Chain && !jump) {
+        keys.up = true;
+    } else {
+        keys.left = heading < 0;
+        keys.right = heading > 0;
+    }
+    if (--framesToNextJump < 0 && jump) {
+        framesToNextJump = 10;
+        keys.jump = true;
+    }
+    return keys;
+}
+
+std::optional<Outcome> Solve(Trial& trial, const SearchOptions& options) {
+    const int budget = trial.Land().seconds * 60;
+    const auto evaluate = [&](std::vector<Move> plan) {
+        Candidate candidate{std::move(plan)};
+        candidate.outcome = trial.Play(PilotOf(candidate.plan), budget + 120, kPatience);
+        candidate.score = ScoreOf(candidate.outcome, budget);
+        return candidate;
+    };
+    const auto proven = [&](const Candidate& candidate) {
+        return candidate.outcome.reachedBank && candidate.outcome.frames <= budget;
+    };
+    std::vector<Candidate> beam{evaluate({})};
+    for (int round = 0; round < options.rounds; ++round) {
+        std::ranges::sort(beam, std::greater{}, &Candidate::score);
+        if (options.verbose) {
+            fmt::print("  round {}: score {:.2f}, progress {:.2f}, health {}/{}, {} moves\n", round, beam[0].score,
+                       beam[0].outcome.progress, beam[0].outcome.health, beam[0].outcome.fullHealth,
+                       beam[0].plan.size());
+        }
+        if (proven(beam[0])) return beam[0].outcome;
+        std::vector<Candidate> children;
+        for (const Candidate& parent : beam) {
+            const Outcome& outcome = parent.outcome;
+            std::vector<int> faults{outcome.died ? outcome.frames : outcome.progressFrame};
+            if (outcome.died && outcome.firstHitFrame >= 0) faults.push_back(outcome.firstHitFrame);
+            const int committed = parent.plan.empty() ? 0 : parent.plan.back().start + parent.plan.back().frames;
+            std::vector<int> starts;
+            for (const int fault : faults) {
+                for (const int lead : kLeads) {
+                    const int start = fault - lead;
+                    if (start >= committed && std::ranges::find(starts, start) == starts.end()) starts.push_back(start);
+                }
+            }
+            for (const int start : starts) {
+                for (const Move& move : MovesAt(start)) {
+                    std::vector<Move> plan = parent.plan;
+                    plan.push_back(move);
+                    children.push_back(evaluate(std::move(plan)));
+                    if (proven(children.back())) return children.back().outcome;
+                }
+            }
+        }
+        if (children.empty()) break;
+        std::ranges::sort(children, std::greater{}, &Candidate::score);
+        children.resize(std::min<std::size_t>(children.size(), options.beamWidth));
+        beam = std::move(children);
+    }
+    return std::nullopt;
+}
+
+}  // namespace zorvers::solver
