@@ -15,6 +15,8 @@ namespace {
 
 const Vec3 kBodyPlace{46, 8, -2}, kBodyTurn{90, 0, 0};
 constexpr int kBodyItem = -100, kBodyReward = 5;
+/// Every kind of room but the empty one.
+constexpr int kRoomCount = 9;
 
 /// The land's dead body, held so that the tutorial's turn and height stand it upright on the top platform, 2 below.
 const Template goblinBody{"Tutorial/GoblinBody", [](Object& object) {
@@ -34,14 +36,13 @@ Ref<DeadBody> TutorialManager::GoblinDeadBody() {
 }
 
 Ref<Object> TutorialManager::GetBaseRoom(const std::string& roomName) {
-    std::vector<Ref<Room>> found;
+    rooms.clear();
     for (const Ref<Object>& root : Object::Roots()) {
-        for (const Ref<Room>& room : root->GetAllInChildren<Room>()) found.push_back(room);
-    }
-    const int count = std::min({roomCount, static_cast<int>(found.size()), static_cast<int>(rooms.size())});
-    for (int i = 0; i < count; ++i) {
-        rooms[i] = found[i];
-        if (found[i]->roomName == roomName) currentRoom = found[i];
+        for (const Ref<Room>& room : root->GetAllInChildren<Room>()) {
+            if (std::ssize(rooms) >= kRoomCount) break;
+            rooms.push_back(room->Owner());
+            if (room->roomName == roomName) currentRoom = room;
+        }
     }
     return currentRoom ? currentRoom->Owner() : Ref<Object>{};
 }
