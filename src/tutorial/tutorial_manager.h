@@ -232,7 +232,7 @@ private:
     void ApplyTimeScale(float scale);
 
     // The control bar and the skip screen.
-    Ref<Object> controlButtonTransform, pauseButtonGo, speedButtonGo;
+    Ref<Object> controlButtonTransform, pauseButtonGo, speedButtonGo, speedSwitchGo;
     Ref<Image> pauseBtnImg;
     Ref<LocalizeText> speedText;
     bool pausePressed = false, speedPressed = false;

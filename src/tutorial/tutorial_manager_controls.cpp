@@ -47,7 +47,7 @@ void TutorialManager::ApplyTimeScale(float scale) {
 
 void TutorialManager::ShowSkipButton(bool show) {
     if (show && !controlButtonTransform) return CreateSkipButton();
-    for (const Ref<Object>& button : {pauseButtonGo, speedButtonGo}) {
+    for (const Ref<Object>& button : {pauseButtonGo, speedButtonGo, speedSwitchGo}) {
         if (button) button->SetActive(show);
     }
     if (!show) return DestroyScreenSkip();
@@ -69,6 +69,7 @@ void TutorialManager::CreateSkipButton() {
     speedButtonGo->Get<Button>()->onClick.Add(this, [this] { Skip(); });
     if (buttons.ChildCount() > 2) {
         Object& speed = buttons.Child(2);
+        speedSwitchGo = speed;
         speed.Get<Button>()->onClick.Add(this, [this] { SpeedControlTutorial(); });
         speedText = speed.GetInChildren<LocalizeText>();
         if (speedText) speedText->SetTheText(Time::scale == kFastScale ? "2X" : "1X");

@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+
+#include "core/data/database.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/timeline/director.h"
+#include "run/dead_body.h"
+#include "run/player_manager.h"
+#include "support/autopilot.h"
+#include "tutorial_stages.h"
+
+namespace zorvers {
+namespace {
+
+using enum TutorialStates;
+
+/// A new player led through the tutorial by taps and keys alone.
+class TutorialJourney : public testing::TestWithParam<bool> {
+protected:
+    bool Skips() const { return GetParam(); }
+
+    void UntilStage(TutorialStates stage, int step = -1, float patience = 120) {
+        game.Until(fmt::format("{} {}", NameOf(stage), step), [=] {
+            return TutorialManager::CurrentTutorialState == stage && (step < 0 || TutorialManager::TutorialStep == step);
+        }, patience);
+    }
+
+    /// Skips the cinematic that plays, by two taps on the skip screen, or watches it to its wait.
+    void WatchOrSkip(std::string_view waitFor) {
+        if (Skips()) {
+            game.Until("Skip Screen");
+            game.Wait(0.5f);
+            game.Tap("Skip Screen");
+            game.Wait(0.7f);
+            game.Tap("Skip Screen");
+        }
+        game.Until(waitFor, 120);
+    }
+
+    void Run(float seconds = 90) {
+        game.Until("the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 40);
+        Autopilot pilot;
+        for (; seconds > 0 && PlayerManager::CurrentSituation == PlayerSituation::Alive;
+             seconds -= Playtest::kFrameSeconds) {
+            pilot.Step();
+            game.Frame();
+        }
+        pilot.LetGo();
+    }
+
+    void Shot(std::string_view name) {
+        game.Shot(fmt::format("/tmp/tut-stages/journey_{}_{}.png", Skips() ? "skip" : "watch", name));
+    }
+
+    /// A tap on the middle of a control itself: a pointing hand beside it would draw the tap away.
+    void TapMiddleOf(std::string_view name) {
+        game.Until(name);
+        const Ref<Object> control = Object::FindInScene(name);
+        game.TapAt(Canvas::ScreenRect(*control).Center());
+    }
+
+    /// Opens the chest with a tap on each card, and leaves by the button with the hand.
+    void TapThroughChest() {
+        for (int taps = 0; taps < 60 && !game.Sees("MainButton"); ++taps) {
+            game.TapAt({200, 120});
+            game.Wait(0.4f);
+        }
+        game.Wait(1);
+        Shot("chest");
+        TapMiddleOf("MainButton");
+    }
+
+    /// Taps the goblin's body when the lesson points at it.
+    void CollectBody() {
+        game.Until("the goblin's body", [] { return static_cast<bool>(Object::FindByType<DeadBody>()); }, 60);
+        game.Wait(Skips() ? 1 : 7);
+        const Ref<DeadBody> body = Object::FindByType<DeadBody>();
+        game.TapAt(Vec2{Camera::Main()->WorldToScreen(body->Owner().Position() + kUp * 0.5f)});
+    }
+
+    /// From the attack map: the level that the lesson offers, its attack button and the health screen's.
+    void PlayLevel(std::string_view level) {
+        game.Until(level, 40);
+        game.Tap(level);
+        game.Tap("SingleAttackButton");
+        game.Tap("ElixirToHealth/SingleAttack");
+    }
+
+    /// Drags the won trap's card out of the inventory onto the place that the lesson marks.
+    void DropTrap() {
+        game.Until("InventoryButton", 40);
+        game.Tap("InventoryButton");
+        const itemsClass& trap = *std::ranges::find(Database::instance->items, 101, &itemsClass::id);
+        const std::string card = fmt::format("{} Card", trap.name);
+        game.Until(card);
+        game.Wait(1);
+        game.TouchDown(card);
+        game.TouchMoveTo(Look(card).front().position - Vec2{220, 0});
+        game.TouchMoveTo(Vec2{Camera::Main()->WorldToScreen({41.5f, 7, 0})});
+        game.TouchUp();
+    }
+
+    Playtest game;
+};
+
+TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
+    game.UntilScene("DefenseEditor");
+    WatchOrSkip("AttackButton");
+    Shot("entrance");
+    game.Tap("AttackButton");
+    UntilStage(FirstAttack);
+    game.Until("HoldingButton", 40);
+    game.Tap("HoldingButton");
+    Run();
+    UntilStage(DefenseDesign, 1);
+    game.Tap("DoneButton");
+    game.Tap("OpenChestButton");
+    TapThroughChest();
+    Shot("chest");
+    game.Until("Introducing Canvas/DefenseButton", 40);
+    game.Tap("Introducing Canvas/DefenseButton");
+    game.UntilScene("DefenseEditor");
+    WatchOrSkip("InventoryButton");
+    Shot("design");
+    DropTrap();
+    game.Until("the dropped trap", [] { return TutorialManager::instance->TrapPlaced; });
+    WatchOrSkip("SaveButton");
+    game.Tap("SaveButton");
+    UntilStage(DefenseDesign, 2);
+    WatchOrSkip("ValidateButton");
+    game.Tap("ValidateButton");
+    Run();
+    game.Until("the validation's OK", [] { return !Look("\"ok\"").empty(); }, 40);
+    game.Tap("\"ok\"");
+    game.UntilScene("DefenseEditor", 40);
+    UntilStage(DefenseDesign, 3);
+    Shot("goblin");
+    CollectBody();
+    UntilStage(DefenseDesign, 4);
+    WatchOrSkip("BackToCastleButton");
+    game.Tap("BackToCastleButton");
+    UntilStage(IntroducingUpgradeCard);
+    game.UntilScene("Castle", 40);
+    WatchOrSkip("GiveMeFive");
+    Shot("castle");
+    game.Tap("GiveMeFive");
+    game.Until("ZorvCenterButton", 40);
+    game.Wait(3);
+    game.Tap("ZorvCenterButton");
+    PlayLevel("2");
+    UntilStage(SecondAttack, 2);
+    game.UntilScene("DefenseEditor", 40);
+    game.Until("ViewHint", 40);
+    game.Drag("ViewHint", "900 400");
+    game.Tap("Attack Button");
+    Run();
+    UntilStage(DefenseSuccess, 1);
+    Shot("second");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cinematics, TutorialJourney, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Skipped" : "Watched"; });
+
+}  // namespace
+}  // namespace zorvers
