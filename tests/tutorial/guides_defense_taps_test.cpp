@@ -1,52 +1,86 @@
 #include <gmock/gmock.h>
 
 #include "core/data/database.h"
-#include "land/wall.h"
+#include "land/editor/defense.h"
+#include "land/editor/inventory.h"
 #include "platform/render/camera.h"
+#include "run/dead_body.h"
 #include "tutorial/guides_fixture.h"
 
 namespace zorvers {
 namespace {
 
-using testing::ElementsAre;
+using testing::IsEmpty;
 
-/// Where the tutorial's first trap goes: its lower left cell on the top platform.
-Vec2 DropPoint() {
-    const Vec2 tile{90, 21}, size{3, 2};
-    return Camera::Main()->WorldToScreen({Wall::instance->GetBorder(size) + tile, 0});
-}
-
-TEST(DefenseTapsTest, TheFirstTrapIsPickedDroppedSavedAndValidatedThroughItsTaps) {
+TEST(DefenseTapsTest, TheInventoryOpensAboveTheDarkWithItsDemonstrationAndClosesIt) {
     GuidedGame guided{TutorialStates::DefenseDesign, 1, 2, "DefenseEditor"};
     Playtest& game = guided.game;
-
     WatchUntil(game, "\"tut_hint_witch_inventory\"");
     ExpectHandOn(game, "InventoryButton");
     game.Tap("InventoryButton");
-    game.Tap("rarity1 Tab");
     game.Wait(1);
-    game.Shot("/tmp/tut-guides/inv.png");
-    game.Until("Saw Card");
     EXPECT_FALSE(game.Sees("\"tut_hint_witch_inventory\""));
-    game.TouchDown("Saw Card");
-    game.TouchMoveTo(Look("Saw Card").front().position - Vec2{220, 0});
-    game.Until("the land's highlight", [] { return static_cast<bool>(Object::FindInScene("PositionHighlight")); });
-    game.TouchMoveTo(DropPoint());
-    game.TouchUp();
-    game.Wait(0.5f);
-    EXPECT_FALSE(Object::FindInScene("PositionHighlight"));
-
-    WatchUntil(game, "\"tut_hint_witch_save\"");
-    ExpectHandOn(game, "SaveButton");
-    game.Tap("SaveButton");
-    game.Until("the saved land", [] { return TutorialManager::TutorialStep == 2; });
-
-    WatchUntil(game, "\"tut_hint_witch_validation\"");
-    ExpectHandOn(game, "ValidateButton");
-    game.Tap("ValidateButton");
-    game.Until("the validating run", [] { return Database::PlayerMode == PlayerMode::Validation; });
-    EXPECT_THAT(Milestones(), ElementsAre("Trap_Dropped", "Path_Saved"));
+    ASSERT_TRUE(Inventory::instance->DragingCard);
+    EXPECT_TRUE(Inventory::instance->DragingCard->ActiveInTree());
+    // Everything of the inventory takes its taps; its close button leads back and takes the dark away.
+    EXPECT_THAT(Look("Inventory/Drawer/Close").front().obstacle, IsEmpty());
+    EXPECT_THAT(Look("rarity1 Tab").front().obstacle, IsEmpty());
+    game.Tap("Inventory/Drawer/Close");
+    game.Wait(1);
+    EXPECT_FALSE(Object::FindInScene("Black"));
 }
+
+TEST(DefenseTapsTest, TheFallenGoblinIsPointedAtAndCollectedByATapOnTheLand) {
+    GuidedGame guided{TutorialStates::DefenseDesign, 3, 2, "DefenseEditor"};
+    Playtest& game = guided.game;
+    WatchUntil(game, "\"tut_hint_witch_wgoblin\"", 60);
+    const Ref<DeadBody> body = Object::FindByType<DeadBody>();
+    ASSERT_TRUE(body);
+    const Ref<Object> hand = Object::FindInScene("HelperPointer");
+    ASSERT_TRUE(hand);
+    const Vec3 onScreen = Camera::Main()->WorldToScreen(body->Owner().Position());
+    const Vec3 tip = Camera::Main()->WorldToScreen(hand->Position());
+    EXPECT_NEAR(tip.x, onScreen.x, 40);
+    EXPECT_GT(tip.y, onScreen.y);
+    // The cinematic hands the camera back to the editor as it starts to wait.
+    game.Until("the editor's camera", [] { return Camera::Main() == Defense::instance->cam; });
+    game.TapAt(Vec2{Camera::Main()->WorldToScreen(body->Owner().Position() + kUp)});
+    game.Until("the collected body", [] { return TutorialManager::TutorialStep == 4; });
+    EXPECT_THAT(Milestones(), testing::Contains("DeadBody1_Collected"));
+}
+
+struct BackCase {
+    TutorialStates stage;
+    int step, levelsOpen;
+    bool showsHint;
+    std::string milestone;
+    TutorialStates next;
+};
+
+void PrintTo(const BackCase& each, std::ostream* out) { *out << each.milestone; }
+
+class BackToCastleTest : public testing::TestWithParam<BackCase> {};
+
+TEST_P(BackToCastleTest, TheLessonEndsOnTheWayBackToTheCastle) {
+    const auto& [stage, step, levelsOpen, showsHint, milestone, next] = GetParam();
+    GuidedGame guided{stage, step, levelsOpen, "DefenseEditor"};
+    Playtest& game = guided.game;
+    WatchUntil(game, "BackToCastleButton", 120);
+    ExpectHandOn(game, "BackToCastleButton");
+    // Only the first lesson says where the button leads.
+    EXPECT_EQ(game.Sees("\"tut_hint_witch_castle\""), showsHint);
+    game.Tap("BackToCastleButton");
+    game.UntilScene("Castle", 40);
+    EXPECT_EQ(TutorialManager::CurrentTutorialState, next);
+    EXPECT_THAT(Milestones(), testing::Contains(milestone));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, BackToCastleTest,
+                         testing::Values(BackCase{TutorialStates::DefenseDesign, 4, 2, true, "ToBattleRoom",
+                                                  TutorialStates::IntroducingUpgradeCard},
+                                         BackCase{TutorialStates::DefenseSuccess, 3, 3, false, "Defense_Success",
+                                                  TutorialStates::ThirdAttack}),
+                         [](const auto& each) { return each.param.milestone; });
 
 }  // namespace
 }  // namespace zorvers

@@ -2,8 +2,8 @@
 
 #include "core/data/database.h"
 #include "platform/render/camera.h"
-#include "platform/ui/canvas.h"
 #include "platform/timeline/director.h"
+#include "platform/ui/canvas.h"
 #include "run/dead_body.h"
 #include "run/player_manager.h"
 #include "support/autopilot.h"
@@ -20,9 +20,13 @@ protected:
     bool Skips() const { return GetParam(); }
 
     void UntilStage(TutorialStates stage, int step = -1, float patience = 120) {
-        game.Until(fmt::format("{} {}", NameOf(stage), step), [=] {
-            return TutorialManager::CurrentTutorialState == stage && (step < 0 || TutorialManager::TutorialStep == step);
-        }, patience);
+        game.Until(
+            fmt::format("{} {}", NameOf(stage), step),
+            [=] {
+                return TutorialManager::CurrentTutorialState == stage &&
+                       (step < 0 || TutorialManager::TutorialStep == step);
+            },
+            patience);
     }
 
     /// Skips the cinematic that plays, by two taps on the skip screen, or watches it to its wait.
@@ -38,7 +42,8 @@ protected:
     }
 
     void Run(float seconds = 90) {
-        game.Until("the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 40);
+        game.Until(
+            "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 40);
         Autopilot pilot;
         for (; seconds > 0 && PlayerManager::CurrentSituation == PlayerSituation::Alive;
              seconds -= Playtest::kFrameSeconds) {
@@ -72,7 +77,8 @@ protected:
 
     /// Taps the goblin's body when the lesson points at it.
     void CollectBody() {
-        game.Until("the goblin's body", [] { return static_cast<bool>(Object::FindByType<DeadBody>()); }, 60);
+        game.Until(
+            "the goblin's body", [] { return static_cast<bool>(Object::FindByType<DeadBody>()); }, 60);
         game.Wait(Skips() ? 1 : 7);
         const Ref<DeadBody> body = Object::FindByType<DeadBody>();
         game.TapAt(Vec2{Camera::Main()->WorldToScreen(body->Owner().Position() + kUp * 0.5f)});
@@ -130,7 +136,8 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     WatchOrSkip("ValidateButton");
     game.Tap("ValidateButton");
     Run();
-    game.Until("the validation's OK", [] { return !Look("\"ok\"").empty(); }, 40);
+    game.Until(
+        "the validation's OK", [] { return !Look("\"ok\"").empty(); }, 40);
     game.Tap("\"ok\"");
     game.UntilScene("DefenseEditor", 40);
     UntilStage(DefenseDesign, 3);
