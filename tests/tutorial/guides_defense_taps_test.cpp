@@ -30,10 +30,20 @@ TEST(DefenseTapsTest, TheInventoryOpensAboveTheDarkWithItsDemonstrationAndCloses
     EXPECT_FALSE(Object::FindInScene("Black"));
 }
 
-TEST(DefenseTapsTest, TheFallenGoblinIsPointedAtAndCollectedByATapOnTheLand) {
+class FallenGoblinTest : public testing::TestWithParam<bool> {};
+
+TEST_P(FallenGoblinTest, IsPointedAtAndCollectedByATapOnTheLand) {
     GuidedGame guided{TutorialStates::DefenseDesign, 3, 2, "DefenseEditor"};
     Playtest& game = guided.game;
+    if (GetParam()) {
+        game.Until("Skip Screen");
+        game.Wait(0.5f);
+        game.Tap("Skip Screen");
+        game.Wait(0.7f);
+        game.Tap("Skip Screen");
+    }
     WatchUntil(game, "\"tut_hint_witch_wgoblin\"", 60);
+    game.Wait(0.6f);
     const Ref<DeadBody> body = Object::FindByType<DeadBody>();
     ASSERT_TRUE(body);
     const Ref<Object> hand = Object::FindInScene("HelperPointer");
@@ -48,6 +58,9 @@ TEST(DefenseTapsTest, TheFallenGoblinIsPointedAtAndCollectedByATapOnTheLand) {
     game.Until("the collected body", [] { return TutorialManager::TutorialStep == 4; });
     EXPECT_THAT(Milestones(), testing::Contains("DeadBody1_Collected"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cinematic, FallenGoblinTest, testing::Values(false, true),
+                         [](const auto& each) { return each.param ? "Skipped" : "Watched"; });
 
 struct BackCase {
     TutorialStates stage;
