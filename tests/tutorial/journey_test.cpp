@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/data/database.h"
+#include "land/editor/defense_commands.h"
+#include "land/item.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
-#include "platform/ui/canvas.h"
 #include "platform/timeline/director.h"
+#include "platform/ui/canvas.h"
+#include "rewards/dialog_card_upgrade.h"
 #include "run/dead_body.h"
 #include "run/player_manager.h"
 #include "support/autopilot.h"
@@ -20,9 +24,13 @@ protected:
     bool Skips() const { return GetParam(); }
 
     void UntilStage(TutorialStates stage, int step = -1, float patience = 120) {
-        game.Until(fmt::format("{} {}", NameOf(stage), step), [=] {
-            return TutorialManager::CurrentTutorialState == stage && (step < 0 || TutorialManager::TutorialStep == step);
-        }, patience);
+        game.Until(
+            fmt::format("{} {}", NameOf(stage), step),
+            [=] {
+                return TutorialManager::CurrentTutorialState == stage &&
+                       (step < 0 || TutorialManager::TutorialStep == step);
+            },
+            patience);
     }
 
     /// Skips the cinematic that plays, by two taps on the skip screen, or watches it to its wait.
@@ -34,11 +42,12 @@ protected:
             game.Wait(0.7f);
             game.Tap("Skip Screen");
         }
-        game.Until(waitFor, 120);
+        if (!waitFor.empty()) game.Until(waitFor, 120);
     }
 
     void Run(float seconds = 90) {
-        game.Until("the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 40);
+        game.Until(
+            "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 40);
         Autopilot pilot;
         for (; seconds > 0 && PlayerManager::CurrentSituation == PlayerSituation::Alive;
              seconds -= Playtest::kFrameSeconds) {
@@ -72,10 +81,52 @@ protected:
 
     /// Taps the goblin's body when the lesson points at it.
     void CollectBody() {
-        game.Until("the goblin's body", [] { return static_cast<bool>(Object::FindByType<DeadBody>()); }, 60);
-        game.Wait(Skips() ? 1 : 7);
+        game.Until(
+            "the goblin's body", [] { return static_cast<bool>(Object::FindByType<DeadBody>()); }, 60);
+        game.Wait(Skips() ? 1.5f : 9);
         const Ref<DeadBody> body = Object::FindByType<DeadBody>();
+        Shot("body");
         game.TapAt(Vec2{Camera::Main()->WorldToScreen(body->Owner().Position() + kUp * 0.5f)});
+    }
+
+    /// Selects the trap on the land, and upgrades its card from its command.
+    void UpgradeTrap() {
+        const auto lessonTrap = [] {
+            for (const Ref<Object>& root : Object::Roots()) {
+                for (const Ref<Item>& item : root->GetAllInChildren<Item>()) {
+                    if (item->itemId == 101) return item;
+                }
+            }
+            return Ref<Item>{};
+        };
+        game.Until(
+            "the trap", [&] { return static_cast<bool>(lessonTrap()); }, 40);
+        game.Wait(2);
+        const Ref<Item> trap = lessonTrap();
+        Shot("trap");
+        // Low on the trap, below its level badge and the hand.
+        const Bounds bounds = trap->itemModelGO->GetInChildren<Collider>()->WorldBounds();
+        const Vec3 low{bounds.Center().x, bounds.min.y + bounds.Size().y * 0.2f, bounds.Center().z};
+        // A trap that holds elixir gives it up at the first tap.
+        const auto command = [] {
+            for (const Ref<Object>& button : DefenseCommands::instance->Buttons) {
+                if (button && button->ActiveInTree()) return button;
+            }
+            return Ref<Object>{};
+        };
+        for (int taps = 0; taps < 3 && !command(); ++taps) {
+            game.TapAt(Vec2{Camera::Main()->WorldToScreen(low)});
+            game.Wait(1.5f);
+        }
+        Shot("trap_tapped");
+        ASSERT_TRUE(command()) << "the trap offers no command";
+        game.TapAt(Canvas::ScreenRect(*command()).Center());
+        game.Tap("UpgradeButton");
+        game.Until("the card's level-up", [] { return DialogCardUpgrade::instance->Owner().Active(); });
+        for (int taps = 0; taps < 40 && DialogCardUpgrade::instance->Owner().Active(); ++taps) {
+            game.TapAt({640, 360});
+            game.Wait(0.5f);
+        }
     }
 
     /// From the attack map: the level that the lesson offers, its attack button and the health screen's.
@@ -130,10 +181,12 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     WatchOrSkip("ValidateButton");
     game.Tap("ValidateButton");
     Run();
-    game.Until("the validation's OK", [] { return !Look("\"ok\"").empty(); }, 40);
+    game.Until(
+        "the validation's OK", [] { return !Look("\"ok\"").empty(); }, 40);
     game.Tap("\"ok\"");
     game.UntilScene("DefenseEditor", 40);
     UntilStage(DefenseDesign, 3);
+    WatchOrSkip("");
     Shot("goblin");
     CollectBody();
     UntilStage(DefenseDesign, 4);
@@ -155,7 +208,24 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     game.Tap("Attack Button");
     Run();
     UntilStage(DefenseSuccess, 1);
-    Shot("second");
+    game.Tap("DoneButton");
+    game.Tap("OpenChestButton");
+    TapThroughChest();
+    game.Until("Introducing Canvas/DefenseButton", 40);
+    Shot("second_chest");
+    game.Tap("Introducing Canvas/DefenseButton");
+    game.UntilScene("DefenseEditor");
+    UpgradeTrap();
+    UntilStage(DefenseSuccess, 2);
+    Shot("upgraded");
+    WatchOrSkip("");
+    CollectBody();
+    UntilStage(DefenseSuccess, 3);
+    WatchOrSkip("BackToCastleButton");
+    game.Tap("BackToCastleButton");
+    UntilStage(ThirdAttack, 1);
+    game.UntilScene("Castle", 40);
+    Shot("third");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cinematics, TutorialJourney, testing::Values(false, true),
