@@ -9,6 +9,11 @@
 #include "platform/ui/canvas.h"
 #include "rewards/dialog_card_upgrade.h"
 #include "run/dead_body.h"
+#include "castle/castle.h"
+#include "castle/levelup.h"
+#include "castle/room.h"
+#include "castle/room_info.h"
+#include "castle/witch.h"
 #include "run/player_manager.h"
 #include "support/autopilot.h"
 #include "tutorial_stages.h"
@@ -17,6 +22,7 @@ namespace zorvers {
 namespace {
 
 using enum TutorialStates;
+using testing::ElementsAre;
 
 /// A new player led through the tutorial by taps and keys alone.
 class TutorialJourney : public testing::TestWithParam<bool> {
@@ -122,6 +128,10 @@ protected:
         ASSERT_TRUE(command()) << "the trap offers no command";
         game.TapAt(Canvas::ScreenRect(*command()).Center());
         game.Tap("UpgradeButton");
+        CloseCardLevelUp();
+    }
+
+    void CloseCardLevelUp() {
         game.Until("the card's level-up", [] { return DialogCardUpgrade::instance->Owner().Active(); });
         for (int taps = 0; taps < 40 && DialogCardUpgrade::instance->Owner().Active(); ++taps) {
             game.TapAt({640, 360});
@@ -226,6 +236,91 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     UntilStage(ThirdAttack, 1);
     game.UntilScene("Castle", 40);
     Shot("third");
+    game.Tap("ZorvCenterButton");
+    PlayLevel("3");
+    UntilStage(ThirdAttack, 2);
+    game.UntilScene("DefenseEditor", 40);
+    game.Tap("Attack Button");
+    Run();
+    UntilStage(CastleEvents, 1);
+    game.Until("BackButton", 60);
+    Shot("failed");
+    TapMiddleOf("BackButton");
+    game.UntilScene("Castle", 40);
+
+    // The witch's room: two cards upgraded, and the level-up that the second brings.
+    WatchOrSkip("WitchButton");
+    Shot("rooms");
+    game.Tap("WitchButton");
+    for (const int step : {1, 2}) {
+        game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
+        game.Wait(2.5f);
+        game.TapAt(Canvas::ScreenRect(Witch::instance->UnlockedGroup->Child(step - 1)).Center());
+        game.Tap("UpgradeButton");
+        UntilStage(CastleEvents, step + 1);
+        CloseCardLevelUp();
+    }
+    game.Until("the level-up", [] { return Levelup::instance && Levelup::instance->CloseButtonGO->ActiveInTree(); }, 40);
+    game.Wait(1);
+    game.TapAt(Canvas::ScreenRect(*Levelup::instance->CloseButtonGO).Center());
+    UntilStage(CastleEvents, 4);
+    game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
+    game.Wait(1);
+    game.TapAt(Canvas::ScreenRect(*Witch::instance->CloseBtn).Center());
+
+    // The gold mine.
+    WatchOrSkip("");
+    UntilStage(CastleEvents, 5);
+    game.Wait(2);
+    Shot("mine");
+    const Ref<Object> collect = Castle::instance->goldMine->roomInfoUI->Owner().FindDeep("Collect");
+    ASSERT_TRUE(collect);
+    game.TapAt(Canvas::ScreenRect(*collect).Center());
+    UntilStage(RetryThirdAttack, 1);
+
+    // The third land again, with health bought for elixir.
+    game.Until("ZorvCenterButton", 40);
+    game.Wait(2);
+    game.Tap("ZorvCenterButton");
+    game.Until("3", 40);
+    game.Tap("3");
+    game.Tap("SingleAttackButton");
+    game.Tap("ElixirToHealth/PlusButton");
+    game.Tap("ElixirToHealth/SingleAttack");
+    UntilStage(RetryThirdAttack, 2);
+    game.UntilScene("DefenseEditor", 40);
+    game.Tap("Attack Button");
+    Run();
+    UntilStage(RoadMap, 1);
+    game.Tap("DoneButton");
+    if (game.Sees("OpenChestButton")) {
+        game.Tap("OpenChestButton");
+        TapThroughChest();
+    } else {
+        game.Tap("DialogFinishAttack/BackButton");
+    }
+    game.UntilScene("Castle", 40);
+
+    // The cup road, its first league and the name.
+    if (Skips()) WatchOrSkip("");
+    game.Until("SafeArea/Cup Holder", 60);
+    Shot("cups");
+    game.Tap("SafeArea/Cup Holder");
+    game.Until("Stage/league_1", 60);
+    game.Tap("Stage/league_1");
+    game.Until("NameField", 40);
+    Shot("name");
+    game.Tap("NameField");
+    game.Type("Rostam 1");
+    game.Tap("ConfirmName");
+    game.Until("the end of the tutorial", [] { return !TutorialManager::instance; }, 40);
+    EXPECT_THAT(Milestones(),
+                ElementsAre("Single1_Started", "Single1_Success", "Trap_Dropped", "Path_Saved", "Defense_Validated",
+                            "DeadBody1_Collected", "ToBattleRoom", "Single2_View", "Single2_Started",
+                            "Single2_Success", "Trap1_Upgraded", "DeadBody2_Collected", "Defense_Success",
+                            "Single3_View", "Single3_Failed", "Trap2_Upgraded", "Trap3_Upgraded", "ToGoldMine",
+                            "GoldMine Introducing", "Collect", "GoldMine_Collected", "Single3_RetryView",
+                            "Single3_Success", "TrainingLeague_Completed", "Name_Set", "Tutorial_Completed"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cinematics, TutorialJourney, testing::Values(false, true),
