@@ -37,14 +37,6 @@ void PointAtBody(TutorialManager& tutorial, const DeadBody& body) {
     tutorial.InstantiateHelperPointer(holder, {0, 0, -1}, Euler(-90, 0, 0), Vec3{0.01f});
 }
 
-/// The body lies in the world, where the player has to find and tap it.
-void GiveBackTheCamera() {
-    const Ref<Defense> editor = Defense::instance;
-    if (!editor || !editor->cam) return;
-    editor->DefenseCamera(true, editor->cam->Owner().Root().Position());
-    editor->canCameraPan = true;
-}
-
 }  // namespace
 
 void TutorialHelper::OnCreate() {
@@ -93,7 +85,6 @@ void TutorialHelper::LeaveBody(const std::string& hint, Vec2 pos) {
     if (!tutorial) return;
     if (const Ref<DeadBody> body = tutorial->GoblinDeadBody()) PointAtBody(*tutorial, *body);
     if (UIManager::instance) UIManager::instance->GoldHolder()->SetActive(true);
-    GiveBackTheCamera();
     tutorial->ShowHint(hint, pos);
 }
 
@@ -112,7 +103,6 @@ Routine TutorialHelper::Delay(bool secondryGoblin) {
     co_await Seconds(kHandAfterBody);
     if (body) PointAtBody(*tutorial, *body);
     if (UIManager::instance) UIManager::instance->GoldHolder()->SetActive(true);
-    GiveBackTheCamera();
     tutorial->ShowHint("tut_hint_witch_wgoblin", kWeakHint);
 }
 

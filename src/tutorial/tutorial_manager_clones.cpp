@@ -53,6 +53,9 @@ void TutorialManager::InventoryButtonClone() {
         DestroyHint();
         DestroyBlackScreen();
         CreateBlackScreen(DefenseHud());
+        // The inventory lies in the same HUD; it has to stay above the dark, with the card to be dragged out.
+        Object& inventory = Inventory::instance->Owner();
+        if (inventory.Parent() == blackGo->Parent()) blackGo->SetSiblingIndex(inventory.SiblingIndex());
         const Ref<Object> card = Instantiate(CardDraging);
         Inventory::instance->ShowDragingCard(card);
         card->Destroy();

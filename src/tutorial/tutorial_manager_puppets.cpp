@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "castle/room.h"
+#include "core/layers.h"
 #include "core/services/localization_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/templates.h"
@@ -23,6 +24,8 @@ const Template goblinBody{"Tutorial/GoblinBody", [](Object& object) {
                               const Ref<Object> body = Instantiate("Prefabs/DeadBody", object);
                               body->SetLocalEuler({-90, 0, 0});
                               body->SetLocalPosition({0, 0, 2});
+                              // Taken into its holder's layer, where no tap would find it.
+                              body->SetLayerOfTree(kItemsLayer);
                           }};
 
 }  // namespace

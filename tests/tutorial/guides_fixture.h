@@ -17,13 +17,14 @@ struct GuidedGame {
     Playtest game;
 
     /// A veteran, past every level; or, with `levelsOpen`, a new player who has come as far as that level.
-    GuidedGame(TutorialStates stage, int step, int levelsOpen = 0) : game({.veteran = levelsOpen == 0}) {
+    GuidedGame(TutorialStates stage, int step, int levelsOpen = 0, std::string_view scene = "Castle")
+        : game({.veteran = levelsOpen == 0}) {
         if (levelsOpen > 0) {
             game.UntilScene("DefenseEditor");
             game.Server().OpenSingleLevels(Preferences::GetString("Username"), levelsOpen);
         }
         ResumeAt(game, stage, step);
-        game.UntilScene("Castle");
+        game.UntilScene(scene);
     }
 };
 

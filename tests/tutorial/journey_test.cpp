@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "castle/castle.h"
+#include "castle/levelup.h"
+#include "castle/room.h"
+#include "castle/room_info.h"
+#include "castle/witch.h"
 #include "core/data/database.h"
 #include "land/editor/defense_commands.h"
 #include "land/item.h"
@@ -9,11 +14,6 @@
 #include "platform/ui/canvas.h"
 #include "rewards/dialog_card_upgrade.h"
 #include "run/dead_body.h"
-#include "castle/castle.h"
-#include "castle/levelup.h"
-#include "castle/room.h"
-#include "castle/room_info.h"
-#include "castle/witch.h"
 #include "run/player_manager.h"
 #include "support/autopilot.h"
 #include "tutorial_stages.h"
@@ -260,7 +260,8 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
         UntilStage(CastleEvents, step + 1);
         CloseCardLevelUp();
     }
-    game.Until("the level-up", [] { return Levelup::instance && Levelup::instance->CloseButtonGO->ActiveInTree(); }, 40);
+    game.Until(
+        "the level-up", [] { return Levelup::instance && Levelup::instance->CloseButtonGO->ActiveInTree(); }, 40);
     game.Wait(1);
     game.TapAt(Canvas::ScreenRect(*Levelup::instance->CloseButtonGO).Center());
     UntilStage(CastleEvents, 4);
@@ -313,14 +314,15 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     game.Tap("NameField");
     game.Type("Rostam 1");
     game.Tap("ConfirmName");
-    game.Until("the end of the tutorial", [] { return !TutorialManager::instance; }, 40);
+    game.Until(
+        "the end of the tutorial", [] { return !TutorialManager::instance; }, 40);
     EXPECT_THAT(Milestones(),
                 ElementsAre("Single1_Started", "Single1_Success", "Trap_Dropped", "Path_Saved", "Defense_Validated",
-                            "DeadBody1_Collected", "ToBattleRoom", "Single2_View", "Single2_Started",
-                            "Single2_Success", "Trap1_Upgraded", "DeadBody2_Collected", "Defense_Success",
-                            "Single3_View", "Single3_Failed", "Trap2_Upgraded", "Trap3_Upgraded", "ToGoldMine",
-                            "GoldMine Introducing", "Collect", "GoldMine_Collected", "Single3_RetryView",
-                            "Single3_Success", "TrainingLeague_Completed", "Name_Set", "Tutorial_Completed"));
+                            "DeadBody1_Collected", "ToBattleRoom", "Single2_View", "Single2_Started", "Single2_Success",
+                            "Trap1_Upgraded", "DeadBody2_Collected", "Defense_Success", "Single3_View",
+                            "Single3_Failed", "Trap2_Upgraded", "Trap3_Upgraded", "ToGoldMine", "GoldMine Introducing",
+                            "Collect", "GoldMine_Collected", "Single3_RetryView", "Single3_Success",
+                            "TrainingLeague_Completed", "Name_Set", "Tutorial_Completed"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cinematics, TutorialJourney, testing::Values(false, true),
