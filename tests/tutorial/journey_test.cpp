@@ -294,16 +294,15 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     Run();
     UntilStage(RoadMap, 1);
     game.Tap("DoneButton");
-    if (game.Sees("OpenChestButton")) {
-        game.Tap("OpenChestButton");
-        TapThroughChest();
-    } else {
-        game.Tap("DialogFinishAttack/BackButton");
-    }
+    game.Tap("OpenChestButton");
+    TapThroughChest();
     game.UntilScene("Castle", 40);
 
-    // The cup road, its first league and the name.
-    if (Skips()) WatchOrSkip("");
+    // The cup road, its first league and the name. The cups fly to their counter first.
+    if (Skips()) {
+        game.Wait(5);
+        WatchOrSkip("");
+    }
     game.Until("SafeArea/Cup Holder", 60);
     Shot("cups");
     game.Tap("SafeArea/Cup Holder");
@@ -317,12 +316,12 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     game.Until(
         "the end of the tutorial", [] { return !TutorialManager::instance; }, 40);
     EXPECT_THAT(Milestones(),
-                ElementsAre("Single1_Started", "Single1_Success", "Trap_Dropped", "Path_Saved", "Defense_Validated",
-                            "DeadBody1_Collected", "ToBattleRoom", "Single2_View", "Single2_Started", "Single2_Success",
-                            "Trap1_Upgraded", "DeadBody2_Collected", "Defense_Success", "Single3_View",
-                            "Single3_Failed", "Trap2_Upgraded", "Trap3_Upgraded", "ToGoldMine", "GoldMine Introducing",
-                            "Collect", "GoldMine_Collected", "Single3_RetryView", "Single3_Success",
-                            "TrainingLeague_Completed", "Name_Set", "Tutorial_Completed"));
+                ElementsAre("Start", "Single1_Started", "Single1_Success", "Trap_Dropped", "Path_Saved",
+                            "Defense_Validated", "DeadBody1_Collected", "ToBattleRoom", "Single2_View",
+                            "Single2_Started", "Single2_Success", "Trap1_Upgraded", "DeadBody2_Collected",
+                            "Defense_Success", "Single3_View", "Single3_Failed", "Trap2_Upgraded", "Trap3_Upgraded",
+                            "ToGoldMine", "GoldMine Introducing", "Collect", "GoldMine_Collected", "Single3_RetryView",
+                            "Single3_Success", "TrainingLeague_Completed", "Name_Set", "Tutorial_Completed"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cinematics, TutorialJourney, testing::Values(false, true),
