@@ -25,9 +25,22 @@ using enum TutorialStates;
 using testing::ElementsAre;
 
 /// A new player led through the tutorial by taps and keys alone.
-class TutorialJourney : public testing::TestWithParam<bool> {
+struct Way {
+    const char* name;
+    bool skips = false;
+    /// Quits and starts again on each stage it reaches, where the stage has to send the player on.
+    bool restarts = false;
+    Language language = Language::English;
+};
+
+class TutorialJourney : public testing::TestWithParam<Way> {
 protected:
-    bool Skips() const { return GetParam(); }
+    bool Skips() const { return GetParam().skips; }
+    void MayRestart() {
+        if (!GetParam().restarts) return;
+        game.Restart();
+        game.Wait(2);
+    }
 
     void UntilStage(TutorialStates stage, int step = -1, float patience = 120) {
         game.Until(
@@ -64,7 +77,7 @@ protected:
     }
 
     void Shot(std::string_view name) {
-        game.Shot(fmt::format("/tmp/tut-stages/journey_{}_{}.png", Skips() ? "skip" : "watch", name));
+        game.Shot(fmt::format("/tmp/tut-stages/journey_{}_{}.png", GetParam().name, name));
     }
 
     /// A tap on the middle of a control itself: a pointing hand beside it would draw the tap away.
@@ -161,7 +174,7 @@ protected:
         game.TouchUp();
     }
 
-    Playtest game;
+    Playtest game{{.language = GetParam().language}};
 };
 
 TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
@@ -170,6 +183,7 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     Shot("entrance");
     game.Tap("AttackButton");
     UntilStage(FirstAttack);
+    MayRestart();
     game.Until("HoldingButton", 40);
     game.Tap("HoldingButton");
     Run();
@@ -196,6 +210,8 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     game.Tap("\"ok\"");
     game.UntilScene("DefenseEditor", 40);
     UntilStage(DefenseDesign, 3);
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("");
     Shot("goblin");
     CollectBody();
@@ -204,6 +220,7 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     game.Tap("BackToCastleButton");
     UntilStage(IntroducingUpgradeCard);
     game.UntilScene("Castle", 40);
+    MayRestart();
     WatchOrSkip("GiveMeFive");
     Shot("castle");
     game.Tap("GiveMeFive");
@@ -225,6 +242,8 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     Shot("second_chest");
     game.Tap("Introducing Canvas/DefenseButton");
     game.UntilScene("DefenseEditor");
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
     UpgradeTrap();
     UntilStage(DefenseSuccess, 2);
     Shot("upgraded");
@@ -235,6 +254,7 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     game.Tap("BackToCastleButton");
     UntilStage(ThirdAttack, 1);
     game.UntilScene("Castle", 40);
+    MayRestart();
     Shot("third");
     game.Tap("ZorvCenterButton");
     PlayLevel("3");
@@ -247,6 +267,7 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     Shot("failed");
     TapMiddleOf("BackButton");
     game.UntilScene("Castle", 40);
+    MayRestart();
 
     // The witch's room: two cards upgraded, and the level-up that the second brings.
     WatchOrSkip("WitchButton");
@@ -272,12 +293,15 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     // The gold mine.
     WatchOrSkip("");
     UntilStage(CastleEvents, 5);
-    game.Wait(2);
+    MayRestart();
+    game.Wait(3);
     Shot("mine");
     const Ref<Object> collect = Castle::instance->goldMine->roomInfoUI->Owner().FindDeep("Collect");
     ASSERT_TRUE(collect);
     game.TapAt(Canvas::ScreenRect(*collect).Center());
     UntilStage(RetryThirdAttack, 1);
+    game.Wait(2);
+    MayRestart();
 
     // The third land again, with health bought for elixir.
     game.Until("ZorvCenterButton", 40);
@@ -309,12 +333,19 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     game.Until("Stage/league_1", 60);
     game.Tap("Stage/league_1");
     game.Until("NameField", 40);
+    MayRestart();
+    game.Until("NameField", 40);
     Shot("name");
     game.Tap("NameField");
     game.Type("Rostam 1");
     game.Tap("ConfirmName");
     game.Until(
         "the end of the tutorial", [] { return !TutorialManager::instance; }, 40);
+    // The reports of a run begin with its launch.
+    if (GetParam().restarts) {
+        EXPECT_THAT(Milestones(), ElementsAre("Name_Set", "Tutorial_Completed"));
+        return;
+    }
     EXPECT_THAT(Milestones(),
                 ElementsAre("Start", "Single1_Started", "Single1_Success", "Trap_Dropped", "Path_Saved",
                             "Defense_Validated", "DeadBody1_Collected", "ToBattleRoom", "Single2_View",
@@ -324,8 +355,10 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
                             "Single3_Success", "TrainingLeague_Completed", "Name_Set", "Tutorial_Completed"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cinematics, TutorialJourney, testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Skipped" : "Watched"; });
+INSTANTIATE_TEST_SUITE_P(Cinematics, TutorialJourney,
+                         testing::Values(Way{"Watched"}, Way{"Skipped", true},
+                                         Way{"RestartedInPersian", false, true, Language::Local}),
+                         [](const auto& info) { return std::string{info.param.name}; });
 
 }  // namespace
 }  // namespace zorvers
