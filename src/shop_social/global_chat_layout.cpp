@@ -73,7 +73,7 @@ void BuildShare(GlobalChat& chat, Object& panel) {
     Label(card, "share_land_text", At(anchor::kTopLeft, {210, -90}, {450, 120}), kBody);
     Object& code = Panel(card, "Code", Surface::Inset, At(anchor::kTopLeft, {210, -222}, {450, 70}));
     chat.TxtLandCode = Label(code, {}, Fill(8), kHeading.Colored(kParchment));
-    TextButton(card, "ShareLandCode", "share", At(anchor::kBottom, {0, 30}, kButtonSize))
+    TextButton(card, "ShareLandCode", "share_land", At(anchor::kBottom, {0, 30}, kButtonSize))
         .onClick.Bind(chat, &GlobalChat::OnShareLandCodeClicked);
     chat.ShareContent = popup;
 }

@@ -7,6 +7,7 @@
 #include "core/services/audio_manager.h"
 #include "core/services/localization_manager.h"
 #include "core/ui/dialog_message.h"
+#include "core/ui/fa.h"
 #include "core/ui/kit/kit.h"
 #include "net/service.h"
 #include "platform/scene/time.h"
@@ -62,25 +63,24 @@ void NotificationItem::ShowResult(const notificationResultClass& result) {
         ShowAttack(result);
     else
         ShowDefense(result);
-    Percent->SetTheText(std::to_string(result.percent) + " %");
+    Percent->SetText(std::to_string(result.percent) + " %");
     const int stars = std::clamp(result.percent / 33, 0, 3);
     for (int i = 0; i < 3; ++i) PercentStars[i]->SetActive(i < stars);
     OpponentName->SetKeepValueText(notif.content);
-    NotifTime->SetTheText(Convertor::SecToString(notif.passedSeconds) + " " +
-                          LocalizationManager::GetLocalizedValue("ago"));
+    ShowAge();
     Avatar->sprite = Database::GetAvatar(result.hero);
-    OpponentLevel->SetTheText(std::to_string(result.oppLevel));
-    OpponentCups->SetTheText(std::to_string(result.oppCups));
+    OpponentLevel->SetText(std::to_string(result.oppLevel));
+    OpponentCups->SetText(std::to_string(result.oppCups));
 }
 
 void NotificationItem::ShowAttack(const notificationResultClass& result) {
-    Elixir->SetTheText(result.elixir != 0 ? Signed('+', result.elixir) : result.cups != 0 ? "0" : "-");
+    Elixir->SetText(result.elixir != 0 ? Signed('+', result.elixir) : result.cups != 0 ? "0" : "-");
     const bool won = notif.title == "Win";
     if (!won && notif.title != "Lose") return;
     Icon->sprite = Database::GetIcon(won ? "Win" : "Lose");
     titleBG->color = won ? kWinTitle : kLoseTitle;
-    Gold->SetTheText(Signed(won ? '+' : '-', result.award));
-    Cup->SetTheText(won ? Signed('+', result.cups) : AsItComes(result.cups, "-"));
+    Gold->SetText(Signed(won ? '+' : '-', result.award));
+    Cup->SetText(won ? Signed('+', result.cups) : AsItComes(result.cups, "-"));
     if (result.cups == 0) return FriendlyLook();
     Title->SetTranslateText(won ? "victory_attack" : "defeat_attack");
 }
@@ -89,9 +89,9 @@ void NotificationItem::ShowDefense(const notificationResultClass& result) {
     if (notif.title == "Win") {
         Icon->sprite = Database::GetIcon("Win");
         titleBG->color = kWinTitle;
-        Gold->SetTheText(Signed('+', result.award));
-        Cup->SetTheText(Signed('+', result.cups));
-        Elixir->SetTheText(Signed('-', result.elixir));
+        Gold->SetText(Signed('+', result.award));
+        Cup->SetText(Signed('+', result.cups));
+        Elixir->SetText(Signed('-', result.elixir));
         RevengeButton->sprite = kit::ButtonSprite("gray");
         if (result.award == 0)
             FriendlyLook();
@@ -100,9 +100,9 @@ void NotificationItem::ShowDefense(const notificationResultClass& result) {
     } else if (notif.title == "Lose") {
         Icon->sprite = Database::GetIcon("Lose");
         titleBG->color = kLoseTitle;
-        Gold->SetTheText(Signed('-', result.award, "0"));
-        Cup->SetTheText(AsItComes(result.cups, "0"));
-        Elixir->SetTheText(Signed('-', result.elixir, "0"));
+        Gold->SetText(Signed('-', result.award, "0"));
+        Cup->SetText(AsItComes(result.cups, "0"));
+        Elixir->SetText(Signed('-', result.elixir, "0"));
         RevengeButton->sprite = kit::ButtonSprite(notif.seen == 2 ? "gray" : "red");
         if (result.cups == 0)
             FriendlyLook();
@@ -111,6 +111,16 @@ void NotificationItem::ShowDefense(const notificationResultClass& result) {
     }
     const bool replayable = notif.user_land_id >= kReplayLands && notif.passedSeconds < Seconds3Days;
     ReplyButton->sprite = kit::ButtonSprite(replayable ? "green" : "gray");
+}
+
+void NotificationItem::ShowAge() {
+    const std::string age = Convertor::SecToString(notif.passedSeconds);
+    const std::string ago = LocalizationManager::GetLocalizedValue("ago");
+    // Shaping the whole line would turn the clock's digits around.
+    if (LocalizationManager::RightToLeft)
+        NotifTime->SetText(Fa::faConvert(ago) + " " + age);
+    else
+        NotifTime->SetText(age + " " + ago);
 }
 
 void NotificationItem::FriendlyLook() {
@@ -150,10 +160,24 @@ void NotificationItem::Replay() {
     Analytics::DesingEvent("BattleLog:Replay");
 }
 
-void NotificationItem::MessageBoxResult(int result) {
-    if (result != 1) return;
+bool NotificationItem::LinksToWeb() const {
     // A notice's text comes from outside, so only a web address is ever opened.
-    if (notif.meta.starts_with("https://") || notif.meta.starts_with("http://")) Device::OpenUrl(notif.meta);
+    return notif.meta.starts_with("https://") || notif.meta.starts_with("http://");
+}
+
+void NotificationItem::MessageBoxResult(int result) {
+    if (result == 1 && LinksToWeb()) Device::OpenUrl(notif.meta);
+}
+
+void NotificationItem::OnNewsClicked() {
+    OnIconClicked();
+    if (!LinksToWeb()) return;
+    DialogMessage::Show(
+        notif.content, "ok,news_open", notif.title, Database::GetIcon("Info"),
+        [row = Ref<NotificationItem>{this}](int result) {
+            if (row) row->MessageBoxResult(result);
+        },
+        "red,green");
 }
 
 }  // namespace zorvers

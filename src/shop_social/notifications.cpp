@@ -115,7 +115,7 @@ void Notifications::InitNewDefenses() {
     for (const notificationClass& record : defenses) {
         if (const auto result = notificationResultClass::FromJson(record.meta)) cups += result->cups;
     }
-    TxtCups->SetTheText(cups > 0 ? "+" + std::to_string(cups) : std::to_string(cups));
+    TxtCups->SetText(cups > 0 ? "+" + std::to_string(cups) : std::to_string(cups));
 }
 
 void Notifications::ShowTabs() {

@@ -67,6 +67,8 @@ public:
     void Replay();
     void OnIconClicked();
     void MessageBoxResult(int result);
+    /// A piece of news that links to a web page offers to open it.
+    void OnNewsClicked();
 
     bool Seen() const { return seen; }
     const notificationClass& Record() const { return notif; }
@@ -77,6 +79,8 @@ private:
     void ShowAttack(const notificationResultClass& result);
     void ShowDefense(const notificationResultClass& result);
     void FriendlyLook();
+    bool LinksToWeb() const;
+    void ShowAge();
 
     notificationClass notif;
     notificationResultClass defenseResult;

@@ -69,6 +69,7 @@ void BuildNewsRow(Object& row) {
     row.Add<CanvasGroup>();
     Object& card = Panel(row, "Card", Surface::Paper, Fill());
     auto& item = row.Add<NotificationItem>();
+    MakeButton(card).onClick.Bind(item, &NotificationItem::OnNewsClicked);
     Button& icon = BlankButton(card, "Icon", At(anchor::kLeft, {16, 0}, {100, 100}), "blue");
     icon.Owner().Get<Image>()->color = kClear;
     item.Icon = Picture(icon.Owner(), "Icons/Info", Fill());
@@ -80,6 +81,8 @@ void BuildNewsRow(Object& row) {
 const Template defenseRow{"Prefabs/BattleLog/DefenseRow", [](Object& row) { BuildResultRow(row, true); }};
 const Template attackRow{"Prefabs/BattleLog/AttackRow", [](Object& row) { BuildResultRow(row, false); }};
 const Template newsRow{"Prefabs/BattleLog/NewsRow", BuildNewsRow};
+
+}  // namespace
 
 void BuildBattleLog(Object& screen) {
     const DialogParts frame = Dialog(screen, "Notifications", "defense", {1500, 920});
@@ -110,14 +113,6 @@ void BuildBattleLog(Object& screen) {
     }
     log.rowTemplates = {"Prefabs/BattleLog/DefenseRow", "Prefabs/BattleLog/AttackRow", "Prefabs/BattleLog/NewsRow"};
     log.ConnectingIndicator = social::WaitingMark(frame.panel.Owner());
-}
-
-}  // namespace
-
-void BuildSocialDialogs() {
-    Object& screen = Screen("Social Dialogs", kDialogOrder);
-    BuildBattleLog(screen);
-    BuildLeaderBoard(screen);
 }
 
 }  // namespace zorvers

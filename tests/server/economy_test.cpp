@@ -214,6 +214,24 @@ TEST_F(Economy, EveryShopItemAndProfileChangeIsBookedAsReplied) {
     EXPECT_EQ(player.Fetch(), mine);
 }
 
+TEST_F(Economy, TheCastleAlwaysHasBothRoomsTwoOpenableQuestsAndOffers) {
+    Player newcomer(Port(), server->CreateAccount()), veteran(Port(), Veteran());
+    for (const auto wait : {0h, 5h, 30h, 200h}) {
+        server->AdvanceClock(wait);
+        for (Player* player : {&newcomer, &veteran}) {
+            const Params castle = player->Castle();
+            EXPECT_EQ(castle.Long("clock"), server->Now());
+            std::set<std::string> rooms;
+            for (const Params& room : castle.Array("userRoomActions")) rooms.insert(room.String("room_kind"));
+            EXPECT_EQ(rooms, (std::set<std::string>{"ElixirMine", "Chest"}));
+            const ParamArray quests = player->Do("UnlockChest", "GetDailyChests").Array("userDailyActions");
+            ASSERT_EQ(quests.size(), 2u);
+            for (const Params& quest : quests) EXPECT_LT(quest.Long("start_time"), castle.Long("clock"));
+            EXPECT_FALSE(player->Do("Shop", "GetOffers").Array("offers").empty());
+        }
+    }
+}
+
 TEST_F(Economy, OffersAndDiscountsCostWhatTheClientWorksOut) {
     Player player(Port(), Veteran());
     std::set<std::string> seen;

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "castle/castle.h"
+#include "castle/room.h"
 #include "core/data/user_data.h"
 #include "core/ui/localize_text.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/toggle.h"
 #include "playtest/playtest.h"
 #include "run/attack.h"
 #include "shop_social/chat_peer.h"
@@ -19,6 +22,9 @@ using testing::SizeIs;
 
 std::string Raw(const link::Params& message) { return message.String("message"); }
 
+/// Whether the drawer shows the tab of a pack.
+bool TabShown(int pack) { return GlobalChat::instance->StickerToggles[pack]->Owner().ActiveInTree(); }
+
 class Chat : public testing::Test {
 protected:
     static auto Purse() { return std::tuple{UserData::GetPlayerGold(), UserData::GetPlayerGem(), UserData::Key()}; }
@@ -29,6 +35,8 @@ protected:
         game.Wait(2);
         game.Tap("OverlayButtons/Chat Button");
         game.Until("the open chat", [] { return TheChat().IsOpen(); });
+        // Until it has slid in.
+        game.Wait(0.5f);
     }
     void Send(const std::string& text) {
         game.Tap("InputMessage");
@@ -95,6 +103,74 @@ TEST_F(Chat, TwoPlayersExchangeTextsStickersAndLandsAndTheCodeOpensTheLand) {
     EXPECT_EQ(Purse(), purse);
 }
 
+TEST_F(Chat, ABoughtPackIsChargedOnceAndKeptAfterARestart) {
+    ChatPeer peer{game.Server()};
+    Open();
+    const int gems = UserData::GetPlayerGem();
+    game.Tap("StickersButton");
+    game.Tap("Pack1/Buy");
+    game.Tap("\"yes\"");
+    game.Until("the new tab", [] { return TabShown(1); });
+    EXPECT_EQ(UserData::GetPlayerGem(), gems - 20);
+    game.Tap("Page1/Stickers/Sticker4");
+    game.Until("the sticker", [&] { return !peer.Heard().empty(); });
+    EXPECT_EQ(Raw(peer.Heard().back()), R"({"sticker":1,"index":4})");
+
+    game.Wait(2);
+    game.Restart();
+    EXPECT_EQ(UserData::GetPlayerGem(), gems - 20);
+    Open();
+    game.Tap("StickersButton");
+    game.Wait(1);
+    EXPECT_TRUE(TabShown(1));
+    EXPECT_FALSE(TabShown(2));
+    EXPECT_TRUE(game.Sees("Page1/Stickers/Sticker4")) << "the pack last chosen";
+    game.Tap("Tab0");
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Sees("Pack1/Owned"));
+    EXPECT_TRUE(game.Sees("Pack2/Buy"));
+}
+
+TEST_F(Chat, AReportCountsOnItsReplyAndTheFourthIsRefused) {
+    ChatPeer peer{game.Server()};
+    Open();
+    peer.Say("Message", "buy cheap gems at my shop");
+    UntilRows(1);
+    for (int left : {2, 1, 0}) {
+        game.Tap("OtherMessage/Report");
+        game.Tap("\"yes\"");
+        game.Until("the report's reply", [&] { return TheChat().ReportsLeft() == left; });
+        game.Wait(0.5f);
+    }
+    game.Tap("OtherMessage/Report");
+    game.Tap("\"yes\"");
+    game.Until("\"report_chat_limit\"");
+    EXPECT_EQ(TheChat().ReportsLeft(), 0);
+}
+
+TEST_F(Chat, ASwearerIsWarnedThenKickedAndTheChatStaysShut) {
+    ChatPeer peer{game.Server()};
+    Open();
+    for (const char* text : {"oh shit", "shit again", "what the shit"}) {
+        ASSERT_TRUE(TheChat().IsOpen());
+        game.Tap("InputMessage");
+        game.Type(text);
+        game.Tap("SendButton");
+        game.Until("\"dont_swear\"");
+        game.Tap("\"ok\"");
+        game.Wait(1);
+    }
+    // The third strike's kick has closed the panel.
+    EXPECT_FALSE(TheChat().IsOpen());
+    EXPECT_THAT(peer.Heard(), testing::IsEmpty());
+
+    game.Tap("OverlayButtons/Chat Button");
+    game.Until("\"kicked\"");
+    game.Tap("\"ok\"");
+    game.Wait(1);
+    EXPECT_FALSE(TheChat().IsOpen());
+}
+
 TEST_F(Chat, RepeatsAndFloodsAreRefusedWithoutSending) {
     ChatPeer peer{game.Server()};
     Open();
@@ -112,12 +188,20 @@ TEST_F(Chat, RepeatsAndFloodsAreRefusedWithoutSending) {
     game.Tap("ShareLandCode");
     game.Until("\"share_limit\"");
     game.Tap("\"ok\"");
-    EXPECT_THAT(peer.Heard(), SizeIs(2));
+
+    for (int sticker = 0; sticker < 2; ++sticker) {
+        game.Tap("StickersButton");
+        game.Tap("Sticker1");
+        game.Wait(1);
+    }
+    game.Until("\"repeat_message\"");
+    game.Tap("\"ok\"");
+    EXPECT_THAT(peer.Heard(), SizeIs(3));
 
     // A different text in between lifts the refusal.
     Send("Or a friendly run?");
     Send("Anyone up for a raid?");
-    EXPECT_THAT(peer.Heard(), SizeIs(4));
+    EXPECT_THAT(peer.Heard(), SizeIs(5));
 }
 
 /// Another player's device wrote these; the server passes texts on as they are.
@@ -155,6 +239,33 @@ TEST_F(Chat, RowsTrustNothingInAnotherPlayersPayload) {
     }
 }
 
+TEST_F(Chat, ATapBesideThePanelClosesItAndReachesNoRoom) {
+    Open();
+    const Vec2 screen = Engine::ScreenSize();
+    game.TapAt({screen.x * 0.78f, screen.y * 0.5f});
+    game.Wait(1);
+    EXPECT_TRUE(TheChat().IsOpen()) << "the parchment is part of the panel";
+    // Over the castle's rooms.
+    game.TapAt({screen.x * 0.4f, screen.y * 0.5f});
+    game.Wait(1);
+    EXPECT_FALSE(TheChat().IsOpen());
+    EXPECT_FALSE(Castle::SelectedRoom);
+}
+
+TEST_F(Chat, TextRowsGrowByWholeLines) {
+    Open();
+    TheChat().OnNewMessageRecieved({7, "Bard", "Short", 10, "Message"});
+    const float rowHeight = Last().Owner().Ui().Height(), lineHeight = Last().TxtMessage->Owner().Ui().Height();
+    TheChat().OnNewMessageRecieved(
+        {7, "Bard", "A verse that runs on and on over the castle walls, past the moat and the mill, and home", 10,
+         "Message"});
+    const float lines = std::round(Last().TxtMessage->Owner().Ui().Height() / lineHeight);
+    EXPECT_GE(lines, 2);
+    EXPECT_FLOAT_EQ(Last().TxtMessage->Owner().Ui().Height(), lineHeight * lines);
+    EXPECT_FLOAT_EQ(Last().Owner().Ui().Height(), rowHeight + lineHeight * (lines - 1));
+    EXPECT_THAT(Last().TxtMessage->LineStarts(Last().TxtMessage->GetText()), SizeIs(static_cast<std::size_t>(lines)));
+}
+
 TEST_F(Chat, TheFiftyFirstMessageRemovesTheOldestAndTheRulesStayOnTop) {
     Open();
     for (int i = 0; i < 51; ++i) TheChat().OnNewMessageRecieved({7, "Bard", fmt::format("verse {}", i), 10, "Message"});
@@ -164,6 +275,29 @@ TEST_F(Chat, TheFiftyFirstMessageRemovesTheOldestAndTheRulesStayOnTop) {
     const auto rows = TheChat().Messages().front()->Owner().Parent()->Children();
     EXPECT_EQ(rows.size(), 51u);
     EXPECT_EQ(rows.front()->Get<MessageItem>()->ownerID, -1);
+}
+
+TEST_F(Chat, ALostConnectionClosesTheChatAndTheReloadedMenuAddsNoSecondOne) {
+    Open();
+    Send("Still there?");
+    // As a message would leave it whose reply the lost connection takes away.
+    TheChat().FreezChat();
+    game.StopServer();
+    game.Until("\"connection_lost\"");
+    game.StartServer();
+    game.Tap("\"login\"");
+    game.UntilScene("Castle");
+    EXPECT_FALSE(TheChat().IsOpen());
+    EXPECT_FALSE(TheChat().Frozen());
+    EXPECT_EQ(std::ranges::count(Object::Roots(), "Chat Canvas", [](const Ref<Object>& root) { return root->name; }),
+              1);
+    const auto rows = TheChat().ChatPanel->Children();
+    EXPECT_EQ(
+        std::ranges::count_if(rows, [](const Ref<Object>& row) { return row->Get<MessageItem>()->ownerID == -1; }), 1);
+
+    Open();
+    Send("Back again");
+    EXPECT_EQ(Last().TxtMessage->GetText(), "Back again");
 }
 
 TEST(ChatRefusal, AnErrorReplyLeavesTheChatUsable) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
+#include "platform/services/outside.h"
 #include "run/attack_journey.h"
 #include "shop_social/dialog_leader_board.h"
 #include "shop_social/notifications.h"
@@ -62,6 +64,37 @@ TEST_F(BattleLog, ADefenseIsShownOnReturnThenReplayedAndAvenged) {
     EXPECT_EQ(Land().User.name, attacker);
     game.Restart("player");
     EXPECT_EQ(Purse(), purse);
+}
+
+TEST(News, OnlyAWebAddressIsOpenedAndATappedNoticeStaysSeen) {
+    Playtest game{{.veteran = true}};
+    game.Wait(2);
+    game.Tap("Notifications Button");
+    game.Wait(1);
+    const std::vector<notificationClass> notices{
+        {71, 0, "Public", 0, "log_news", "no_messages", "https://example.com/news", 60},
+        {72, 0, "Private", 0, "log_news", "loading", "javascript:alert(1)", 60},
+        {73, 600, "Defense", 0, "Lose", "Grumble", "", 60},
+    };
+    Notifications::instance->Init(notices);
+    game.Wait(1.5f);
+    const auto news = RowsOf<NotificationItem>(*Notifications::instance->Contents[2]);
+    ASSERT_THAT(news, testing::SizeIs(2));
+    EXPECT_TRUE(game.Sees("log_news List")) << "the first notice chose the tab";
+
+    game.Tap("\"no_messages\"");
+    game.Tap("\"news_open\"");
+    game.Tap("\"loading\"");
+    game.Wait(1);
+    EXPECT_FALSE(DialogMessage::IsShow());
+    EXPECT_THAT(Outside::Requests(OutsideService::Browser), testing::ElementsAre("https://example.com/news"));
+
+    EXPECT_TRUE(news[0]->Seen());
+    Notifications::instance->Init(notices);
+    game.Wait(0.5f);
+    const auto again = RowsOf<NotificationItem>(*Notifications::instance->Contents[2]);
+    EXPECT_TRUE(again[0]->Seen()) << "a public notice remembers its tap";
+    EXPECT_FALSE(again[1]->Seen()) << "a private one is as the server reports it";
 }
 
 class LeaderBoard : public testing::Test {
