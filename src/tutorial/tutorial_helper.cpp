@@ -33,6 +33,8 @@ Ref<Animator> Spawn(const std::string& path, Vec3 position, Quat rotation, Vec3 
 
 /// The hand stands over the body, on the turned holder that the body was made in.
 void PointAtBody(TutorialManager& tutorial, const DeadBody& body) {
+    // The skip screen would take the tap that the hand asks for.
+    tutorial.DestroyScreenSkip();
     Object& holder = body.Owner().Parent() ? *body.Owner().Parent() : body.Owner();
     tutorial.InstantiateHelperPointer(holder, {0, 0, -1}, Euler(-90, 0, 0), Vec3{0.01f});
 }
