@@ -87,7 +87,7 @@ const Template wall{
     }};
 const Template trap{
     "Tutorial/TrapDamageHint", [](Object& screen) {
-        BuildFloatingHint(screen, "tut_hint_trap_damage", "Icons/Heart", Around(anchor::kTop, {0, -140}, {760, 150}));
+        BuildFloatingHint(screen, "tut_hint_trap_damage", "Icons/Health", Around(anchor::kTop, {0, -140}, {760, 150}));
     }};
 
 const Template view{"Tutorial/ViewHint", [](Object& hint) {

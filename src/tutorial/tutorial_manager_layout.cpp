@@ -76,8 +76,8 @@ void BuildTutorialCanvas(Object& screen) {
     CinematicButton(screen, "AttackButton", "attack", At(anchor::kBottomRight, {-kMargin, 250}, {380, 150}), "green",
                     {60, 20})
         .onClick.Bind(helper, &TutorialHelper::FirstAttackOnClick);
-    Button& five = CinematicButton(screen, "GiveMeFive", "tut_high_five", Around(anchor::kBottom, {0, 360}, {420, 140}),
-                                   "gold", {60, 20});
+    Button& five = CinematicButton(screen, "GiveMeFive", "tut_high_five",
+                                   Around(anchor::kRight, {-300, -40}, {400, 140}), "gold", {60, 20});
     five.onClick.Bind(helper, &TutorialHelper::GiveMeFive);
 }
 
