@@ -26,16 +26,16 @@ using namespace kit;
 /// Sounds of the cinematics that may overlap before the first is cut.
 constexpr int kPooledSounds = 4;
 
-/// Puts the pointing hand on its button whenever a cinematic shows the button.
+/// Puts the pointing hand on its button whenever a cinematic shows the button: beside it, on the middle of its top
+/// edge, so that the hand takes nothing from the button's own face.
 class PointedButton : public Component {
-public:
-    Vec2 handAt{0, 0};
-
-private:
     void OnEnable() override {
-        if (TutorialManager::instance)
-            TutorialManager::instance->InstantiateHelperPointer(Owner(), handAt, anchor::kCenter, anchor::kCenter,
-                                                                Vec3{1});
+        const Ref<TutorialManager> tutorial = TutorialManager::instance;
+        if (!tutorial) return;
+        const UiRect& rect = Owner().Ui();
+        const Vec2 topMiddle = rect.AnchoredPosition() +
+                               Vec2{(0.5f - rect.Pivot().x) * rect.Width(), (1 - rect.Pivot().y) * rect.Height()};
+        tutorial->InstantiateHelperPointer(Owner().Parent(), topMiddle, rect.AnchorMax(), rect.AnchorMin(), Vec3{1});
     }
     void OnDisable() override {
         if (TutorialManager::instance) TutorialManager::instance->DestroyCloneHelperPointer();
@@ -59,10 +59,10 @@ class PuppetBinder : public Component {
     }
 };
 
-Button& CinematicButton(Object& screen, Name name, Name key, const Place& place, Name color, Vec2 handAt) {
+Button& CinematicButton(Object& screen, Name name, Name key, const Place& place, Name color) {
     Button& button = TextButton(screen, name, key, place, color);
     button.Owner().Add<IdleMotion>(IdleMotion::Settings{.period = 1, .pulse = 0.05f});
-    button.Owner().Add<PointedButton>().handAt = handAt;
+    button.Owner().Add<PointedButton>();
     button.Owner().SetActive(false);
     return button;
 }
@@ -73,11 +73,10 @@ void BuildTutorialCanvas(Object& screen) {
     auto& helper = screen.Add<TutorialHelper>();
     screen.Add<PuppetBinder>();
     // The buttons with which the cinematics wait for the player.
-    CinematicButton(screen, "AttackButton", "attack", At(anchor::kBottomRight, {-kMargin, 250}, {380, 150}), "green",
-                    {60, 20})
+    CinematicButton(screen, "AttackButton", "attack", At(anchor::kBottomRight, {-kMargin, 250}, {380, 150}), "green")
         .onClick.Bind(helper, &TutorialHelper::FirstAttackOnClick);
-    Button& five = CinematicButton(screen, "GiveMeFive", "tut_high_five",
-                                   Around(anchor::kRight, {-300, -40}, {400, 140}), "gold", {60, 20});
+    Button& five =
+        CinematicButton(screen, "GiveMeFive", "tut_high_five", Around(anchor::kRight, {-300, -40}, {400, 140}), "gold");
     five.onClick.Bind(helper, &TutorialHelper::GiveMeFive);
 }
 

@@ -308,6 +308,7 @@ TEST(OptionsResetTest, TheDeviceThatWasResetStartsANewAccount) {
         "a new account", [&] { return signedIn() && UserData::GetUserID() != first; }, 60);
     // A new account begins with the tutorial, in its own land.
     game.UntilScene("DefenseEditor");
+    EXPECT_EQ(TutorialManager::CurrentTutorialState, TutorialStates::DefenseEntrance);
     EXPECT_THAT(TextFaults(), IsEmpty());
 }
 

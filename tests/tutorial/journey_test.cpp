@@ -180,6 +180,7 @@ protected:
 TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     game.UntilScene("DefenseEditor");
     WatchOrSkip("AttackButton");
+    game.Wait(1);
     Shot("entrance");
     game.Tap("AttackButton");
     UntilStage(FirstAttack);
