@@ -33,6 +33,7 @@ struct Way {
     Language language = Language::English;
     /// Loses the server in the middle of the first run.
     bool losesConnection = false;
+    Vec2 screen{1280, 720};
 };
 
 class TutorialJourney : public testing::TestWithParam<Way> {
@@ -176,7 +177,7 @@ protected:
         game.TouchUp();
     }
 
-    Playtest game{{.language = GetParam().language}};
+    Playtest game{{.screenSize = GetParam().screen, .language = GetParam().language}};
 };
 
 TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
@@ -369,8 +370,8 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Cinematics, TutorialJourney,
                          testing::Values(Way{"Watched"}, Way{"Skipped", true},
-                                         Way{"RestartedInPersian", false, true, Language::Local},
-                                         Way{.name = "LostConnection", .losesConnection = true}),
+                                         Way{"RestartedInPersian", false, true, Language::Local, false, {1024, 768}},
+                                         Way{.name = "LostConnection", .losesConnection = true, .screen = {1600, 720}}),
                          [](const auto& info) { return std::string{info.param.name}; });
 
 }  // namespace
