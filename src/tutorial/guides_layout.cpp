@@ -47,15 +47,16 @@ void BuildFloatingHint(Object& screen, Name key, Name sprite, const Place& place
 const Template hand{"Tutorial/HelperPointer", BuildHand};
 const Template hint{"Tutorial/Hint", BuildHint};
 
-const Template jump{
-    "Tutorial/JumpHint", [](Object& button) {
-        Image& image = Picture(button, "Tutorial/Tap", At(anchor::kBottomRight, {-160, 160}, {260, 260}));
-        image.Owner().Add<IdleMotion>(IdleMotion::Settings{.period = 0.7f, .pulse = 0.15f});
-        Label(image.Owner(), "tut_hint_jump", Fill(), kHeading).takesPointer = false;
-        BuildHand(button.AddChild("HelperPointer"));
-        Put(*button.Find("HelperPointer"), At(anchor::kBottomRight, {-160, 230}, kHandSize));
-        button.Find("HelperPointer")->SetLocalEuler({0, 0, 0});
-    }};
+/// A button of its own in the jump's corner: a touch on it jumps.
+const Template jump{"Tutorial/JumpHint", [](Object& hint) {
+                        Put(hint, Fill());
+                        Image& ring = Picture(hint, "Tutorial/Tap", At(anchor::kBottomRight, {-150, 150}, {240, 240}));
+                        ring.takesPointer = true;
+                        ring.Owner().Add<IdleMotion>(IdleMotion::Settings{.period = 0.7f, .pulse = 0.12f});
+                        Label(ring.Owner(), "tut_hint_jump", Fill(40), kHeading).takesPointer = false;
+                        Object& finger = Group(hint, "Finger", At(anchor::kBottomRight, {-270, 390}, {0, 0}));
+                        BuildHand(finger.AddChild("HelperPointer"));
+                    }};
 
 const Template joystick{
     "Tutorial/JoystickHint", [](Object& hint) {

@@ -12,6 +12,7 @@ struct ChainCase {
     TutorialStates stage;
     void (TutorialManager::*tap)();
     std::string level, hint;
+    Language language;
 };
 
 void PrintTo(const ChainCase& each, std::ostream* out) { *out << each.hint; }
@@ -19,13 +20,14 @@ void PrintTo(const ChainCase& each, std::ostream* out) { *out << each.hint; }
 class AttackChainTest : public testing::TestWithParam<ChainCase> {};
 
 TEST_P(AttackChainTest, EachTapLeadsToTheNextScreenUntilTheLevelOpens) {
-    const auto& [stage, tap, level, hint] = GetParam();
+    const auto& [stage, tap, level, hint, language] = GetParam();
     // A new player who has come as far as the stage's level; a veteran would skip the retry.
-    GuidedGame guided{stage, 1, std::stoi(level)};
+    GuidedGame guided{stage, 1, std::stoi(level), "Castle", language};
     Playtest& game = guided.game;
 
     // The cinematic of the first castle visit ends on this tap.
     WatchUntil(game, fmt::format("\"{}\"", hint));
+    EXPECT_THAT(TextFaults(), testing::IsEmpty());
     ExpectHandOn(game, "ZorvCenterButton");
 
     game.Tap("ZorvCenterButton");
@@ -54,11 +56,11 @@ TEST_P(AttackChainTest, EachTapLeadsToTheNextScreenUntilTheLevelOpens) {
 INSTANTIATE_TEST_SUITE_P(
     Stages, AttackChainTest,
     testing::Values(ChainCase{TutorialStates::IntroducingUpgradeCard, &TutorialManager::CastleAttackButtonClone, "2",
-                              "tut_hint_witch_attack"},
+                              "tut_hint_witch_attack", Language::English},
                     ChainCase{TutorialStates::ThirdAttack, &TutorialManager::ThirdAttackButtonClone, "3",
-                              "tut_hint_third_attack"},
+                              "tut_hint_third_attack", Language::Local},
                     ChainCase{TutorialStates::RetryThirdAttack, &TutorialManager::RetryFourthAttackButtonClone, "3",
-                              "tut_hint_retry_fourth_attack"}),
+                              "tut_hint_retry_fourth_attack", Language::Arabic}),
     [](const auto& each) { return std::to_string(static_cast<int>(each.param.stage)); });
 
 }  // namespace

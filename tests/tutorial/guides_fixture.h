@@ -17,8 +17,9 @@ struct GuidedGame {
     Playtest game;
 
     /// A veteran, past every level; or, with `levelsOpen`, a new player who has come as far as that level.
-    GuidedGame(TutorialStates stage, int step, int levelsOpen = 0, std::string_view scene = "Castle")
-        : game({.veteran = levelsOpen == 0}) {
+    GuidedGame(TutorialStates stage, int step, int levelsOpen = 0, std::string_view scene = "Castle",
+               Language language = Language::English)
+        : game({.language = language, .veteran = levelsOpen == 0}) {
         if (levelsOpen > 0) {
             game.UntilScene("DefenseEditor");
             game.Server().OpenSingleLevels(Preferences::GetString("Username"), levelsOpen);
