@@ -111,7 +111,8 @@ Trial::Trial(LandFacts facts) : land(std::move(facts)), game({.veteran = true}) 
 
 void Trial::Enter() {
     Attack& attack = *Attack::instance;
-    attack.SelectedLandToAttack = nullptr;
+    // The last try's land stays until the new one comes: a dialog of its end may still be due.
+    const std::shared_ptr<attackData> last = attack.SelectedLandToAttack;
     if (land.kind == LandKind::Single) {
         Attack::SetSingleLevelCode(land.id);
         Database::PlayerMode = PlayerMode::SinglePlayView;
@@ -120,7 +121,7 @@ void Trial::Enter() {
         Database::PlayerMode = PlayerMode::View;
         Service::Instance->GetNextCandidateDefender(-1, land.id, -1);
     }
-    game.Until("the land", [&] { return attack.SelectedLandToAttack != nullptr; });
+    game.Until("the land", [&] { return attack.SelectedLandToAttack && attack.SelectedLandToAttack != last; });
     game.UntilScene("DefenseEditor");
     Attack::PlayerCurrentHealth = Database::GetPlayerHealth(land.attackerLevel);
     Random() = RandomStream{kRunSeed};
