@@ -146,6 +146,7 @@ Outcome Trial::Play(const Pilot& pilot, int maxFrames, int patience) {
         Hold(held, keys);
         outcome.keys.push_back(keys);
         game.Frame();
+        if (watch) watch(frame, game);
         if (!PlayerController::instance) break;
         const Vec2 feet = PlayerController::instance->Owner().Position();
         const Vec2 centre = feet + Vec2{0, PlayerController::instance->PlayerCenterPoint()};

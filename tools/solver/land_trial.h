@@ -64,12 +64,15 @@ public:
     Outcome Replay(const Inputs& inputs);
 
     const LandFacts& Land() const { return land; }
+    /// Called after every frame of a run, with the frame's number.
+    void Watch(std::function<void(int frame, Playtest& game)> watcher) { watch = std::move(watcher); }
 
 private:
     void Enter();
 
     LandFacts land;
     Playtest game;
+    std::function<void(int, Playtest&)> watch;
 };
 
 }  // namespace zorvers::solver
