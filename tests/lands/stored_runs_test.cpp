@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 fs::path LandsFolder() { return fs::read_symlink("/proc/self/exe").parent_path() / "assets" / "lands"; }
 
 std::vector<std::string> LandNames(bool botsToo) {
-    std::vector<std::string> names;
+    std::vector<std::string> names{"start"};
     for (const char* folder : {"single", "bots"}) {
         if (!botsToo && std::string_view(folder) == "bots") continue;
         for (const auto& entry : fs::directory_iterator(LandsFolder() / folder)) {

@@ -11,7 +11,8 @@
 
 namespace zorvers::solver {
 
-enum class LandKind { Single, Bot };
+/// `Start` is the land of every new player, which the tutorial arms with a saw.
+enum class LandKind { Single, Bot, Start };
 
 /// What a proof needs to know of a land file.
 struct LandFacts {
@@ -72,6 +73,8 @@ private:
 
     LandFacts land;
     Playtest game;
+    /// The player whose land is attacked, where it is not the server's own.
+    int defender = 0;
     std::function<void(int, Playtest&)> watch;
 };
 
