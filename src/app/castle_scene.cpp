@@ -7,6 +7,9 @@
 #include "platform/render/camera.h"
 #include "rewards/rewards_layout.h"
 #include "run/elixir_to_health.h"
+#include "shop_social/settings_layout.h"
+#include "shop_social/shop_layout.h"
+#include "shop_social/social_layout.h"
 
 namespace zorvers {
 
@@ -18,8 +21,11 @@ void BuildCastleScene() {
     BuildWitchScreen(pages);
     BuildCupRoad(pages);
     BuildZorvCenter(pages);
+    BuildSettingsDialogs(pages);
+    BuildSocialDialogs();
     BuildElixirToHealth();
     BuildAccountDialogs();
+    BuildShopDialogs();
     BuildCastleRewardDialogs();
     BuildMessageBox();
 }

@@ -3,6 +3,7 @@
 #include "core/services/localization_manager.h"
 #include "core/ui/dialog_message.h"
 #include "net/net_layout.h"
+#include "shop_social/social_layout.h"
 
 namespace zorvers {
 
@@ -11,6 +12,7 @@ void BuildMenuScene() {
     LocalizationManager::instance->LoadLocalizedText();
     BuildTitleScreen();
     BuildStartUpDialogs();
+    BuildGlobalChat();
     BuildMessageBox();
 }
 

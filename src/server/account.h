@@ -20,6 +20,8 @@ inline constexpr const char* kGuestName = "Guest";
 struct Card {
     int level = 1;
     int count = 0;
+
+    bool operator==(const Card&) const = default;
 };
 
 struct PlacedItem {
@@ -29,6 +31,8 @@ struct PlacedItem {
     int elixir = 0;
     /// Up to when `elixir` has been filled.
     Time filledAt = 0;
+
+    bool operator==(const PlacedItem&) const = default;
 };
 
 struct Body {
@@ -36,6 +40,8 @@ struct Body {
     int x = 0, y = 0;
     int gold = 0;
     std::string name;
+
+    bool operator==(const Body&) const = default;
 };
 
 struct Land {
@@ -46,18 +52,24 @@ struct Land {
     /// Item and body ids count within their land, so no id can name another player's item.
     int lastItemId = 0;
     int barrelElixir = 0;
+
+    bool operator==(const Land&) const = default;
 };
 
 struct SingleResult {
     bool reachedBank = false;
     int percent = 0;
     std::set<int> barrels;
+
+    bool operator==(const SingleResult&) const = default;
 };
 
 struct Quest {
     int id = 0;
     Time start = 0;
     int progress = 0;
+
+    bool operator==(const Quest&) const = default;
 };
 
 struct Offer {
@@ -67,6 +79,8 @@ struct Offer {
     int item = 0;
     bool forGems = false;
     bool collected = false;
+
+    bool operator==(const Offer&) const = default;
 };
 
 struct Discount {
@@ -78,6 +92,8 @@ struct Discount {
     std::string chest;
     Time end = 0;
     bool purchased = false;
+
+    bool operator==(const Discount&) const = default;
 };
 
 struct Calendar {
@@ -87,6 +103,8 @@ struct Calendar {
     /// 1 for each day that was collected.
     std::vector<int> days;
     Time created = 0;
+
+    bool operator==(const Calendar&) const = default;
 };
 
 /// All that is kept of one player. The id of the account is also the id of its land.
@@ -132,6 +150,8 @@ struct Account {
     int chatStrikes = 0;
     std::set<int> reportedBy;
     Time chatBanEnd = 0;
+
+    bool operator==(const Account&) const = default;
 };
 
 std::string Serialise(const Account& account);

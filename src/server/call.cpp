@@ -5,6 +5,12 @@
 #include "server/production.h"
 
 namespace zorvers::server {
+namespace {
+
+/// Far more than play at once; the rest are read again when they are needed.
+constexpr std::size_t kRememberedAccounts = 20000;
+
+}  // namespace
 
 void Require(bool condition, const char* phrase) {
     if (!condition) throw Refusal(phrase);
@@ -27,20 +33,36 @@ Account& Call::Me() {
 }
 
 Account* Call::FindPlayer(int id) {
-    if (const auto loaded = accounts.find(id); loaded != accounts.end()) return &loaded->second;
-    const auto row = db.First("SELECT state FROM accounts WHERE id = ?", {id});
-    if (!row) return nullptr;
-    Account& account = accounts[id] = DeserialiseAccount(row->Text(0));
-    // Before the request can change a level or a key count, on which the rates and capacities depend.
-    Produce(account, tables, now);
-    return &account;
+    if (const auto loaded = accounts.find(id); loaded != accounts.end()) return &loaded->second.account;
+    Loaded* loaded = nullptr;
+    if (const auto known = world.committed.find(id); known != world.committed.end()) {
+        loaded = &(accounts[id] = {known->second});
+    } else {
+        const auto row = db.First("SELECT state FROM accounts WHERE id = ?", {id});
+        if (!row) return nullptr;
+        loaded = &(accounts[id] = {DeserialiseAccount(row->Text(0))});
+    }
+    // Before the request can change a level or a key count, on which the rates and capacities depend. Production
+    // only depends on the time, so an account that is merely looked at is produced again, alike, at its next load.
+    Produce(loaded->account, tables, now);
+    loaded->stored = loaded->account;
+    return &loaded->account;
 }
 
 void Call::StoreAccounts() {
-    for (const auto& [id, account] : accounts) {
+    for (auto& [id, loaded] : accounts) {
+        const Account& account = loaded.account;
+        if (account == loaded.stored) continue;
         db.Run("UPDATE accounts SET name = ?, cups = ?, trained = ?, state = ? WHERE id = ?",
                {account.name, account.cups, account.singleLevel > kTrainingLevels ? 1 : 0, Serialise(account), id});
+        loaded.stored = account;
     }
+}
+
+void Call::Remember() {
+    if (world.committed.size() > kRememberedAccounts) world.committed.clear();
+    for (auto& [id, loaded] : accounts) world.committed.insert_or_assign(id, std::move(loaded.stored));
+    accounts.clear();
 }
 
 bool Call::IsOnline(int account) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "server/account.h"
 #include "server/database.h"
@@ -33,6 +34,8 @@ struct World {
     std::mt19937_64 random;
     /// By connection.
     std::map<int, Session> sessions;
+    /// Accounts as they were last committed, so that most requests need not read and parse them again.
+    std::unordered_map<int, Account> committed;
 };
 
 /// One request, inside its transaction. Accounts reached through it are stored when the request succeeds.
@@ -51,7 +54,10 @@ public:
     Account* FindPlayer(int id);
     const LevelRow& MyLevel() { return tables.LevelOf(Me().xp); }
     const LeagueRow& MyLeague() { return tables.LeagueOf(Me().cups); }
+    /// Writes the accounts that the request has changed.
     void StoreAccounts();
+    /// Keeps the stored accounts for the next requests; only once the transaction is committed.
+    void Remember();
 
     bool IsOnline(int account) const;
     /// Sent after the commit to every player for whom `wanted` holds.
@@ -73,7 +79,13 @@ public:
     std::vector<Push> pushes;
 
 private:
-    std::map<int, Account> accounts;
+    struct Loaded {
+        Account account;
+        /// As it was stored, brought up to this moment. An account that still equals it need not be written.
+        Account stored;
+    };
+
+    std::map<int, Loaded> accounts;
 };
 
 }  // namespace zorvers::server

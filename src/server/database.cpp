@@ -8,11 +8,13 @@ namespace zorvers::server {
 namespace {
 
 // The exclusive lock keeps a second server off the same folder; it ends with the process, however that ends.
+// A commit is in the log file before the reply leaves, so a killed process loses nothing it acknowledged; the log
+// is flushed to the disk at checkpoints only, since a flush at every request would be most of the server's time.
 // An account is one JSON document, with copies of the few fields that are searched or sorted by.
 constexpr const char* kSchema = R"(
 PRAGMA locking_mode = EXCLUSIVE;
 PRAGMA journal_mode = WAL;
-PRAGMA synchronous = FULL;
+PRAGMA synchronous = NORMAL;
 BEGIN EXCLUSIVE;
 CREATE TABLE IF NOT EXISTS accounts (
     id INTEGER PRIMARY KEY, land_code INTEGER NOT NULL UNIQUE, email TEXT UNIQUE,

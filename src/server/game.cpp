@@ -79,6 +79,7 @@ void Game::Transact(Session& session, const Params& request, const std::function
         work(call);
         call.StoreAccounts();
         transaction.Commit();
+        call.Remember();
     } catch (...) {
         session = before;
         throw;

@@ -5,12 +5,30 @@
 
 namespace zorvers {
 
+class AudioSource;
+class Image;
+
 /// Advertises one shop card on the whole screen.
 class ShopPopup : public Component {
 public:
     static inline Ref<ShopPopup> instance;
 
-    static void Show(ShopItemType type);
+    Ref<Object> Dialog, BundleHolder, IndicatorGO;
+    Ref<Image> BlackBG;
+    Ref<AudioSource> myAud;
+    bool IsShown = false;
+    ShopItemType type = ShopItemType::LeagueBundle;
+    Ref<Object> obj;
+
+    static void Show(ShopItemType shown);
+    static void Hide();
+    void OnButtonSkip() { Hide(); }
+    void ConnectionIndicatorState(bool shown);
+
+private:
+    void OnCreate() override { instance = this; }
+    void OnStart() override;
+    void Reset();
 };
 
 }  // namespace zorvers

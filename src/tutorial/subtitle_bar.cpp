@@ -36,6 +36,11 @@ SubtitleBar& SubtitleBar::Create() {
     return *Instantiate("Tutorial/Subtitle", Loading::instance->Owner().Find("SafeArea"))->Get<SubtitleBar>();
 }
 
+void SubtitleBar::DestroyAll() {
+    for (const Ref<SubtitleBar>& bar : Loading::instance->Owner().GetAllInChildren<SubtitleBar>())
+        bar->Owner().Destroy();
+}
+
 void SubtitleBar::HidePortrait() {
     medallion->SetActive(false);
     Put(*plate, Fill({200, 250, 0, 0}));

@@ -19,6 +19,8 @@ public:
 
     /// A new bar on the curtain, above everything in the scene. It outlives the scene unless it is destroyed.
     static SubtitleBar& Create();
+    /// Removes every bar that is showing.
+    static void DestroyAll();
     /// For a speaker who stands in the bottom right corner in person.
     void HidePortrait();
 

@@ -183,6 +183,106 @@ TEST_F(SceneTest, RepeatingCallsStackCatchUpStandStillAtScaleZeroAndCancelTogeth
     EXPECT_EQ(calls, 10);
 }
 
+TEST_F(SceneTest, AnInstanceIsCreatedAtOnceAndStartedBeforeItsFirstUpdate) {
+    Object& holder = Object::Create("holder");
+    const Ref<Object> spark = Instantiate("Test/Spark", holder);
+    EXPECT_EQ(spark->Parent(), &holder);
+    EXPECT_THAT(TakeHeard(), ElementsAre("Spark create", "Spark enable"));
+    spark->Get<Probe>()->onUpdate = [&] { spark->Get<Probe>()->Say("update"); };
+    Frames(2);
+    EXPECT_THAT(TakeHeard(), ElementsAre("Spark start", "Spark update", "Spark update"));
+    spark->Get<Probe>()->onUpdate = nullptr;
+
+    Ref<Object> later;
+    {
+        const BuildScope scope;
+        later = holder.AddChild("later");
+        later->Add<Probe>();
+        later->SetActive(false);
+    }
+    Frames();
+    EXPECT_THAT(heard, IsEmpty()) << "an object that starts inactive waits for its activation";
+    later->SetActive(true);
+    EXPECT_THAT(TakeHeard(), ElementsAre("later create", "later enable"));
+}
+
+TEST_F(SceneTest, InstanceIdsCountDownFromMinusOneThousandAndAreNeverReused) {
+    Object& first = Object::Create("first");
+    const int firstId = first.InstanceId();
+    EXPECT_LE(firstId, -1000);
+    first.Destroy();
+    Frames();
+    Object& second = Object::Create("second");
+    EXPECT_LT(second.InstanceId(), firstId);
+    EXPECT_LT(second.Add<Probe>().InstanceId(), second.InstanceId());
+}
+
+TEST_F(SceneTest, AnEventCallsItsListenersAsTheyWereWhenItFired) {
+    Probe& clearer = Started("clearer");
+    Probe& leaver = Started("leaver");
+    Probe& last = Started("last");
+    Event<> pressed;
+    pressed.Add(clearer, [&] {
+        clearer.Say("clears");
+        pressed.Clear();
+    });
+    pressed.Add(leaver, [&] {
+        leaver.Say("leaves");
+        leaver.Owner().Destroy();
+    });
+    pressed.Add(last, [&] { last.Say("runs"); });
+    pressed();
+    EXPECT_THAT(TakeHeard(), ElementsAre("clearer clears", "leaver leaves", "last runs"));
+    pressed();
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+
+    Event<> again;
+    again.Add(clearer, [&] { clearer.Owner().Destroy(); });
+    again.Add(clearer, [&] { clearer.Say("after its end"); });
+    again();
+    EXPECT_THAT(TakeHeard(), IsEmpty()) << "a destroyed owner reads as none at once";
+}
+
+TEST_F(SceneTest, SearchesGoSelfFirstThenDepthFirstAndSeeInactiveChildren) {
+    Object& root = Object::Create("root");
+    Object& first = root.AddChild("first");
+    Object& deep = first.AddChild("deep");
+    Object& second = root.AddChild("second");
+    second.Add<Probe>().order = 2;
+    deep.Add<Probe>().order = 1;
+    first.SetActive(false);
+    EXPECT_EQ(root.Find("first/deep"), &deep);
+    EXPECT_EQ(root.GetInChildren<Probe>()->order, 1);
+    root.Add<Probe>().order = 3;
+    EXPECT_EQ(root.GetInChildren<Probe>()->order, 3);
+    EXPECT_EQ(Object::FindInScene("deep"), nullptr) << "the scene's search sees only active objects";
+
+    Object& copy = root.Clone();
+    EXPECT_FALSE(copy.Find("first")->Active());
+    EXPECT_EQ(copy.Find("second")->Get<Probe>()->order, 2);
+    EXPECT_EQ(copy.Child(1).name, "second") << "children keep their order";
+}
+
+TEST_F(SceneTest, AComponentEndsWithoutItsObjectAndRoutinesResumeInStartOrder) {
+    Probe& probe = Started("p");
+    Probe& other = probe.Owner().Add<Probe>();
+    Frames();
+    TakeHeard();
+    other.DestroyComponent();
+    Frames();
+    EXPECT_THAT(TakeHeard(), ElementsAre("p disable", "p destroy"));
+    EXPECT_TRUE(probe.Owner().Get<Probe>());
+    EXPECT_EQ(probe.Owner().ComponentCount(), 1);
+
+    const auto waiter = [&](std::string word) -> Routine {
+        co_await NextFrame();
+        probe.Say(word);
+    };
+    for (const char* word : {"c", "a", "b"}) probe.StartRoutine(waiter(word));
+    Frames();
+    EXPECT_THAT(TakeHeard(), ElementsAre("p c", "p a", "p b"));
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     Object& parent = Object::Create("parent");
     parent.SetPosition({1, 2, 3});

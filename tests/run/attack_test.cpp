@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/time.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 #include "rewards/dialog_finish_attack.h"
 #include "run/attack_journey.h"
@@ -159,6 +160,8 @@ TEST_F(AttackTest, TheDefenderCollectsTheBodyAndTheBarrel) {
 
     const userLandItemsClass record = DefenseData::instance->validItmes.back();
     const int reward = deadbodyClass::FromJson(record.meta).value().collectable;
+    // The first body collected introduces the land's sharing, which is not what this test is about.
+    Preferences::SetInt("sanad", 1);
     const Ref<DeadBody> body = Instantiate("Prefabs/DeadBody")->Get<DeadBody>();
     body->Init(record.id, reward, "Bo");
     body->OnClicked();

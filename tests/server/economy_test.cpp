@@ -71,7 +71,9 @@ TEST_F(Economy, TheTutorialCanBePlayedThrough) {
 TEST_F(Economy, ASingleLevelPaysEachBarrelAndItsBankOnce) {
     Player player(Port(), server->CreateAccount());
     const Params level = player.Act("GetSingleLevel", {{"landCode", 1}});
-    const int barrel = level.Int("path_elixir") / 6;
+    const auto barrels = ParseJson(level.Object("otherLandData").String("path")).Strings("xPos").size();
+    ASSERT_GE(barrels, 6u);
+    const int barrel = level.Int("path_elixir") / static_cast<int>(barrels);
 
     const Params failed = PlayLevel(player, 1, {0, 0, 1, 77, -1}, false);
     EXPECT_EQ(failed.Int("elixir"), 2 * barrel);
@@ -81,7 +83,13 @@ TEST_F(Economy, ASingleLevelPaysEachBarrelAndItsBankOnce) {
     EXPECT_TRUE(again.Bool("already_passed"));
     EXPECT_EQ(again.Int("elixir"), barrel);
     EXPECT_EQ(again.Int("attacker_cup") + again.Int("bonus"), 0);
-    EXPECT_EQ(again.String("single_check_point"), R"({"reached_bank":true,"percent":80,"barrels":[1,1,1,0,0,1]})");
+    // The bank's share is what is left when the barrels' shares are taken from the whole.
+    const int bankPercent = static_cast<int>(std::lround(100 - level.Float("barrel_percent") * barrels));
+    std::string marks = "1,1,1,0,0,1";
+    for (std::size_t rest = 6; rest < barrels; ++rest) marks += ",0";
+    EXPECT_EQ(again.String("single_check_point"),
+              fmt::format(R"({{"reached_bank":true,"percent":{},"barrels":[{}]}})",
+                          rules::AttackPercent(bankPercent, level.Float("barrel_percent"), 4), marks));
 }
 
 TEST_F(Economy, AnAttackChargesWhatTheClientTakes) {
@@ -204,6 +212,24 @@ TEST_F(Economy, EveryShopItemAndProfileChangeIsBookedAsReplied) {
     player.Do("Shop", "CalendarEnded", {{"calendar_id", calendar}});
     EXPECT_FALSE(player.Do("UserData").Has("userCalendar"));
     EXPECT_EQ(player.Fetch(), mine);
+}
+
+TEST_F(Economy, TheCastleAlwaysHasBothRoomsTwoOpenableQuestsAndOffers) {
+    Player newcomer(Port(), server->CreateAccount()), veteran(Port(), Veteran());
+    for (const auto wait : {0h, 5h, 30h, 200h}) {
+        server->AdvanceClock(wait);
+        for (Player* player : {&newcomer, &veteran}) {
+            const Params castle = player->Castle();
+            EXPECT_EQ(castle.Long("clock"), server->Now());
+            std::set<std::string> rooms;
+            for (const Params& room : castle.Array("userRoomActions")) rooms.insert(room.String("room_kind"));
+            EXPECT_EQ(rooms, (std::set<std::string>{"ElixirMine", "Chest"}));
+            const ParamArray quests = player->Do("UnlockChest", "GetDailyChests").Array("userDailyActions");
+            ASSERT_EQ(quests.size(), 2u);
+            for (const Params& quest : quests) EXPECT_LT(quest.Long("start_time"), castle.Long("clock"));
+            EXPECT_FALSE(player->Do("Shop", "GetOffers").Array("offers").empty());
+        }
+    }
 }
 
 TEST_F(Economy, OffersAndDiscountsCostWhatTheClientWorksOut) {

@@ -36,7 +36,7 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class Simulation;
+    friend class PhysicsWorld;
 
     Vec3 force{0};
     bool gliding = false;

@@ -37,17 +37,17 @@ void Collider::OnDisable() {
     if (!Owner().ActiveInTree()) ignored.clear();
 }
 
-Shape BoxCollider::WorldShape() const {
+Volume BoxCollider::WorldShape() const {
     const Vec3 half = glm::max(glm::abs(size * Owner().WorldScale()) * 0.5f, kSmallest);
     return {true, Owner().ToWorld(Center()), Owner().Rotation(), half};
 }
 
-Shape SphereCollider::WorldShape() const {
+Volume SphereCollider::WorldShape() const {
     const float reach = std::max(radius * Largest(glm::abs(Owner().WorldScale())), kSmallest);
     return {false, Owner().ToWorld(Center()), {}, {}, reach};
 }
 
-Shape CapsuleCollider::WorldShape() const {
+Volume CapsuleCollider::WorldShape() const {
     const Vec3 scale = glm::abs(Owner().WorldScale());
     const Vec3 across = glm::step(glm::abs(axis), Vec3{0.9f});
     const float reach = std::max(radius * Largest(scale * across), kSmallest);

@@ -22,7 +22,7 @@ public:
     const std::string& Tag() const { return Owner().tag; }
     /// Tight, and also right while the collider is off.
     Bounds WorldBounds() const { return WorldShape().WorldBounds(); }
-    virtual Shape WorldShape() const = 0;
+    virtual Volume WorldShape() const = 0;
     Ref<Body> AttachedBody() const;
 
     /// Neither stops nor reports `other`, until this collider's object is deactivated.
@@ -56,7 +56,7 @@ public:
 
     Vec3 Size() const { return size; }
     void SetSize(Vec3 value) { Change(size, value); }
-    Shape WorldShape() const override;
+    Volume WorldShape() const override;
 
 private:
     Vec3 size;
@@ -68,7 +68,7 @@ public:
 
     float Radius() const { return radius; }
     void SetRadius(float value) { Change(radius, value); }
-    Shape WorldShape() const override;
+    Volume WorldShape() const override;
 
 private:
     float radius;
@@ -84,7 +84,7 @@ public:
     void SetRadius(float value) { Change(radius, value); }
     float Height() const { return height; }
     void SetHeight(float value) { Change(height, value); }
-    Shape WorldShape() const override;
+    Volume WorldShape() const override;
 
 private:
     float radius, height;

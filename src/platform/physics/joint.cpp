@@ -9,7 +9,7 @@ void Joint::OnEnable() { Roster<Joint>::Join(*this); }
 
 void Joint::OnDisable() {
     Roster<Joint>::Leave(*this);
-    Simulation::Forget(*this);
+    PhysicsWorld::Forget(*this);
 }
 
 }  // namespace zorvers

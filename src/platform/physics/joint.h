@@ -26,7 +26,7 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class Simulation;
+    friend class PhysicsWorld;
 
     /// In the space of what it is pinned to.
     struct Socket {

@@ -16,7 +16,7 @@ const ResetAtLaunch statics{avoided};
 
 const EngineTask step{Phase::Physics, [] {
                           Space::Refresh();
-                          std::vector<Touch> touches = Simulation::Step();
+                          std::vector<Meeting> touches = PhysicsWorld::Step();
                           Interpolated::RecordAll();
                           Space::Refresh();
                           Touches::Report(std::move(touches));
@@ -26,7 +26,7 @@ bool Listed(const Space::Entry& entry, LayerMask layers) {
     return (layers & MaskOf(entry.object->layer)) && entry.collider->IsRunning();
 }
 
-std::vector<Ref<Collider>> Overlapping(const Shape& probe, LayerMask layers) {
+std::vector<Ref<Collider>> Overlapping(const Volume& probe, LayerMask layers) {
     Space::Refresh();
     const Bounds bounds = probe.WorldBounds();
     std::vector<Ref<Collider>> found;

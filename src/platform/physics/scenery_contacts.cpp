@@ -7,11 +7,11 @@ constexpr float kTouching = 0.001f;
 /// Steps and gaps between boxes below this count as seams.
 constexpr float kSeam = 0.02f;
 
-std::optional<ComingContact> Sweep(const Shape& start, Vec3 motion, const Space::Entry& scenery) {
-    Shape moving = start;
+std::optional<ComingContact> Sweep(const Volume& start, Vec3 motion, const Space::Entry& scenery) {
+    Volume moving = start;
     float done = 0;
     for (int round = 0; round < 8; ++round) {
-        const Shape::Gap gap = moving.GapTo(scenery.shape);
+        const Volume::Gap gap = moving.GapTo(scenery.shape);
         const float closing = -glm::dot(motion, gap.normal);
         if (closing <= 0) break;
         if (gap.distance < kTouching) {
@@ -45,7 +45,7 @@ std::vector<ComingContact> SweepScenery(const Space::Entry& mover, Vec3 motion) 
 }
 
 std::optional<Vec3> WithoutSeams(const Collider& mover, const Collider& scenery, Vec3 point, Vec3 normal) {
-    const Shape box = scenery.WorldShape();
+    const Volume box = scenery.WorldShape();
     if (!box.box) return normal;
     const Quat inverse = glm::conjugate(box.rotation);
     const Vec3 inner = glm::max(box.half - kSeam, 0.f);

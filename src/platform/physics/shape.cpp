@@ -16,7 +16,7 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 class Convex {
 public:
-    explicit Convex(const Shape& shape)
+    explicit Convex(const Volume& shape)
         : box({shape.half.x, shape.half.y, shape.half.z}), capsule(shape.radius, 2 * shape.half.y), isBox(shape.box) {
         box.setMargin(kBoxRounding);
     }
@@ -28,13 +28,13 @@ private:
     bool isBox;
 };
 
-btTransform PlaceOf(const Shape& shape) {
+btTransform PlaceOf(const Volume& shape) {
     const Quat q = shape.rotation;
     return btTransform{btQuaternion{q.x, q.y, q.z, q.w}, {shape.center.x, shape.center.y, shape.center.z}};
 }
 
-std::optional<Shape::Hit> CastAtBox(const Ray& ray, Vec3 half) {
-    Shape::Hit entry{-kInfinity, {}};
+std::optional<Volume::Hit> CastAtBox(const Ray& ray, Vec3 half) {
+    Volume::Hit entry{-kInfinity, {}};
     float exit = kInfinity;
     for (int axis = 0; axis < 3; ++axis) {
         const float from = ray.origin[axis], along = ray.direction[axis];
@@ -62,7 +62,7 @@ float Entry(Vec3 origin, Vec3 direction, float radius) {
 
 Vec3 FromSegment(Vec3 point, float half) { return point - Vec3{0, Clamp(point.y, -half, half), 0}; }
 
-std::optional<Shape::Hit> CastAtCapsule(const Ray& ray, float half, float radius) {
+std::optional<Volume::Hit> CastAtCapsule(const Ray& ray, float half, float radius) {
     if (glm::length(FromSegment(ray.origin, half)) < radius) return std::nullopt;
     const Vec3 flat{1, 0, 1};
     float t = Entry(ray.origin * flat, ray.direction * flat, radius);
@@ -71,7 +71,7 @@ std::optional<Shape::Hit> CastAtCapsule(const Ray& ray, float half, float radius
                      Entry(ray.origin + kUp * half, ray.direction, radius));
     }
     if (t == kInfinity) return std::nullopt;
-    return Shape::Hit{t, Normalized(FromSegment(ray.At(t), half))};
+    return Volume::Hit{t, Normalized(FromSegment(ray.At(t), half))};
 }
 
 }  // namespace
@@ -83,23 +83,23 @@ bool Differ(Quat a, Quat b) {
     return glm::dot(difference, difference) > 1e-8f;
 }
 
-bool Shape::DiffersFrom(const Shape& other) const {
+bool Volume::DiffersFrom(const Volume& other) const {
     return Differ(center, other.center) || Differ(rotation, other.rotation) || Differ(half, other.half) ||
            std::abs(radius - other.radius) > 1e-4f || box != other.box;
 }
 
-Bounds Shape::WorldBounds() const {
+Bounds Volume::WorldBounds() const {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     const Vec3 reach = glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z + radius;
     return {center - reach, center + reach};
 }
 
-bool Shape::Contains(Vec3 point) const {
+bool Volume::Contains(Vec3 point) const {
     const Vec3 local = glm::conjugate(rotation) * (point - center);
     return glm::distance(local, glm::clamp(local, -half, half)) <= radius;
 }
 
-Shape::Gap Shape::GapTo(const Shape& other) const {
+Volume::Gap Volume::GapTo(const Volume& other) const {
     const Convex mine{*this}, theirs{other};
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver depth;
@@ -114,7 +114,7 @@ Shape::Gap Shape::GapTo(const Shape& other) const {
     return {found.m_distance, {point.x(), point.y(), point.z()}, {normal.x(), normal.y(), normal.z()}};
 }
 
-std::optional<Shape::Hit> Shape::Cast(const Ray& ray) const {
+std::optional<Volume::Hit> Volume::Cast(const Ray& ray) const {
     const Quat inverse = glm::conjugate(rotation);
     const Ray local{inverse * (ray.origin - center), inverse * ray.direction};
     auto hit = box ? CastAtBox(local, half) : CastAtCapsule(local, half.y, radius);

@@ -7,7 +7,7 @@
 namespace zorvers {
 
 /// The space that a collider fills in the world: a box, or all within `radius` of a segment along the shape's y.
-struct Shape {
+struct Volume {
     struct Gap {
         /// Negative when the shapes overlap.
         float distance;
@@ -27,11 +27,11 @@ struct Shape {
 
     Bounds WorldBounds() const;
     bool Contains(Vec3 point) const;
-    Gap GapTo(const Shape& other) const;
+    Gap GapTo(const Volume& other) const;
     /// None for a ray that starts inside. The ray's direction has length 1.
     std::optional<Hit> Cast(const Ray& ray) const;
     /// Whether the two differ by more than rounding.
-    bool DiffersFrom(const Shape& other) const;
+    bool DiffersFrom(const Volume& other) const;
 };
 
 inline bool Overlap(const Bounds& a, const Bounds& b) {

@@ -26,7 +26,7 @@ btTransform ToSolver(Vec3 position, Quat q) {
 Vec3 FromSolver(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 Quat FromSolver(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
-std::unique_ptr<btCollisionShape> MakeShape(const Shape& shape) {
+std::unique_ptr<btCollisionShape> MakeShape(const Volume& shape) {
     if (!shape.box) return std::make_unique<btCapsuleShape>(shape.radius, 2 * shape.half.y);
     auto box = std::make_unique<btBoxShape>(ToSolver(shape.half));
     box->setMargin(kBoxRounding);
@@ -44,7 +44,7 @@ struct Mover : btRigidBody {
         const Space::Entry* entry;
         Collider* collider;
         /// In the mover's space.
-        Shape local;
+        Volume local;
         std::unique_ptr<btCollisionShape> shape;
     };
 
@@ -87,7 +87,7 @@ struct SolverParts {
 
 }  // namespace
 
-class Simulation::World : SolverParts, btDiscreteDynamicsWorld {
+class PhysicsWorld::World : SolverParts, btDiscreteDynamicsWorld {
 public:
     World() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
         setForceUpdateAllAabbs(false);
@@ -97,7 +97,7 @@ public:
         getSolverInfo().m_erp2 = 0.5f;
     }
 
-    std::vector<Touch> Step() {
+    std::vector<Meeting> Step() {
         MirrorColliders();
         std::vector<Body*> bodies;
         for (Body* body : Roster<Body>::Members()) {
@@ -187,7 +187,7 @@ private:
     bool Reshape(Mover& mover, Vec3 position, Quat frame) {
         const Quat inverse = glm::conjugate(frame);
         const auto localShape = [&](const Space::Entry& entry) {
-            Shape local = entry.shape;
+            Volume local = entry.shape;
             local.center = inverse * (local.center - position) - mover.offset;
             local.rotation = inverse * local.rotation;
             // A capsule is the same however it is turned about its own axis.
@@ -209,7 +209,7 @@ private:
         mover.compound.recalculateLocalAabb();
         mover.pieces.clear();
         for (const Space::Entry* entry : mover.solids) {
-            const Shape local = localShape(*entry);
+            const Volume local = localShape(*entry);
             mover.pieces.push_back({entry, entry->collider, local, MakeShape(local)});
             mover.compound.addChildShape(ToSolver(local.center, local.rotation), mover.pieces.back().shape.get());
         }
@@ -370,17 +370,17 @@ private:
     std::unordered_map<const Collider*, std::unique_ptr<Scenery>> scenery;
     std::unordered_map<const Body*, std::unique_ptr<Mover>> movers;
     std::unordered_map<const Joint*, std::unique_ptr<Link>> links;
-    std::vector<Touch> touches;
+    std::vector<Meeting> touches;
 };
 
-Simulation::World& Simulation::TheWorld() {
+PhysicsWorld::World& PhysicsWorld::TheWorld() {
     static World world;
     return world;
 }
 
-std::vector<Touch> Simulation::Step() { return TheWorld().Step(); }
-void Simulation::Forget(const Collider& collider) { TheWorld().Forget(collider); }
-void Simulation::Forget(const Body& body) { TheWorld().Forget(body); }
-void Simulation::Forget(const Joint& joint) { TheWorld().Forget(joint); }
+std::vector<Meeting> PhysicsWorld::Step() { return TheWorld().Step(); }
+void PhysicsWorld::Forget(const Collider& collider) { TheWorld().Forget(collider); }
+void PhysicsWorld::Forget(const Body& body) { TheWorld().Forget(body); }
+void PhysicsWorld::Forget(const Joint& joint) { TheWorld().Forget(joint); }
 
 }  // namespace zorvers

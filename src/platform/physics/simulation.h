@@ -8,10 +8,10 @@
 namespace zorvers {
 
 /// Mirrors the solid colliders, bodies and joints in the solver. The components hold the truth between steps.
-class Simulation {
+class PhysicsWorld {
 public:
     /// Moves the bodies by one fixed step and tells which solid colliders touch.
-    static std::vector<Touch> Step();
+    static std::vector<Meeting> Step();
 
     static void Forget(const Collider& collider);
     static void Forget(const Body& body);

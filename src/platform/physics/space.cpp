@@ -23,7 +23,7 @@ void Space::Add(Collider& collider) {
 
 void Space::Remove(Collider& collider) {
     std::erase_if(entries, [&](const Entry& entry) { return entry.collider == &collider; });
-    Simulation::Forget(collider);
+    PhysicsWorld::Forget(collider);
     Touches::Forget(collider);
 }
 
@@ -36,7 +36,7 @@ void Space::Add(Body& body) {
 void Space::Remove(Body& body) {
     Roster<Body>::Leave(body);
     bodyByObject.erase(&body.Owner());
-    Simulation::Forget(body);
+    PhysicsWorld::Forget(body);
     for (Entry& entry : entries) {
         if (entry.body != &body) continue;
         entry.body = nullptr;

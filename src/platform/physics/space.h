@@ -20,7 +20,7 @@ public:
         bool trigger = false;
         /// The simulation has yet to see the latest shape.
         bool news = true;
-        Shape shape;
+        Volume shape;
 
         bool IsScenery() const { return !trigger && (!body || body->kinematic); }
     };

@@ -8,16 +8,16 @@ namespace {
 
 enum class Change { Enter, Stay, Exit };
 
-std::vector<Touch> known;
+std::vector<Meeting> known;
 
-std::vector<Touch>::iterator FindIn(std::vector<Touch>& touches, const Touch& wanted) {
-    return std::ranges::find_if(touches, [&](const Touch& touch) {
+std::vector<Meeting>::iterator FindIn(std::vector<Meeting>& touches, const Meeting& wanted) {
+    return std::ranges::find_if(touches, [&](const Meeting& touch) {
         return touch.solid == wanted.solid && ((touch.first == wanted.first && touch.second == wanted.second) ||
                                                (touch.first == wanted.second && touch.second == wanted.first));
     });
 }
 
-void AddTriggerOverlaps(std::vector<Touch>& touches) {
+void AddTriggerOverlaps(std::vector<Meeting>& touches) {
     std::vector<const Space::Entry*> carried, triggers;
     for (const Space::Entry& entry : Space::Entries()) {
         if (entry.body) carried.push_back(&entry);
@@ -61,32 +61,32 @@ void TellSide(const Collider& own, Change change, bool solid, const Collision& o
 }
 
 /// The second side is told even if the first has just switched itself off, as a projectile does when it hits.
-void TellBoth(const Touch& touch, Change change) {
+void TellBoth(const Meeting& touch, Change change) {
     TellSide(*touch.first, change, touch.solid, {touch.second, touch.point, touch.normal});
     TellSide(*touch.second, change, touch.solid, {touch.first, touch.point, -touch.normal});
 }
 
-bool BothRun(const Touch& touch) {
+bool BothRun(const Meeting& touch) {
     return touch.first && touch.second && touch.first->IsRunning() && touch.second->IsRunning();
 }
 
 }  // namespace
 
-void Touches::Report(std::vector<Touch> touches) {
+void Touches::Report(std::vector<Meeting> touches) {
     AddTriggerOverlaps(touches);
-    std::vector<Touch> unique;
-    for (const Touch& touch : touches) {
+    std::vector<Meeting> unique;
+    for (const Meeting& touch : touches) {
         if (FindIn(unique, touch) == unique.end()) unique.push_back(touch);
     }
     // Exits come first, so that passing from one area straight into the next ends inside. Any callback may switch any
     // collider off, so each touch is looked up afresh.
-    for (const Touch& touch : std::vector<Touch>{known}) {
+    for (const Meeting& touch : std::vector<Meeting>{known}) {
         const auto place = FindIn(known, touch);
         if (place == known.end() || FindIn(unique, touch) != unique.end()) continue;
         known.erase(place);
         if (BothRun(touch)) TellBoth(touch, Change::Exit);
     }
-    for (const Touch& touch : unique) {
+    for (const Meeting& touch : unique) {
         if (!BothRun(touch)) continue;
         const bool fresh = FindIn(known, touch) == known.end();
         if (fresh) known.push_back(touch);
@@ -95,7 +95,7 @@ void Touches::Report(std::vector<Touch> touches) {
 }
 
 void Touches::Forget(const Collider& collider) {
-    std::erase_if(known, [&](const Touch& touch) { return touch.first == &collider || touch.second == &collider; });
+    std::erase_if(known, [&](const Meeting& touch) { return touch.first == &collider || touch.second == &collider; });
 }
 
 }  // namespace zorvers

@@ -7,7 +7,7 @@
 namespace zorvers {
 
 /// Two colliders that meet in a step.
-struct Touch {
+struct Meeting {
     Ref<Collider> first, second;
     bool solid = false;
     /// Of solid ones. The normal points from the second to the first.
@@ -18,7 +18,7 @@ struct Touch {
 class Touches {
 public:
     /// Adds the overlaps of triggers to the solid touches of this step, and reports what changed.
-    static void Report(std::vector<Touch> touches);
+    static void Report(std::vector<Meeting> touches);
     /// Ends its touches without a word.
     static void Forget(const Collider& collider);
 };

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "rules/chat.h"
 #include "server/extensions/extensions.h"
 #include "server/text.h"
 #include "server/wallet.h"
@@ -9,7 +10,6 @@ namespace {
 
 constexpr std::size_t kMaxMessageLength = 300;
 constexpr int kFreeStickerPack = 0;
-constexpr int kMaxStickerIndex = 99;
 
 void KickIfDue(Call& call, Account& account) {
     const ChatSettings& chat = call.tables.chat;
@@ -35,8 +35,7 @@ std::string Payload(Call& call, const std::string& type, const std::string& mess
     const Params sticker = ParseJson(message);
     const int pack = sticker.Int("sticker");
     const int index = sticker.Int("index");
-    Require((pack == kFreeStickerPack || me.stickers.contains(pack)) && index >= 0 && index <= kMaxStickerIndex,
-            "not valid");
+    Require(rules::IsSticker(pack, index) && (pack == kFreeStickerPack || me.stickers.contains(pack)), "not valid");
     return ToJson({{"sticker", pack}, {"index", index}});
 }
 

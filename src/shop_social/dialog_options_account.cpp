@@ -1,0 +1,137 @@
+#include "core/data/user_data.h"
+#include "core/services/analytics.h"
+#include "core/services/audio_manager.h"
+#include "core/services/localization_manager.h"
+#include "core/ui/dialog_message.h"
+#include "core/ui/localize_text.h"
+#include "net/dialog_set_email.h"
+#include "net/service.h"
+#include "net/settings_dialog_login.h"
+#include "platform/base/log.h"
+#include "platform/base/strings.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/protected_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
+#include "shop_social/dialog_options.h"
+#include "shop_social/shop.h"
+
+namespace zorvers {
+
+namespace {
+
+bool IsDigitOrBlank(char32_t c) { return c == U' ' || (c >= U'0' && c <= U'9') || (c >= 0x6F0 && c <= 0x6F9); }
+
+/// The letters of the scripts that players write names in.
+bool IsLetter(char32_t c) {
+    constexpr std::pair<char32_t, char32_t> kLetters[] = {
+        {U'A', U'Z'},     {U'a', U'z'},     {0xC0, 0xD6},     {0xD8, 0xF6},     {0xF8, 0x24F},    {0x370, 0x3FF},
+        {0x400, 0x52F},   {0x531, 0x556},   {0x561, 0x587},   {0x5D0, 0x5EA},   {0x620, 0x64A},   {0x66E, 0x66F},
+        {0x671, 0x6D3},   {0x6D5, 0x6D5},   {0x6FA, 0x6FC},   {0x904, 0x939},   {0xE01, 0xE30},   {0x1E00, 0x1FFF},
+        {0x3041, 0x30FF}, {0x4E00, 0x9FFF}, {0xAC00, 0xD7A3}, {0xFB50, 0xFDFB}, {0xFE70, 0xFEFC},
+    };
+    return std::ranges::any_of(kLetters, [c](const auto& range) { return c >= range.first && c <= range.second; });
+}
+
+}  // namespace
+
+bool DialogOptions::IsValidName(const std::string& name) {
+    const std::u32string text = DecodeUtf8(name);
+    auto at = text.begin();
+    const auto skip = [&](bool (*kind)(char32_t)) {
+        const auto start = at;
+        while (at != text.end() && kind(*at)) ++at;
+        return at != start;
+    };
+    if (!skip(IsLetter)) return false;
+    skip(IsDigitOrBlank);
+    skip(IsLetter);
+    return at == text.end();
+}
+
+void DialogOptions::OnClickTutorialChangeName() { RectTransformSetPosToZero(*ChangeNameDialog); }
+
+void DialogOptions::Localize(const std::string& typed) {
+    // The field shapes what it draws by itself; the name keeps the letters as they were typed.
+    if (!typed.empty() && typed != originalName) originalName = typed;
+}
+
+void DialogOptions::OnClickSetName() {
+    AudioManager::PlaySoundSingle("Click");
+    // A second tap before the answer would pay twice.
+    if (renaming) return;
+    Localize(nameInputField->GetText());
+    if (nameInputField->GetText().empty()) return resultTextSetName->SetTranslateText("empty_name");
+    if (!IsValidName(originalName)) return resultTextSetName->SetTranslateText("wrong_name");
+    if (UserData::GetPlayerName() != kGuestName && UserData::GetPlayerGem() < ChangeNameCostGem) {
+        DialogBase::_Hide();
+        return Shop::Show(ShopItemGroup::Gem);
+    }
+    resultTextSetName->SetTranslateText("connecting");
+    renaming = true;
+    Service::Instance->SetName(originalName);
+}
+
+void DialogOptions::OnSetNameRecieved(const std::string& error) {
+    if (instance) instance->_OnSetNameRecieved(error);
+}
+
+void DialogOptions::_OnSetNameRecieved(const std::string& error) {
+    renaming = false;
+    if (error == "already used") {
+        Log::Info("This name is already taken!");
+        return resultTextSetName->SetTranslateText("name_taken");
+    }
+    Log::Info("Player name changed successfully!");
+    const bool paid = UserData::GetPlayerName() != kGuestName;
+    UserData::SetPlayer(originalName);
+    changeNameButtonText->SetKeepValueText(originalName);
+    if (paid) {
+        UserData::Gem.ChangeDelta(-ChangeNameCostGem);
+        Analytics::SinkEvent("Gem", ChangeNameCostGem, ResourceType::Buy, "Change Name");
+    }
+    OnClickBack();
+    Hide();
+}
+
+void DialogOptions::OnLanguageSelect(int index) {
+    languageIndex = index;
+    const auto answer = [this](int button) {
+        if (button == 0) SetLanguage();
+    };
+    DialogMessage::Show("change_lang", "yes,no", "sure", {}, answer, "green,red");
+    AudioManager::PlaySoundSingle("Click");
+}
+
+void DialogOptions::SetLanguage() {
+    if (LocalizationManager::instance) LocalizationManager::instance->SetLanguage(languageIndex);
+}
+
+void DialogOptions::WipeDevice() {
+    Preferences::DeleteAll();
+    ProtectedStore::DeleteAll();
+    Engine::Quit();
+}
+
+void DialogOptions::ResetGame() {
+    const auto answer = [](int button) {
+        if (button == 0) WipeDevice();
+    };
+    DialogMessage::Show("reset_game_warning", "yes,no", "sure", {}, answer, "red,green");
+    AudioManager::PlaySoundSingle("Click");
+}
+
+void DialogOptions::OnClickEmail() {
+    AudioManager::PlaySoundSingle("Click");
+    if (DialogSetEmail::instance) DialogSetEmail::Show();
+}
+
+void DialogOptions::OnClickLogin() {
+    AudioManager::PlaySoundSingle("Click");
+    if (!SettingsDialogLogin::instance) return;
+    DialogBase::_Hide();
+    SettingsDialogLogin::instance->Show();
+}
+
+}  // namespace zorvers

@@ -1,0 +1,236 @@
+#include "core/services/localization_manager.h"
+#include "core/ui/kit/kit.h"
+#include "shop_social/credits_roll.h"
+#include "shop_social/dialog_options.h"
+#include "shop_social/settings_layout.h"
+
+namespace zorvers {
+
+namespace {
+
+using namespace kit;
+using Options = DialogOptions;
+
+constexpr float kSideWidth = 690;
+constexpr float kRowHeight = 92;
+constexpr float kSmallButton = 120;
+
+struct SwitchParts {
+    Toggle& toggle;
+    LocalizeText& state;
+};
+
+/// An icon, what the switch is for, whether it is on, and the switch.
+SwitchParts SwitchRow(Object& parent, Name name, Name icon, Name key) {
+    Object& row = Panel(parent, name, Surface::Paper, Sized(kSideWidth, kRowHeight));
+    Picture(row, icon, Around(anchor::kLeft, {56, 0}, {72, 72}));
+    Label(row, key, Fill({104, 330, 8, 8}), kBody.Left());
+    LocalizeText& state = Label(row, {}, Around(anchor::kRight, {-250, 0}, {120, 60}), kBody.Sized(32).Right());
+    Toggle& toggle = Switch(row, "Switch", Around(anchor::kRight, {-100, 0}, {140, 72}));
+    return {toggle, state};
+}
+
+/// A switch that is on to mute: it looks off while it is on, so that it reads as the sound does.
+SwitchParts MuteRow(Object& parent, Name name, Name icon, Name key) {
+    const SwitchParts parts = SwitchRow(parent, name, icon, key);
+    std::swap(parts.toggle.onMark, parts.toggle.offMark);
+    parts.toggle.onMark->SetActive(false);
+    parts.toggle.offMark->SetActive(true);
+    return parts;
+}
+
+Object& SideColumn(Object& parent, Name name, Vec2 anchor) {
+    Object& column = Column(parent, name, At(anchor, {}, {kSideWidth, 750}), kGap);
+    return column;
+}
+
+void BuildNameRow(Object& main, Options& options) {
+    Object& row = Panel(main, "Name", Surface::Inset, Sized(kSideWidth, 112));
+    Label(row, "player_name", Around(anchor::kLeft, {130, 0}, {220, 60}), kBody.Left());
+    Button& rename = TextButton(row, "ChangeName", {}, Around(anchor::kRight, {-230, 0}, {420, kRowHeight}), "blue");
+    Picture(rename.Owner(), "Options/Pen", Around(anchor::kLeft, {44, 4}, {56, 56}));
+    options.changeNameButtonText = LabelOf(rename);
+    options.changeNameButtonText->Owner().Ui().SetSizeDelta({-110, -30});
+    options.changeNameButtonText->Owner().Ui().SetAnchoredPosition({30, 4});
+    rename.onClick.Bind(options, &Options::OnClickTutorialChangeName);
+}
+
+void BuildLanguages(Object& main, Options& options) {
+    Object& section = Panel(main, "Language", Surface::Inset, Sized(kSideWidth, 196));
+    options.LanguageButtonGO = section;
+    Picture(section, "Options/Language", Around(anchor::kTopLeft, {56, -46}, {64, 64}));
+    Label(section, "language", At(anchor::kTopLeft, {100, -14}, {260, 64}), kBody.Left());
+    options.LanguageButtonText = Label(section, {}, At(anchor::kTopRight, {-30, -14}, {280, 64}), kBody.Right());
+    Object& buttons = Row(section, "Buttons", AlongBottom(kRowHeight, 16, 20));
+    constexpr std::array<std::string_view, Options::kLanguageCount> kOwnNames{"English", "فارسی", "العربية"};
+    for (int i = 0; i < Options::kLanguageCount; ++i) {
+        Button& button = TextButton(buttons, fmt::format("Language{}", i), {}, Sized(200, kRowHeight), "green");
+        // Each in its own script whatever the player reads; the names must not be taken for keys.
+        if (i == 0)
+            LabelOf(button).SetTheText(kOwnNames[i]);
+        else
+            LabelOf(button).SetKeepValueText(kOwnNames[i]);
+        button.onClick.Bind(options, &Options::OnLanguageSelect, i);
+        options.LanguageButtons[i] = button;
+    }
+}
+
+void BuildMainSettings(Object& page, Options& options) {
+    Object& main = SideColumn(page, "MainSetting", anchor::kTopLeft);
+    options.MainSettingGO = main;
+    BuildNameRow(main, options);
+    const SwitchParts music = MuteRow(main, "Music", "Options/Music", "music");
+    options.musicToggle = music.toggle;
+    options.musicToggleText = music.state;
+    music.toggle.onValueChanged.Bind(options, &Options::OnClickMusic);
+    const SwitchParts sound = MuteRow(main, "Sound", "Options/Sound", "sound");
+    options.audioToggle = sound.toggle;
+    options.audioToggleText = sound.state;
+    sound.toggle.onValueChanged.Bind(options, &Options::OnClickAudio);
+    BuildLanguages(main, options);
+    TextButton(main, "More", "more_settings", Sized(420, 100), "blue")
+        .onClick.Bind(options, &Options::MoreSetting, true);
+}
+
+void BuildMoreSettings(Object& page, Options& options) {
+    Object& more = SideColumn(page, "MoreSetting", anchor::kTopLeft);
+    options.MoreSettingGO = more;
+    const SwitchParts vibrate = SwitchRow(more, "Vibrate", "Options/Vibrate", "vibration");
+    options.vibrateToggle = vibrate.toggle;
+    options.vibrateToggleText = vibrate.state;
+    vibrate.toggle.onValueChanged.Bind(options, &Options::OnClickVibrate);
+    const SwitchParts notify = SwitchRow(more, "Notification", "Options/Bell", "notifications");
+    options.notificationToggle = notify.toggle;
+    options.notificationToggleText = notify.state;
+    notify.toggle.onValueChanged.Bind(options, &Options::OnClickNotification);
+    const SwitchParts joystick = SwitchRow(more, "FloatingJoystick", "Options/Joystick", "floating_joystick");
+    options.floatingJoystickToggle = joystick.toggle;
+    options.floatingJoystickToggleText = joystick.state;
+    joystick.toggle.onValueChanged.Bind(options, &Options::OnClickFloatingJoystick);
+
+    Object& mail = Panel(more, "Email", Surface::Inset, Sized(kSideWidth, 112));
+    Picture(mail, "Options/Mail", Around(anchor::kLeft, {56, 0}, {72, 72}));
+    options.setMail = Switch(mail, "State", Around(anchor::kLeft, {180, 0}, {110, 56}));
+    options.setMail->interactable = false;
+    options.setMail->dimsWhenOff = false;
+    options.setMailText = Label(mail, {}, Fill({250, 250, 10, 10}), kBody.Sized(30).Left());
+    TextButton(mail, "EmailButton", "email_button", Around(anchor::kRight, {-120, 0}, {210, kRowHeight}), "green")
+        .onClick.Bind(options, &Options::OnClickEmail);
+
+    Object& buttons = Row(more, "Buttons", Sized(kSideWidth, 100));
+    TextButton(buttons, "Back", "back", Sized(210, 100), "blue").onClick.Bind(options, &Options::MoreSetting, false);
+    TextButton(buttons, "Login", "login", Sized(210, 100), "blue").onClick.Bind(options, &Options::OnClickLogin);
+    Button& reset = TextButton(buttons, "ResetGame", "reset_game", Sized(230, 100), "red");
+    reset.onClick.Bind(options, &Options::ResetGame);
+    options.ResetGameButton = reset.Owner();
+}
+
+Button& LinkButton(Object& row, Name name, Name icon, Name key, Name color = "blue") {
+    return IconButton(row, name, icon, Sized(150, 130), color, key);
+}
+
+void BuildAbout(Object& page, Options& options) {
+    Object& about = SideColumn(page, "About", anchor::kTopRight);
+    Object& logos = Row(about, "Logos", Sized(kSideWidth, 250), 2 * kGap);
+    options.ImgGameLogo = Picture(logos, "Logos/Game/English", Sized(500, 220));
+    options.ImgPublisherLogo = Picture(logos, "Logos/Publisher/Sorrimet", Sized(170, 170));
+
+    Object& code = Panel(about, "LandCode", Surface::Inset, Sized(kSideWidth, 84));
+    Object& line = Row(code, "Line", Fill(8), kGap);
+    line.Get<LineLayout>()->reversed = LocalizationManager::RightToLeft;
+    Label(line, "options_land_code", Sized(320, 64), kBody);
+    options.TxtLandCode = Label(line, {}, Sized(300, 64), kBody);
+
+    Object& links = Row(about, "Links", Sized(kSideWidth, 130));
+    LinkButton(links, "Privacy", "Icons/Shield", "privacy").onClick.Bind(options, &Options::OnClickPolicies);
+    LinkButton(links, "Terms", "Options/Scroll", "terms").onClick.Bind(options, &Options::OnClickTerms);
+    LinkButton(links, "MoreGames", "Options/Games", "more_games").onClick.Bind(options, &Options::OnClickMoreGames);
+    LinkButton(links, "Credits", "Options/Credits", "credits", "gold")
+        .onClick.Bind(options, &Options::OnClickOptionsModifierd, 1);
+
+    Object& social = Group(about, "Social", Sized(kSideWidth, kSmallButton));
+    Object& studio = Row(social, "Studio", Fill());
+    options.OmvariSocialStuff = studio;
+    const auto add = [](Object& row, Name name, Name icon) -> Event<>& {
+        return IconButton(row, name, icon, Sized(kSmallButton, kSmallButton), "blue").onClick;
+    };
+    add(studio, "Twitter", "Options/Bird").Bind(options, &Options::OnClickTwitter);
+    add(studio, "Instagram", "Options/Camera").Bind(options, &Options::OnClickInstagram);
+    add(studio, "Telegram", "Options/Plane").Bind(options, &Options::OnClickTelegram);
+    Object& publisher = Row(social, "Publisher", Fill());
+    options.FenwaldSocialStuff = publisher;
+    add(publisher, "Twitter", "Options/Bird").Bind(options, &Options::OnClickTwitter);
+    add(publisher, "Facebook", "Options/Thumb").Bind(options, &Options::OnClickFacebook);
+    add(publisher, "Youtube", "Options/Play").Bind(options, &Options::OnClickYoutube);
+    publisher.SetActive(false);
+}
+
+void BuildCredits(Object& page, Options& options) {
+    Object& window = Panel(page, "Window", Surface::Inset, Fill());
+    window.Add<Mask>();
+    Object& content = Column(window, "Content", At(anchor::kTop, {}, {1300, 1500}), 36);
+    Picture(content, "Logos/Game/" + std::string{NameOf(LocalizationManager::GetCurrentLanguage())}, Sized(600, 264));
+    for (const Name line : {"credits_design", "credits_code", "credits_art", "credits_sound", "credits_thanks"}) {
+        Label(content, line, Sized(1200, 60), kHeading.Sized(48));
+        Label(content, std::string{line} + "_by", Sized(1200, 50), kBody);
+    }
+    Picture(content, "Logos/Publisher/Sorrimet", Sized(220, 220));
+    auto& roll = window.Add<CreditsRoll>();
+    roll.content = content;
+    options.CreditsAnimator = roll;
+    TapArea(window, "Restart").onClick.Bind(options, &Options::CreditsAnimResetOnClick);
+}
+
+void BuildNamePage(Object& panel, Options& options) {
+    Object& page = Panel(panel, "ChangeName", Surface::Frame, Fill());
+    options.ChangeNameDialog = page;
+    options.dynamicRectTransform = {page};
+    Ribbon(page, "change_name", Around(anchor::kTop, {0, -18}, {820, 124}), "blue");
+    CloseButton(page, Around(anchor::kTopRight, {-34, -30}, {92, 92})).onClick.Bind(options, [](Options& dialog) {
+        dialog.RectTransformSetPos(*dialog.ChangeNameDialog);
+    });
+
+    Object& body = Group(page, "Body", Fill({200, 200, 170, 80}));
+    Label(body, "name_hint", AlongTop(110), kBody);
+    InputField& field = Field(body, "NameInput", {}, AlongTop(100, 130, 90));
+    field.characterLimit = 16;
+    field.onEndEdit.Bind(options, &Options::Localize);
+    options.nameInputField = field;
+    options.InputHolder = field.placeholder->Get<LocalizeText>();
+    options.resultTextSetName = Label(body, {}, AlongTop(64, 250), kBody.Colored(kRed));
+
+    const PriceButtonParts confirm =
+        PriceButton(body, "SetName", "set_name", "Icons/Gem", At(anchor::kBottom, {0, 10}, {380, 130}));
+    confirm.button.onClick.Bind(options, &Options::OnClickSetName);
+    confirm.price.SetTheText(std::to_string(options.ChangeNameCostGem));
+    options.ButtonSetNameText = confirm.label;
+    options.GemGroupButtonSetName = confirm.icon.Owner().Parent();
+    page.Ui().SetAnchoredPosition({0, -1500});
+    page.SetActive(false);
+}
+
+}  // namespace
+
+void BuildOptionsDialog(Object& pages) {
+    const DialogParts frame = Dialog(pages, "DialogOptions", "options_title", {1560, 900}, "blue");
+    auto& options = frame.Add<Options>();
+    frame.close.onClick.Bind(options, &Options::_hide);
+
+    Object& main = Group(frame.body, "MainPage");
+    BuildMainSettings(main, options);
+    BuildMoreSettings(main, options);
+    BuildAbout(main, options);
+    Object& credits = Group(frame.body, "CreditsPage");
+    BuildCredits(credits, options);
+    options.OptionsGO = {main, credits};
+    BuildNamePage(frame.panel.Owner(), options);
+}
+
+void BuildSettingsDialogs(Object& pages) {
+    BuildOptionsDialog(pages);
+    BuildRoomInfoDialog(pages);
+    BuildUpdateChangesDialog(pages);
+    BuildRateDialog(pages);
+}
+
+}  // namespace zorvers

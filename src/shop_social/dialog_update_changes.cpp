@@ -1,0 +1,50 @@
+#include "shop_social/dialog_update_changes.h"
+
+#include "castle/castle.h"
+#include "castle/overlay_buttons.h"
+#include "castle/ui_manager.h"
+#include "core/services/audio_manager.h"
+#include "core/services/build_settings.h"
+#include "core/ui/localize_text.h"
+#include "core/ui/tween.h"
+#include "net/service.h"
+#include "platform/ui/image.h"
+
+namespace zorvers {
+
+void DialogUpdateChanges::Show() {
+    if (instance) instance->_Show();
+}
+
+void DialogUpdateChanges::_Show() {
+    if (Castle::instance) Castle::instance->RoomUnselect();
+    Dialog->SetLocalPosition({});
+    Owner().SetActive(true);
+    Castle::isModalShow = true;
+    BlackBG->color = kClear;
+    Tween::alpha(BlackBG->Owner(), 0.2f, 0, 0.85f).method = TweenMethod::easeOut;
+    if (OverlayButtons::Instance) OverlayButtons::Instance->HideOverlay();
+    if (UIManager::instance) UIManager::instance->HideOverlay();
+    TxtVersion->SetTheText(BuildSettings::Version());
+    AudioManager::PlaySoundSingle("SwishIn");
+}
+
+void DialogUpdateChanges::_Hide() {
+    if (OverlayButtons::Instance) OverlayButtons::Instance->ShowOverlay();
+    if (UIManager::instance) {
+        UIManager::instance->ShowOverlay(true, true);
+        UIManager::instance->AppearRightsideGo();
+        UIManager::instance->ShowVignette();
+    }
+    Castle::isModalShow = false;
+    AudioManager::PlaySoundSingle("SwishOut");
+    Owner().SetActive(false);
+}
+
+void DialogUpdateChanges::OnButtonCollect() {
+    if (!Owner().Active()) return;
+    Service::Instance->ClientUpdated();
+    _Hide();
+}
+
+}  // namespace zorvers

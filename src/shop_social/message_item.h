@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "core/data/records.h"
+#include "platform/scene/component.h"
+
+namespace zorvers {
+
+class Image;
+class LocalizeText;
+
+/// One row of the chat: a text, a sticker or a shared land code, or the rules that stand on top.
+class MessageItem : public Component {
+public:
+    Ref<Image> BG, Icon, ButtonBG;
+    Ref<LocalizeText> TxtName, TxtMessage;
+    Ref<Object> StickerHolder, ReportButton;
+    /// Only the row itself grows with its text; these grow with it.
+    Ref<Object> Bubble;
+
+    int ownerID = -1;
+    std::string landCode;
+    bool ownLand = false;
+
+    /// The rules row.
+    void Init();
+    void Init(const messageClass& message);
+
+    void OnReportClicked();
+    void OnButtonAttackClicked();
+
+    /// The sticker's pack and number, when the row shows one.
+    int StickerPack() const { return stickerPack; }
+    int StickerIndex() const { return stickerIndex; }
+
+private:
+    void ShowLandCode(const std::string& payload);
+    void ShowSticker(const std::string& payload);
+    void ShowText(std::string_view text, bool isKey);
+    /// Grows the text and everything around it by whole lines.
+    void FitLines();
+
+    int stickerPack = -1, stickerIndex = -1;
+};
+
+/// Shows one sticker of a pack, and plays it once more when it is tapped.
+class StickerAnimation : public Component {
+public:
+    int pack = 0;
+    Ref<Image> picture;
+
+    static std::string PicturePath(int pack, int index);
+
+    void Play(int index);
+    void Replay() { Play(playing); }
+
+private:
+    int playing = 0;
+};
+
+}  // namespace zorvers

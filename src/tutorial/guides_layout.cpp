@@ -1,0 +1,124 @@
+#include "core/ui/idle_motion.h"
+#include "core/ui/kit/kit.h"
+#include "platform/animation/animator.h"
+#include "platform/render/model.h"
+#include "platform/scene/templates.h"
+
+namespace zorvers {
+namespace {
+
+using namespace kit;
+
+const Vec2 kHandSize{150, 200};
+
+/// The tip of the finger is the rectangle's pivot, so that the hand's place is the point that it touches.
+void BuildHand(Object& hand) {
+    Put(hand, {anchor::kCenter, anchor::kCenter, {0.5f, 0}, {}, kHandSize});
+    Object& bob = Group(hand, "Bob", {anchor::kCenter, anchor::kCenter, {0.5f, 0}, {0, 0}, kHandSize});
+    Image& ring = Picture(hand, "Tutorial/Tap", Centered({0, 0}, {90, 90}));
+    ring.takesPointer = false;
+    ring.Owner().Add<IdleMotion>(IdleMotion::Settings{.period = 0.8f, .pulse = 0.35f});
+    Image& picture = Picture(bob, "Tutorial/Hand", Fill());
+    picture.takesPointer = false;
+    bob.Add<IdleMotion>(IdleMotion::Settings{.sway = {0, 16}, .period = 0.8f});
+}
+
+/// A balloon of speech whose text grows it downwards; it takes no touches.
+void BuildHint(Object& hint) {
+    Put(hint, Centered({}, {640, 210}));
+    Object& bubble = Panel(hint, "Bubble", Surface::Bubble, Fill());
+    bubble.Get<Image>()->takesPointer = false;
+    LocalizeText& text = Paragraph(bubble, {}, Fill({34, 34, 26, 30}), kBody);
+    text.takesPointer = false;
+}
+
+void BuildFloatingHint(Object& screen, Name key, Name sprite, const Place& place) {
+    Canvas::AddTo(screen, kTutorialOrder);
+    screen.Get<Canvas>()->takesPointer = false;
+    Object& panel = Panel(screen, "Plate", Surface::Dark, place);
+    panel.Get<Image>()->takesPointer = false;
+    Image& icon = Picture(panel, sprite, At(anchor::kLeft, {20, 0}, {120, 120}));
+    icon.takesPointer = false;
+    icon.Owner().Add<IdleMotion>(IdleMotion::Settings{.sway = {0, 10}, .period = 1});
+    Label(panel, key, Fill({160, 24, 16, 16}), kHeading).takesPointer = false;
+}
+
+const Template hand{"Tutorial/HelperPointer", BuildHand};
+const Template hint{"Tutorial/Hint", BuildHint};
+
+const Template jump{
+    "Tutorial/JumpHint", [](Object& button) {
+        Image& image = Picture(button, "Tutorial/Tap", At(anchor::kBottomRight, {-160, 160}, {260, 260}));
+        image.Owner().Add<IdleMotion>(IdleMotion::Settings{.period = 0.7f, .pulse = 0.15f});
+        Label(image.Owner(), "tut_hint_jump", Fill(), kHeading).takesPointer = false;
+        BuildHand(button.AddChild("HelperPointer"));
+        Put(*button.Find("HelperPointer"), At(anchor::kBottomRight, {-160, 230}, kHandSize));
+        button.Find("HelperPointer")->SetLocalEuler({0, 0, 0});
+    }};
+
+const Template joystick{
+    "Tutorial/JoystickHint", [](Object& hint) {
+        Put(hint, Fill());
+        Object& stick = Group(hint, "Stick", At(anchor::kBottomLeft, {320, 240}, {10, 10}));
+        Object& finger = stick.AddChild("HelperPointer");
+        BuildHand(finger);
+        finger.SetLocalEuler({0, 0, 180});
+        finger.Find("Bob")->Get<IdleMotion>()->SetEnabled(false);
+        finger.Add<IdleMotion>(IdleMotion::Settings{.sway = {90, 0}, .period = 1.4f});
+        Label(hint, "tut_hint_joystick", At(anchor::kBottomLeft, {120, 420}, {520, 70}), kHeading).takesPointer = false;
+    }};
+
+const Template chain{
+    "Tutorial/ChainHint", [](Object& hint) {
+        Put(hint, Fill());
+        Object& stick = Group(hint, "Stick", At(anchor::kBottomLeft, {320, 240}, {10, 10}));
+        Object& finger = stick.AddChild("HelperPointer");
+        BuildHand(finger);
+        finger.SetLocalEuler({0, 0, 180});
+        finger.Find("Bob")->Get<IdleMotion>()->SetEnabled(false);
+        finger.Add<IdleMotion>(IdleMotion::Settings{.sway = {0, 90}, .period = 1.2f});
+        Label(hint, "tut_hint_chain", At(anchor::kBottomLeft, {120, 420}, {520, 70}), kHeading).takesPointer = false;
+    }};
+
+const Template wall{
+    "Tutorial/WallJumpHint", [](Object& screen) {
+        BuildFloatingHint(screen, "tut_hint_wall", "Tutorial/Hand", Around(anchor::kTop, {0, -140}, {760, 150}));
+    }};
+const Template trap{
+    "Tutorial/TrapDamageHint", [](Object& screen) {
+        BuildFloatingHint(screen, "tut_hint_trap_damage", "Icons/Heart", Around(anchor::kTop, {0, -140}, {760, 150}));
+    }};
+
+const Template view{"Tutorial/ViewHint", [](Object& hint) {
+                        Put(hint, Fill());
+                        Image& catcher = hint.Add<Image>();
+                        catcher.color = Color{0, 0, 0, 0};
+                        Object& finger = Group(hint, "Swipe", Centered({0, -120}, {10, 10}));
+                        Object& pointer = finger.AddChild("HelperPointer");
+                        BuildHand(pointer);
+                        pointer.SetLocalEuler({0, 0, 180});
+                        pointer.Add<IdleMotion>(IdleMotion::Settings{.sway = {240, 0}, .period = 2});
+                        Object& plate = Panel(hint, "Plate", Surface::Dark, Centered({0, 120}, {760, 110}));
+                        plate.Get<Image>()->takesPointer = false;
+                        Label(plate, "tut_hint_view", Fill(12), kHeading).takesPointer = false;
+                    }};
+
+const Template holding{
+    "Tutorial/DeviceHolding", [](Object& panel) {
+        Put(panel, Fill());
+        Object& card = Panel(panel, "Holding", Surface::Frame, At(anchor::kBottom, {0, 40}, {900, 250}));
+        Label(card, "tut_hint_hold_device", AlongTop(110, 20, 40), kHeading);
+        TextButton(card, "HoldingButton", "tut_ready", At(anchor::kBottom, {0, 24}, {340, 100}));
+        panel.Add<Animator>("Tutorial/DeviceHolding");
+    }};
+
+const Template card{"Tutorial/CardDragging", [](Object& demo) {
+                        Put(demo, At(anchor::kTopLeft, {60, -200}, kHandSize));
+                        BuildHand(demo.AddChild("HelperPointer"));
+                        demo.Add<IdleMotion>(IdleMotion::Settings{.sway = {0, 160}, .period = 1.6f});
+                    }};
+
+const Template highlight{"Tutorial/ItemHighlight", [](Object& object) { LoadModelInto(object, "Tutorial/Highlight"); }};
+
+}  // namespace
+}  // namespace zorvers

@@ -1,0 +1,24 @@
+#include "platform/animation/animator.h"
+#include "platform/render/model.h"
+#include "platform/scene/templates.h"
+
+namespace zorvers {
+namespace {
+
+/// A figure of the cinematics: a jointed model and the state machine that its clips' triggers drive.
+void Puppet(Object& object, std::string_view model, int variant, std::string_view motion) {
+    LoadModelInto(object, model, variant);
+    object.Add<Animator>(motion);
+}
+
+const Template strongGoblin{"Tutorial/GoblinPuppet",
+                            [](Object& object) { Puppet(object, "Tutorial/Goblin", 1, "Tutorial/GoblinPuppet"); }};
+const Template weakGoblin{"Tutorial/GoblinPuppetWeak",
+                          [](Object& object) { Puppet(object, "Tutorial/Goblin", 2, "Tutorial/GoblinPuppet"); }};
+const Template witch{"Tutorial/WitchPuppet",
+                     [](Object& object) { Puppet(object, "Keepers/Witch", 1, "Tutorial/WitchPuppet"); }};
+const Template hero{"Tutorial/HeroPuppet",
+                    [](Object& object) { Puppet(object, "Heroes/Boy", 1, "Tutorial/HeroPuppet"); }};
+
+}  // namespace
+}  // namespace zorvers

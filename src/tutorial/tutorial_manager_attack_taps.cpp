@@ -1,0 +1,158 @@
+#include "castle/castle.h"
+#include "castle/overlay_buttons.h"
+#include "castle/zorv_center.h"
+#include "core/services/loading.h"
+#include "core/ui/kit/kit.h"
+#include "core/ui/localize.h"
+#include "platform/ui/canvas.h"
+#include "run/elixir_to_health.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace zorvers {
+namespace {
+
+constexpr int kLevelOrder = 5, kHandOrder = 6;
+constexpr float kSortingDelay = 0.2f;
+const Vec3 kHandOnButton{0, -25, 0}, kHandUp{0, 0, 180};
+
+/// Sorting orders inside the attack screen count from its own.
+int Over(const Object& control, int order) {
+    const Canvas* root = Canvas::RootOf(control);
+    return (root ? root->sortingOrder : 0) + order;
+}
+
+void GiveOwnCanvas(Object& object, int order) {
+    if (object.Get<Canvas>()) return;
+    object.Add<Canvas>(Over(*object.Parent(), order)).takesPointer = true;
+}
+
+}  // namespace
+
+void TutorialManager::AttackModeTap(std::string_view hint, bool backToCastle, void (TutorialManager::*levelTap)()) {
+    if (!attackModeButton) attackModeButton = OverlayButtons::Instance->Owner().Find("ZorvCenterButton")->Get<Button>();
+    CreateBlackScreen(OverlayButtons::Instance->Owner().Root());
+    blackGo->MoveToFirst();
+    if (attackModeButtonClone) attackModeButtonClone->Owner().Destroy();
+    attackModeButtonClone = InstantiateCloneButton(attackModeButton);
+    if (const Ref<LocalizeText> label = attackModeButtonClone->Owner().GetInChildren<LocalizeText>())
+        label->Owner().GetOrAdd<SetLocalizeFont>();
+    attackModeButtonClone->onClick.Add(this, [this, levelTap, backToCastle] {
+        (this->*levelTap)();
+        DestroyHint();
+        if (backToCastle) DestroyBlackScreen();
+        ZorvCenter::SelectSinglePlayer();
+        CreateBlackScreen(ZorvCenter::Instance->Owner());
+    });
+    PointAt(attackModeButtonClone->Owner());
+    if (backToCastle) {
+        Castle::instance->SetEnabled(true);
+        Castle::instance->BackToDefault();
+        if (mainCameraHolder) mainCameraHolder->SetActive(true);
+    }
+    if (hintTransformClone) return;
+    const UiRect& rect = attackModeButtonClone->Owner().Ui();
+    const Vec2 at = rect.AnchoredPosition();
+    ShowHint(std::string(hint), {at.x + rect.Width() * 0.5f, at.y + rect.Height() * 0.5f}, {0, 0}, {0, 0});
+}
+
+void TutorialManager::CastleAttackButtonClone() {
+    AttackModeTap("tut_hint_witch_attack", true, &TutorialManager::SingleButtonClone);
+}
+void TutorialManager::ThirdAttackButtonClone() {
+    AttackModeTap("tut_hint_third_attack", false, &TutorialManager::ThirdSingleButtonClone);
+}
+void TutorialManager::RetryFourthAttackButtonClone() {
+    AttackModeTap("tut_hint_retry_fourth_attack", false, &TutorialManager::RetryThirdSingleButtonClone);
+}
+// The fourth level is never reached by the tutorial's stages.
+void TutorialManager::FourthAttackButtonClone() {}
+void TutorialManager::FourthSingleButtonClone() {}
+
+void TutorialManager::LevelTap(std::string_view name, void (TutorialManager::*healthTap)(), bool buysHealth) {
+    ZorvCenter& center = *ZorvCenter::Instance;
+    if (singleModeButtonClone) {
+        // The level's attack button may hang on the old copy, and has to outlive it.
+        if (center.SingleAttackButton->IsInside(singleModeButtonClone->Owner()))
+            center.SingleAttackButton->SetParent(center.SigleScrollContentRect, false);
+        singleModeButtonClone->Owner().Destroy();
+    }
+    singleModeButtonClone = InstantiateCloneButton(singleLevelButton);
+    singleModeButtonClone->Owner().name = std::string(name);
+    const Ref<Button> attack = ZorvCenter::_SigleLevelAttack();
+    InstantiateHelperPointer(attack->Owner(), kHandOnButton, Euler(kHandUp), Vec3{1});
+    const Ref<Object> level = singleModeButtonClone->Owner();
+    attack->onClick.Add(this, [this, level, attack, healthTap] {
+        if (level) {
+            if (const Ref<Canvas> canvas = level->Get<Canvas>()) canvas->DestroyComponent();
+        }
+        AddOrderPickHealth();
+        if (ZorvCenter::Instance) attack->Owner().SetParent(ZorvCenter::Instance->SigleScrollContentRect, false);
+        (this->*healthTap)();
+    });
+    if (buysHealth) {
+        attack->onClick.Add(this, [this] {
+            ElixirToHealth& health = *ElixirToHealth::Instance;
+            const Ref<Button> single = health.SingleAttackButtonGO;
+            if (increasedHealth) {
+                health.SingleAttackButtonEnable(true);
+                return InstantiateHelperPointer(single->Owner(), kHandOnButton, Euler(kHandUp), Vec3{1});
+            }
+            health.SingleAttackButtonEnable(false);
+            const Ref<Button> plus = health.PlusButton;
+            InstantiateHelperPointer(plus->Owner(), kHandOnButton, Euler(kHandUp), Vec3{1});
+            plus->onClick.Add(this, [this, plus, single] {
+                DestroyCloneHelperPointer();
+                InstantiateHelperPointer(single->Owner(), kHandOnButton, Euler(kHandUp), Vec3{1});
+                plus->onClick.Clear();
+            });
+        });
+    }
+    CallLater("AddOrder", kSortingDelay, [this] { AddOrderSingleMode(); });
+}
+
+void TutorialManager::SingleButtonClone() {
+    singleLevelButton = ZorvCenter::_LevelTwo();
+    LevelTap("2", &TutorialManager::PickHealthSingleAttackButton, false);
+}
+void TutorialManager::ThirdSingleButtonClone() {
+    singleLevelButton = ZorvCenter::_LevelThree();
+    LevelTap("3", &TutorialManager::PickHealthSingleAttack3Button, false);
+}
+void TutorialManager::RetryThirdSingleButtonClone() {
+    singleLevelButton = ZorvCenter::_LevelThree();
+    LevelTap("3", &TutorialManager::PickHealthSingleAttackRetry3Button, true);
+}
+
+void TutorialManager::AddOrderSingleMode() {
+    if (!singleModeButtonClone) return;
+    Object& level = singleModeButtonClone->Owner();
+    level.GetOrAdd<Canvas>().sortingOrder = Over(*level.Parent(), kLevelOrder);
+    level.Get<Canvas>()->takesPointer = true;
+    if (helperPointerClone && !helperPointerClone->Get<Canvas>()) GiveOwnCanvas(*helperPointerClone, kHandOrder);
+}
+void TutorialManager::AddOrderThirdMode() { AddOrderSingleMode(); }
+void TutorialManager::AddOrderRetryFourthMode() { AddOrderSingleMode(); }
+
+void TutorialManager::AddOrderPickHealth() { GiveOwnCanvas(*ElixirToHealth::Instance->HealthHolder, kHandOrder); }
+
+void TutorialManager::RemoveElixirCanvas() {
+    if (const Ref<Canvas> canvas = ZorvCenter::Instance->Elixir->Get<Canvas>()) canvas->DestroyComponent();
+}
+
+void TutorialManager::HealthTap(bool hand, TutorialStates state, const std::string& milestone) {
+    const Ref<Button> single = ElixirToHealth::Instance->SingleAttackButtonGO;
+    if (hand) InstantiateHelperPointer(single->Owner(), kHandOnButton, Euler(kHandUp), Vec3{1});
+    single->onClick.Add(this, [this, state, milestone] {
+        // A refused start (too little health, no key) leaves the stage where it is, so that the player can try
+        // again; the curtain closes only for a level that opens.
+        if (Loading::IsFaded()) SetNextStateAndNextStep(state, 2, milestone);
+    });
+}
+
+void TutorialManager::PickHealthSingleAttackButton() { HealthTap(true, TutorialStates::SecondAttack, "Single2_View"); }
+void TutorialManager::PickHealthSingleAttack3Button() { HealthTap(true, TutorialStates::ThirdAttack, "Single3_View"); }
+void TutorialManager::PickHealthSingleAttackRetry3Button() {
+    HealthTap(false, TutorialStates::RetryThirdAttack, "Single3_RetryView");
+}
+
+}  // namespace zorvers

@@ -1,0 +1,177 @@
+#include "castle/castle.h"
+#include "castle/overlay_buttons.h"
+#include "castle/room.h"
+#include "castle/witch_manager.h"
+#include "castle/zorv_center.h"
+#include "core/services/analytics.h"
+#include "core/ui/kit/kit.h"
+#include "core/ui/localize.h"
+#include "land/editor/inventory.h"
+#include "land/editor/ui_manager_defense.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/templates.h"
+#include "platform/storage/preferences.h"
+#include "tutorial/subtitle_bar.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace zorvers {
+namespace {
+
+constexpr int kCloneOrder = 5;
+/// Sorting orders are counted from the HUD's own, so that a clone sits just above the black screen.
+int Above(const Object& control, int order) {
+    const Canvas* root = Canvas::RootOf(control);
+    return (root ? root->sortingOrder : 0) + order;
+}
+
+Object& DefenseHud() { return UIManagerDefense::instance->Owner(); }
+
+}  // namespace
+
+void TutorialManager::LiftAbove(Object& control, int order) {
+    control.GetOrAdd<Canvas>().sortingOrder = Above(*control.Parent(), order);
+    control.Get<Canvas>()->takesPointer = true;
+}
+
+void TutorialManager::PointAt(Object& control) {
+    const UiRect& rect = control.Ui();
+    InstantiateHelperPointer(control.Parent(), rect.AnchoredPosition() + Vec2{0, rect.Height() * 0.5f},
+                             rect.AnchorMax(), rect.AnchorMin(), Vec3{1});
+}
+
+void TutorialManager::InventoryButtonClone() {
+    CreateBlackScreen(DefenseHud());
+    blackGo->MoveToFirst();
+    Button& clone = *InstantiateCloneButton(UIManagerDefense::_InventoryButton());
+    PointAt(clone.Owner());
+    const UiRect& rect = clone.Owner().Ui();
+    const Vec2 at = rect.AnchoredPosition();
+    ShowHint("tut_hint_witch_inventory", {at.x - rect.Width() * 0.5f, at.y + rect.Height() * 0.5f}, {1, 0}, {1, 0});
+    clone.onClick.Add(this, [this] {
+        DestroyHint();
+        DestroyBlackScreen();
+        CreateBlackScreen(DefenseHud());
+        const Ref<Object> card = Instantiate(CardDraging);
+        Inventory::instance->ShowDragingCard(card);
+        card->Destroy();
+    });
+}
+
+void TutorialManager::SaveButtonClone() {
+    CreateBlackScreen(DefenseHud());
+    Button& clone = *InstantiateCloneButton(UIManagerDefense::_SaveButton());
+    UiRect& rect = clone.Owner().Ui();
+    rect.SetAnchoredPosition({0, rect.AnchoredPosition().y});
+    LiftAbove(clone.Owner(), kCloneOrder);
+    PointAt(clone.Owner());
+    LiftAbove(*helperPointerClone, kCloneOrder);
+    const float w = rect.Width(), h = rect.Height(), y = rect.AnchoredPosition().y;
+    ShowHint("tut_hint_witch_save", {-2 * w, y + h}, {0.5f, 0}, {0.5f, 0});
+    clone.onClick.Add(this, [this] {
+        DestroyHint();
+        DestroyBlackScreen();
+    });
+}
+
+void TutorialManager::ValidateButtonClone() {
+    CreateBlackScreen(DefenseHud());
+    Button& clone = *InstantiateCloneButton(UIManagerDefense::_ValidateButton());
+    LiftAbove(clone.Owner(), kCloneOrder);
+    PointAt(clone.Owner());
+    LiftAbove(*helperPointerClone, kCloneOrder);
+    const UiRect& rect = clone.Owner().Ui();
+    const Vec2 at = rect.AnchoredPosition();
+    ShowHint("tut_hint_witch_validation", {at.x + rect.Width() * 0.5f, at.y + rect.Height() * 0.5f}, {0, 0}, {0, 0});
+    clone.onClick.Add(this, [this] {
+        SubtitleBar::DestroyAll();
+        DestroyHint();
+        DestroyBlackScreen();
+        DestroyScreenSkip();
+    });
+}
+
+void TutorialManager::BackToCastleButtonClone() {
+    CreateBlackScreen(DefenseHud());
+    UIManagerDefense::_EditConstantButtons()->SetActive(true);
+    Button& clone = *InstantiateCloneButton(UIManagerDefense::_BackToCastleButton());
+    // Its own back action asks whether to leave; here the land is left at once.
+    if (clone.onClick.BoundCount() > 0) clone.onClick.SetBoundEnabled(0, false);
+    LiftAbove(clone.Owner(), kCloneOrder);
+    PointAt(clone.Owner());
+    LiftAbove(*helperPointerClone, kCloneOrder);
+    if (CurrentTutorialState == TutorialStates::DefenseDesign) {
+        const UiRect& rect = clone.Owner().Ui();
+        const Vec2 at = rect.AnchoredPosition();
+        ShowHint("tut_hint_witch_castle", {at.x + rect.Width() * 0.5f, at.y - rect.Height()}, {0, 1}, {0, 1});
+    }
+    clone.onClick.Add(this, [this] {
+        UIManagerDefense::OnBackToCastleClickedInTutorial();
+        DestroyBlackScreen();
+        if (CurrentTutorialState == TutorialStates::DefenseDesign) {
+            SetNextState(TutorialStates::IntroducingUpgradeCard);
+            SendAnalytics("ToBattleRoom");
+            DestroyHint();
+        } else if (CurrentTutorialState == TutorialStates::DefenseSuccess) {
+            SetNextStateAndNextStep(TutorialStates::ThirdAttack, 1, "Defense_Success");
+        }
+    });
+}
+
+void TutorialManager::DelayBeforeClickOnAttackSingle() {
+    if (!singleAttackButton) return;
+    Button& clone = *InstantiateCloneButton(singleAttackButton);
+    if (clone.Owner().ChildCount() > 0) clone.Owner().Child(0).GetOrAdd<SetLocalizeFont>();
+    PointAt(clone.Owner());
+    if (Preferences::Has("single2_tut")) return;
+    Preferences::SetInt("single2_tut", 1);
+    clone.onClick.Add(this, [] { Analytics::TutorialCompeleted("Single2_Started"); });
+}
+
+Ref<Button> TutorialManager::CastleWitchButtonClone(Ref<Button> witchButton) {
+    if (witchButtonClone) witchButtonClone->Owner().Destroy();
+    DestroyCloneHelperPointer();
+    witchButtonClone = InstantiateCloneButton(witchButton);
+    witchButtonClone->Owner().Ui().SetAnchoredPosition({0, -35});
+    PointAt(witchButtonClone->Owner());
+    return witchButtonClone;
+}
+
+void TutorialManager::SelectRoom(bool animatorSetTrigger, const std::string& trigger, bool openConstruction,
+                                 bool witchRoom, bool fastOpenDoor) {
+    if (animatorSetTrigger) {
+        if (const Ref<WitchManager> witch = Object::FindByType<WitchManager>()) witch->myAnimator->SetTrigger(trigger);
+        return;
+    }
+    Castle& castle = *Castle::instance;
+    const Ref<Room> room = witchRoom ? castle.witchRoom : castle.goldMine;
+    if (openConstruction) {
+        fastOpenDoor ? room->OpenFastConstructionVisual() : room->OpenConstructionVisual();
+        if (witchRoom) {
+            if (const Ref<BoxCollider> box = room->Owner().GetInChildren<BoxCollider>()) box->SetEnabled(false);
+        }
+        return;
+    }
+    castle.RoomSelect(room);
+    if (witchRoom) {
+        if (const Ref<BoxCollider> box = room->Owner().GetInChildren<BoxCollider>()) box->SetEnabled(true);
+    }
+}
+
+void TutorialManager::BeforeCompletionOfTraining() {
+    const Ref<Object> attack = OverlayButtons::Instance->Owner().Find("Attack Button");
+    if (!attack || !ZorvCenter::Instance) return;
+    const Ref<Button> online = ZorvCenter::_OnlineAttackButton();
+    online->onClick.Add(this, [this] {
+        DestroyCloneHelperPointer();
+        ProcessState();
+    });
+    Button& button = *attack->Get<Button>();
+    button.onClick.Add(this, [this, online] {
+        DestroyCloneHelperPointer();
+        if (online) PointAt(online->Owner());
+    });
+    PointAt(*attack);
+}
+
+}  // namespace zorvers

@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include "core/ui/dialog_message.h"
+#include "core/ui/localize_text.h"
+#include "platform/services/outside.h"
+#include "run/attack_journey.h"
+#include "shop_social/dialog_leader_board.h"
+#include "shop_social/notifications.h"
+
+namespace zorvers {
+namespace {
+
+auto Purse() { return std::tuple{UserData::GetPlayerGold(), UserData::GetPlayerGem(), UserData::Key()}; }
+
+template <class Item>
+std::vector<Ref<Item>> RowsOf(const Object& content) {
+    std::vector<Ref<Item>> rows;
+    for (const Ref<Object>& row : content.Children()) rows.push_back(row->Get<Item>());
+    return rows;
+}
+
+class BattleLog : public AttackJourney {
+protected:
+    static std::vector<Ref<NotificationItem>> Defenses() {
+        return RowsOf<NotificationItem>(*Notifications::instance->Contents[0]);
+    }
+    void OpenLog() {
+        game.Tap("Notifications Button");
+        game.Until("the defenses", [] { return !Defenses().empty(); });
+        game.Wait(1);
+    }
+};
+
+TEST_F(BattleLog, ADefenseIsShownOnReturnThenReplayedAndAvenged) {
+    const std::string defender = Defenders(1)[0];
+    const std::string attacker = UserData::GetPlayerName();
+    Win(defender);
+
+    game.Restart("player");
+    game.Until("the new defenses", [] { return Notifications::instance->NewDefensesOnly(); });
+    game.Wait(1);
+    ASSERT_THAT(Defenses(), testing::SizeIs(1));
+    EXPECT_EQ(Defenses()[0]->OpponentName->GetText(), attacker);
+    EXPECT_THAT(Notifications::instance->TxtCups->GetText(), testing::StartsWith("-"));
+    game.Tap("Notifications/Close");
+    game.Wait(1);
+    EXPECT_TRUE(UserData::GetNewDefenses().empty());
+
+    OpenLog();
+    ASSERT_THAT(Defenses(), testing::SizeIs(1));
+    // The attacker reached the bank.
+    EXPECT_EQ(
+        std::ranges::count_if(Defenses()[0]->PercentStars, [](const Ref<Object>& star) { return star->Active(); }), 3);
+    game.Tap("DefenseRow/Replay");
+    game.UntilScene("DefenseEditor");
+    EXPECT_EQ(Database::PlayerMode, PlayerMode::Replay);
+
+    game.Restart("player");
+    const auto purse = Purse();
+    OpenLog();
+    game.Tap("DefenseRow/Revenge");
+    game.Tap("ElixirToHealth/RevengeAttack");
+    game.UntilScene("DefenseEditor");
+    EXPECT_EQ(Land().User.name, attacker);
+    game.Restart("player");
+    EXPECT_EQ(Purse(), purse);
+}
+
+TEST(News, OnlyAWebAddressIsOpenedAndATappedNoticeStaysSeen) {
+    Playtest game{{.veteran = true}};
+    game.Wait(2);
+    game.Tap("Notifications Button");
+    game.Wait(1);
+    const std::vector<notificationClass> notices{
+        {71, 0, "Public", 0, "log_news", "no_messages", "https://example.com/news", 60},
+        {72, 0, "Private", 0, "log_news", "loading", "javascript:alert(1)", 60},
+        {73, 600, "Defense", 0, "Lose", "Grumble", "", 60},
+    };
+    Notifications::instance->Init(notices);
+    game.Wait(1.5f);
+    const auto news = RowsOf<NotificationItem>(*Notifications::instance->Contents[2]);
+    ASSERT_THAT(news, testing::SizeIs(2));
+    EXPECT_TRUE(game.Sees("log_news List")) << "the first notice chose the tab";
+
+    game.Tap("\"no_messages\"");
+    game.Tap("\"news_open\"");
+    game.Tap("\"loading\"");
+    game.Wait(1);
+    EXPECT_FALSE(DialogMessage::IsShow());
+    EXPECT_THAT(Outside::Requests(OutsideService::Browser), testing::ElementsAre("https://example.com/news"));
+
+    EXPECT_TRUE(news[0]->Seen());
+    Notifications::instance->Init(notices);
+    game.Wait(0.5f);
+    const auto again = RowsOf<NotificationItem>(*Notifications::instance->Contents[2]);
+    EXPECT_TRUE(again[0]->Seen()) << "a public notice remembers its tap";
+    EXPECT_FALSE(again[1]->Seen()) << "a private one is as the server reports it";
+}
+
+class LeaderBoard : public testing::Test {
+protected:
+    static std::vector<Ref<BoardItem>> Rows(BoardType type) {
+        return RowsOf<BoardItem>(*DialogLeaderBoard::instance->BoardContent[static_cast<int>(type)]);
+    }
+    void Open() {
+        game.Tap("Leaderboard Button");
+        game.Until("the league's board", [] { return !Rows(BoardType::League).empty(); });
+        game.Wait(2);
+    }
+
+    Playtest game{{.veteran = true}};
+};
+
+TEST_F(LeaderBoard, BoardsComeOnceAndAListedPlayersLandOpens) {
+    game.Wait(2);
+    const auto purse = Purse();
+    Open();
+    const auto league = Rows(BoardType::League);
+    ASSERT_THAT(league, testing::Not(testing::IsEmpty()));
+    for (int i = 0; i < std::ssize(league); ++i) EXPECT_EQ(league[i]->Rank->GetText(), std::to_string(i + 1));
+
+    game.Tap("DialogLeaderBoard/Close");
+    game.Wait(1);
+    Open();
+    EXPECT_EQ(Rows(BoardType::League), league) << "the same rows, asked for once";
+
+    game.Tap("OverallTab");
+    game.Until("the overall board", [] { return !Rows(BoardType::Overall).empty(); });
+    const auto overall = Rows(BoardType::Overall);
+    game.Tap("LeagueTab");
+    game.Tap("OverallTab");
+    game.Wait(1);
+    EXPECT_EQ(Rows(BoardType::Overall), overall);
+
+    const auto own = std::ranges::find(overall, UserData::GetUserID(), &BoardItem::userID);
+    ASSERT_NE(own, overall.end());
+    game.Tap(fmt::format("\"{}\"", (*own)->Name->GetText()));
+    game.Until("\"own_land\"");
+    game.Tap("\"ok\"");
+    game.Wait(1);
+
+    const auto other =
+        std::ranges::find_if(overall, [](const Ref<BoardItem>& row) { return row->userID != UserData::GetUserID(); });
+    const std::string name = (*other)->Name->GetText();
+    game.Tap(fmt::format("\"{}\"", name));
+    game.UntilScene("DefenseEditor");
+    EXPECT_EQ(Attack::instance->SelectedLandToAttack->User.name, name);
+
+    game.Restart();
+    EXPECT_EQ(Purse(), purse);
+}
+
+TEST_F(LeaderBoard, TwoRequestsBeforeTheReplyFillTheBoardOnce) {
+    game.Wait(2);
+    Open();
+    const std::size_t count = Rows(BoardType::League).size();
+    game.Restart();
+    game.Wait(2);
+    DialogLeaderBoard::instance->LeaderBoardClicked();
+    DialogLeaderBoard::instance->LeaderBoardClicked();
+    game.Wait(3);
+    EXPECT_EQ(Rows(BoardType::League).size(), count);
+}
+
+}  // namespace
+}  // namespace zorvers

@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "playtest/playtest.h"
+#include "playtest/targets.h"
+#include "shop_social/global_chat.h"
+
+namespace zorvers {
+namespace {
+
+class SocialScreens : public testing::TestWithParam<Language> {};
+
+/// Every text of the three screens fits, has its glyphs and is translated.
+TEST_P(SocialScreens, ShowTheirTextsWhole) {
+    Playtest game{{.screenSize = {1024, 768}, .language = GetParam(), .veteran = true}};
+    game.Wait(2);
+    game.Tap("OverlayButtons/Chat Button");
+    game.Tap("InputMessage");
+    game.Type("Hello! سلام");
+    game.Tap("SendButton");
+    game.Tap("ShareButton");
+    game.Wait(1);
+    EXPECT_THAT(TextFaults(), testing::IsEmpty()) << "share";
+    game.Tap("ShareLandCode");
+    game.Wait(1);
+    EXPECT_THAT(TextFaults(), testing::IsEmpty()) << "chat";
+    game.Tap("StickersButton");
+    game.Wait(1);
+    EXPECT_THAT(TextFaults(), testing::IsEmpty()) << "stickers";
+    game.PressKey(Key::Escape);
+    game.Wait(0.5f);
+    game.PressKey(Key::Escape);
+    game.Wait(1);
+
+    game.Tap("Leaderboard Button");
+    game.Wait(2);
+    EXPECT_THAT(TextFaults(), testing::IsEmpty()) << "leaderboard";
+    game.Tap("DialogLeaderBoard/Close");
+    game.Wait(1);
+    game.Tap("Notifications Button");
+    game.Wait(2);
+    EXPECT_THAT(TextFaults(), testing::IsEmpty()) << "battle log";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SocialScreens,
+                         testing::Values(Language::English, Language::Local, Language::Arabic));
+
+}  // namespace
+}  // namespace zorvers

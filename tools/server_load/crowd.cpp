@@ -1,0 +1,223 @@
+#include "crowd.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/link/frame.h"
+
+namespace zorvers::load {
+namespace {
+
+using link::Frame;
+using link::FrameKind;
+using link::Params;
+using Clock = std::chrono::steady_clock;
+
+constexpr timeval kPatience{10, 0};
+
+bool IsPush(const std::string& name) {
+    return name == "onlines" || name == "global_message" || name == "KickedFromChat";
+}
+
+/// One blocking connection that speaks the game's frames.
+class Line {
+public:
+    Line(const std::string& host, int port) {
+        addrinfo hints{.ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
+        addrinfo* found = nullptr;
+        if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
+            throw std::runtime_error("unknown host " + host);
+        }
+        handle = socket(AF_INET, SOCK_STREAM, 0);
+        setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &kPatience, sizeof kPatience);
+        const int yes = 1;
+        setsockopt(handle, IPPROTO_TCP, 1 /* TCP_NODELAY */, &yes, sizeof yes);
+        const int connected = connect(handle, found->ai_addr, found->ai_addrlen);
+        freeaddrinfo(found);
+        if (connected != 0) throw std::runtime_error("cannot connect");
+    }
+    Line(const Line&) = delete;
+    ~Line() { close(handle); }
+
+    void Send(const Frame& frame) {
+        const std::string bytes = link::Encode(frame);
+        if (send(handle, bytes.data(), bytes.size(), MSG_NOSIGNAL) != std::ssize(bytes)) {
+            throw std::runtime_error("connection lost");
+        }
+    }
+
+    /// The next frame that is not pushed to everyone.
+    Frame Await() {
+        for (;;) {
+            while (auto frame = reader.Next()) {
+                if (frame->kind != FrameKind::Extension || !IsPush(frame->name)) return std::move(*frame);
+            }
+            char chunk[16384];
+            const ssize_t size = recv(handle, chunk, sizeof chunk, 0);
+            if (size <= 0) throw std::runtime_error("connection lost");
+            reader.Feed({chunk, static_cast<std::size_t>(size)});
+        }
+    }
+
+private:
+    int handle = -1;
+    link::FrameReader reader;
+};
+
+bool Join(Line& line, const std::string& user, const std::string& password, const std::string& zone) {
+    line.Send({FrameKind::Login, zone, {{"user", user}, {"password", password}}});
+    return line.Await().kind == FrameKind::Login;
+}
+
+/// A player who goes round the castle and attacks, as fast as a person taps.
+class Player {
+public:
+    Player(const Settings& settings, const Credentials& account, unsigned seed)
+        : settings(settings), line(settings.host, settings.port), random(seed) {
+        if (!Join(line, account.username, account.password, "DefenseZone")) throw std::runtime_error("login refused");
+    }
+
+    void Play(Clock::time_point until) {
+        id = Ask("UserData").Object("user").Int("id");
+        while (Clock::now() < until) Round();
+    }
+
+    Timings timings;
+
+private:
+    Params Ask(const std::string& extension, const char* key = "", const char* command = "", Params request = {}) {
+        if (*key) request.Put(key, command);
+        const auto sent = Clock::now();
+        line.Send({FrameKind::Extension, extension, std::move(request)});
+        Frame reply = line.Await();
+        const auto taken = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - sent);
+        timings.byRequest[*command ? command : extension].push_back(static_cast<long>(taken.count()));
+        if (reply.params.Has("error") && reply.params.String("error") != "none") {
+            ++timings.refusals[std::string(*command ? command : extension) + ": " + reply.params.String("error")];
+        }
+        std::this_thread::sleep_for(
+            std::uniform_int_distribution<long>(settings.thinkMin.count(), settings.thinkMax.count())(random) *
+            std::chrono::milliseconds(1));
+        return std::move(reply.params);
+    }
+
+    Params Act(const char* action, Params request = {}) {
+        return Ask("AttackAction", "action", action, std::move(request));
+    }
+
+    int ChooseTarget(const Params& candidates) {
+        if (candidates.Has("candidateIDs") && random() % 2 == 0) {
+            const auto& users = candidates.Ints("candidateIDs");
+            return users[random() % users.size()];
+        }
+        if (candidates.Has("botMaps") && !candidates.Array("botMaps").empty()) {
+            const auto& bots = candidates.Array("botMaps");
+            return bots[random() % bots.size()].Int("id");
+        }
+        return 0;
+    }
+
+    void Round() {
+        Ask("CastleData");
+        Ask("UnlockChest", "CMD", "GetDailyChests");
+        Ask("Shop", "CMD", "GetOffers");
+        Ask("Notifications", "action", "NotificationList");
+        Ask("DefenseData", "CMD", "GetData", {{"user_land_id", id}});
+        const int target = ChooseTarget(Act("CandidateDefenders", {{"group_index", 0}}));
+        if (target == 0) return;
+        const Params view = Act("NextCandidateLand", {{"candidate_user_id", target}});
+        if (view.String("error") != "none") return;
+        Act("StartAttack", {{"action_id", view.Int("actionID")}, {"candidate_land_id", target}});
+        for (const Params& item : view.Array("otherUserItems")) {
+            if (random() % 4 == 0) Act("AttackerHit", {{"land_item_id", item.Int("id")}});
+        }
+        if (random() % 2 == 0) {
+            Act("AttackerDeath", {{"x_pos", 20}, {"y_pos", 3}, {"deathCauseID", 101}, {"replay", Recording()}});
+            Act("FinishAttack", {{"reached_bank", false}});
+        } else {
+            Act("FinishAttack", {{"reached_bank", true}, {"attack_data", Recording()}});
+        }
+        if (random() % 5 == 0) {
+            Ask("Chat", "CMD", "SendGlobalMessage", {{"type", "Message"}, {"message", "Who wants a rematch?"}});
+        }
+        if (random() % 10 == 0) {
+            Ask("Statistics", "CMD", "Profile");
+            Ask("Statistics", "CMD", "CupsLeaderboard");
+            Ask("Statistics", "CMD", "LeagueLeaderboard", {{"league", 1}});
+        }
+        Ask("Ping");
+    }
+
+    /// About the size of a packed run of half a minute.
+    std::string Recording() { return std::string(6000, static_cast<char>('A' + random() % 26)); }
+
+    const Settings& settings;
+    Line line;
+    std::mt19937 random;
+    int id = 0;
+};
+
+}  // namespace
+
+std::vector<Credentials> SignUp(const Settings& settings, int count) {
+    std::vector<Credentials> accounts;
+    for (int device = 0; device < count; ++device) {
+        Line line(settings.host, settings.port);
+        const std::string name = "load-device-" + std::to_string(std::random_device()()) + "-" + std::to_string(device);
+        if (!Join(line, name, "-1", "SignupZone")) throw std::runtime_error("the sign-up zone refused");
+        line.Send({FrameKind::Extension, "Signup", {{"CMD", "CheckDevice"}, {"lang", "English"}}});
+        const Params reply = line.Await().params;
+        accounts.push_back({reply.String("username"), reply.String("password")});
+        if (!settings.debugVeteran) continue;
+        Line game(settings.host, settings.port);
+        if (!Join(game, accounts.back().username, accounts.back().password, "DefenseZone")) {
+            throw std::runtime_error("login refused");
+        }
+        game.Send({FrameKind::Extension, "Debug", {{"CMD", "Debug_Veteran"}}});
+        if (game.Await().params.String("error") != "none") {
+            throw std::runtime_error("the server does not allow the developer commands");
+        }
+    }
+    return accounts;
+}
+
+Timings Play(const Settings& settings, const std::vector<Credentials>& accounts) {
+    Timings total;
+    std::mutex merging;
+    const auto until = Clock::now() + settings.duration;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < settings.players; ++i) {
+        threads.emplace_back([&, i] {
+            Timings own;
+            try {
+                Player player(settings, accounts.at(i), static_cast<unsigned>(i));
+                try {
+                    player.Play(until);
+                } catch (const std::exception&) {
+                    ++player.timings.lostConnections;
+                }
+                own = std::move(player.timings);
+            } catch (const std::exception&) {
+                ++own.lostConnections;
+            }
+            const std::lock_guard lock(merging);
+            for (auto& [name, spans] : own.byRequest) {
+                auto& all = total.byRequest[name];
+                all.insert(all.end(), spans.begin(), spans.end());
+            }
+            for (const auto& [phrase, count] : own.refusals) total.refusals[phrase] += count;
+            total.lostConnections += own.lostConnections;
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    return total;
+}
+
+}  // namespace zorvers::load
