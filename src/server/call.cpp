@@ -8,7 +8,7 @@ namespace zorvers::server {
 namespace {
 
 /// Far more than play at once; the rest are read again when they are needed.
-constexpr std::size_t kRememberedAccounts = 20000;
+constexpr std::size_t kRememberedAccounts = 5000;
 
 }  // namespace
 

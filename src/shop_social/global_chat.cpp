@@ -13,6 +13,7 @@
 #include "core/ui/kit/kit.h"
 #include "core/ui/tween.h"
 #include "net/service.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/time.h"
 #include "shop_social/message_item.h"
@@ -62,9 +63,21 @@ void GlobalChat::OnCreate() {
 }
 
 void GlobalChat::OnStart() {
-    if (const Ref<Object> rules = Instantiate(RuleMessageObject, ChatPanel)) rules->Get<MessageItem>()->Init();
+    MakeRulesRow();
+    // A change of language reloads the start-up scene, which does not build the panel again.
+    Scenes::loaded.Add(this, [this](const std::string&) {
+        if (LocalizationManager::GetCurrentLanguage() != rulesLanguage) MakeRulesRow();
+    });
     for (std::size_t i = 1; i < StickerToggles.size(); ++i) StickerToggles[i]->Owner().SetActive(false);
     Owner().SetActive(false);
+}
+
+void GlobalChat::MakeRulesRow() {
+    if (rulesRow) rulesRow->Destroy();
+    rulesRow = Instantiate(RuleMessageObject, ChatPanel);
+    rulesRow->MoveToFirst();
+    rulesRow->Get<MessageItem>()->Init();
+    rulesLanguage = LocalizationManager::GetCurrentLanguage();
 }
 
 void GlobalChat::OnUpdate() {
@@ -112,8 +125,10 @@ void GlobalChat::OnNewMessageRecieved(const messageClass& message) {
     auto item = row->Get<MessageItem>();
     item->Init(message);
     messageList.push_back(item);
-    if (message.type != ChatType::LandCode && message.name == UserData::GetPlayerName())
-        Tween::scale(row, 0.2f, Vec3{0}, Vec3{1});
+    const bool mine = message.type != ChatType::LandCode && message.name == UserData::GetPlayerName();
+    if (mine) Tween::scale(row, 0.2f, Vec3{0}, Vec3{1});
+    // Another player's word is heard while the panel is open.
+    if (!mine && isOpen) AudioManager::PlaySoundSingle("ChatMessage");
     ++newMessageCount;
     if (Owner().Active()) ScrollToNewest();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/enums.h"
 #include "core/data/records.h"
 #include "core/ui/holders.h"
 #include "platform/scene/component.h"
@@ -89,6 +90,7 @@ private:
     void OnUpdate() override;
     void _Show();
     void _Hide();
+    void MakeRulesRow();
     void CheckStickersState();
     void LoadLastSelectedStickers();
     void TogglesReposition();
@@ -107,6 +109,8 @@ private:
     int reportsLeft = reportsAvailable;
     int selectedStickerID = 0, requiredGemBuySticker = 0;
     Ref<Tween> deactivation;
+    Ref<Object> rulesRow;
+    Language rulesLanguage = Language::English;
 };
 
 }  // namespace zorvers

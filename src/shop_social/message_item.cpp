@@ -56,6 +56,8 @@ void MessageItem::Init() {
     if (!LocalizationManager::RightToLeft) {
         TxtMessage->alignment = anchor::kLeft;
         TxtMessage->lineSpacing = 1.3f;
+    } else {
+        TxtMessage->alignment = anchor::kRight;
     }
     Icon->sprite = Database::GetLeagueIcon(kRulesLeague);
     FitLines();
@@ -140,6 +142,7 @@ std::string StickerAnimation::PicturePath(int pack, int index) {
 }
 
 void StickerAnimation::Play(int index) {
+    if (playing >= 0) AudioManager::PlaySoundSingle("StickerBoing");
     playing = index;
     picture->sprite = Sprite::Load(PicturePath(pack, index));
     Object& art = picture->Owner();

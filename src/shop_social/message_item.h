@@ -53,10 +53,12 @@ public:
     static std::string PicturePath(int pack, int index);
 
     void Play(int index);
+    /// Plays the same sticker again, with its sound.
     void Replay() { Play(playing); }
 
 private:
-    int playing = 0;
+    /// None before the first playing, which is silent because it comes with the row.
+    int playing = -1;
 };
 
 }  // namespace zorvers

@@ -82,6 +82,8 @@ const Template defenseRow{"Prefabs/BattleLog/DefenseRow", [](Object& row) { Buil
 const Template attackRow{"Prefabs/BattleLog/AttackRow", [](Object& row) { BuildResultRow(row, false); }};
 const Template newsRow{"Prefabs/BattleLog/NewsRow", BuildNewsRow};
 
+}  // namespace
+
 void BuildBattleLog(Object& screen) {
     const DialogParts frame = Dialog(screen, "Notifications", "defense", {1500, 920});
     auto& log = frame.Add<Notifications>();
@@ -111,14 +113,6 @@ void BuildBattleLog(Object& screen) {
     }
     log.rowTemplates = {"Prefabs/BattleLog/DefenseRow", "Prefabs/BattleLog/AttackRow", "Prefabs/BattleLog/NewsRow"};
     log.ConnectingIndicator = social::WaitingMark(frame.panel.Owner());
-}
-
-}  // namespace
-
-void BuildSocialDialogs() {
-    Object& screen = Screen("Social Dialogs", kDialogOrder);
-    BuildBattleLog(screen);
-    BuildLeaderBoard(screen);
 }
 
 }  // namespace zorvers

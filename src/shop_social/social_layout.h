@@ -9,6 +9,7 @@ void BuildGlobalChat();
 /// The battle log and the leaderboards of the castle.
 void BuildSocialDialogs();
 
+void BuildBattleLog(Object& screen);
 void BuildLeaderBoard(Object& screen);
 
 /// Parts that the social screens share.

@@ -185,6 +185,25 @@ TEST_F(Defense, ALandIsReleasedHoweverItsVisitorLeaves) {
     EXPECT_GT(player.Fetch().cups, holdings.cups);
 }
 
+TEST_F(Defense, ADefenderWhoComesOnlineDuringAnAttackCannotCollectWhatItTook) {
+    Player attacker(Port(), Veteran());
+    attacker.Attack(land);
+    server->AdvanceClock(3h);
+    Player player(Port(), owner);
+    const int elixir = player.Fetch().elixir;
+    const auto rooms = player.Castle().Array("userRoomActions");
+    const auto mine =
+        std::ranges::find(rooms, "ElixirMine", [](const Params& room) { return room.String("room_kind"); });
+    const int shown = mine->Int("remaining_amount");
+    const Params result = attacker.Finish(true);
+    const int taken = result.Int("defender_elixir_room");
+    ASSERT_GT(taken, 1);
+    player.Do("Collect", "CollectRoomResources", {{"room_kind", "ElixirMine"}, {"room_key", 1}});
+    const int gained = player.Fetch().elixir + result.Int("defender_elixir_bank") - elixir;
+    EXPECT_GE(gained, shown - taken);
+    EXPECT_LE(gained, shown - taken + 1);
+}
+
 TEST_F(Defense, AFriendlyAttackMovesNothing) {
     Player player(Port(), owner), visitor(Port(), Veteran());
     const Holdings before = visitor.Fetch();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "castle/castle.h"
+#include "castle/room.h"
 #include "core/data/user_data.h"
 #include "core/ui/localize_text.h"
 #include "platform/ui/image.h"
@@ -33,6 +35,8 @@ protected:
         game.Wait(2);
         game.Tap("OverlayButtons/Chat Button");
         game.Until("the open chat", [] { return TheChat().IsOpen(); });
+        // Until it has slid in.
+        game.Wait(0.5f);
     }
     void Send(const std::string& text) {
         game.Tap("InputMessage");
@@ -144,6 +148,29 @@ TEST_F(Chat, AReportCountsOnItsReplyAndTheFourthIsRefused) {
     EXPECT_EQ(TheChat().ReportsLeft(), 0);
 }
 
+TEST_F(Chat, ASwearerIsWarnedThenKickedAndTheChatStaysShut) {
+    ChatPeer peer{game.Server()};
+    Open();
+    for (const char* text : {"oh shit", "shit again", "what the shit"}) {
+        ASSERT_TRUE(TheChat().IsOpen());
+        game.Tap("InputMessage");
+        game.Type(text);
+        game.Tap("SendButton");
+        game.Until("\"dont_swear\"");
+        game.Tap("\"ok\"");
+        game.Wait(1);
+    }
+    // The third strike's kick has closed the panel.
+    EXPECT_FALSE(TheChat().IsOpen());
+    EXPECT_THAT(peer.Heard(), testing::IsEmpty());
+
+    game.Tap("OverlayButtons/Chat Button");
+    game.Until("\"kicked\"");
+    game.Tap("\"ok\"");
+    game.Wait(1);
+    EXPECT_FALSE(TheChat().IsOpen());
+}
+
 TEST_F(Chat, RepeatsAndFloodsAreRefusedWithoutSending) {
     ChatPeer peer{game.Server()};
     Open();
@@ -161,12 +188,20 @@ TEST_F(Chat, RepeatsAndFloodsAreRefusedWithoutSending) {
     game.Tap("ShareLandCode");
     game.Until("\"share_limit\"");
     game.Tap("\"ok\"");
-    EXPECT_THAT(peer.Heard(), SizeIs(2));
+
+    for (int sticker = 0; sticker < 2; ++sticker) {
+        game.Tap("StickersButton");
+        game.Tap("Sticker1");
+        game.Wait(1);
+    }
+    game.Until("\"repeat_message\"");
+    game.Tap("\"ok\"");
+    EXPECT_THAT(peer.Heard(), SizeIs(3));
 
     // A different text in between lifts the refusal.
     Send("Or a friendly run?");
     Send("Anyone up for a raid?");
-    EXPECT_THAT(peer.Heard(), SizeIs(4));
+    EXPECT_THAT(peer.Heard(), SizeIs(5));
 }
 
 /// Another player's device wrote these; the server passes texts on as they are.
@@ -202,6 +237,33 @@ TEST_F(Chat, RowsTrustNothingInAnotherPlayersPayload) {
         if (c.attackable) game.Tap("ElixirToHealth/Close");
         game.Wait(0.5f);
     }
+}
+
+TEST_F(Chat, ATapBesideThePanelClosesItAndReachesNoRoom) {
+    Open();
+    const Vec2 screen = Engine::ScreenSize();
+    game.TapAt({screen.x * 0.78f, screen.y * 0.5f});
+    game.Wait(1);
+    EXPECT_TRUE(TheChat().IsOpen()) << "the parchment is part of the panel";
+    // Over the castle's rooms.
+    game.TapAt({screen.x * 0.4f, screen.y * 0.5f});
+    game.Wait(1);
+    EXPECT_FALSE(TheChat().IsOpen());
+    EXPECT_FALSE(Castle::SelectedRoom);
+}
+
+TEST_F(Chat, TextRowsGrowByWholeLines) {
+    Open();
+    TheChat().OnNewMessageRecieved({7, "Bard", "Short", 10, "Message"});
+    const float rowHeight = Last().Owner().Ui().Height(), lineHeight = Last().TxtMessage->Owner().Ui().Height();
+    TheChat().OnNewMessageRecieved(
+        {7, "Bard", "A verse that runs on and on over the castle walls, past the moat and the mill, and home", 10,
+         "Message"});
+    const float lines = std::round(Last().TxtMessage->Owner().Ui().Height() / lineHeight);
+    EXPECT_GE(lines, 2);
+    EXPECT_FLOAT_EQ(Last().TxtMessage->Owner().Ui().Height(), lineHeight * lines);
+    EXPECT_FLOAT_EQ(Last().Owner().Ui().Height(), rowHeight + lineHeight * (lines - 1));
+    EXPECT_THAT(Last().TxtMessage->LineStarts(Last().TxtMessage->GetText()), SizeIs(static_cast<std::size_t>(lines)));
 }
 
 TEST_F(Chat, TheFiftyFirstMessageRemovesTheOldestAndTheRulesStayOnTop) {

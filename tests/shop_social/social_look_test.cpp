@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/services/localization_manager.h"
+#include "core/ui/localize_text.h"
 #include "playtest/playtest.h"
 #include "playtest/targets.h"
 #include "shop_social/global_chat.h"
+#include "shop_social/message_item.h"
 
 namespace zorvers {
 namespace {
@@ -39,6 +42,24 @@ TEST_P(SocialScreens, ShowTheirTextsWhole) {
     game.Tap("Notifications Button");
     game.Wait(2);
     EXPECT_THAT(TextFaults(), testing::IsEmpty()) << "battle log";
+}
+
+/// The chat outlives the start-up scene that a change of language reloads.
+TEST(SocialLanguage, TheChatFollowsAChangeOfLanguage) {
+    Playtest game{{.veteran = true}};
+    game.Wait(2);
+    GlobalChat::instance->OnNewMessageRecieved({7, "Bard", "Hello", 10, "Message"});
+    LocalizationManager::instance->SetLanguage(static_cast<int>(Language::Local));
+    game.UntilScene("Castle");
+    game.Wait(2);
+    game.Tap("OverlayButtons/Chat Button");
+    game.Wait(1);
+    EXPECT_THAT(TextFaults(), testing::IsEmpty());
+    EXPECT_TRUE(game.Sees("\"chat_rules\""));
+    EXPECT_TRUE(game.Sees("\"Hello\""));
+    const MessageItem& rules = *GlobalChat::instance->ChatPanel->Children().front()->Get<MessageItem>();
+    EXPECT_EQ(rules.TxtMessage->alignment, anchor::kRight) << "laid out afresh for a right-to-left language";
+    EXPECT_EQ(rules.TxtMessage->font, &LocalizationManager::GetCurrentFont());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SocialScreens,

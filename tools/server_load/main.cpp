@@ -71,6 +71,7 @@ int main(int argc, char** argv) try {
     settings.thinkMax = std::chrono::milliseconds(std::max(thinkMin, thinkMax));
 
     std::optional<server::Server> embedded;
+    bool ownFolder = false;
     if (port) {
         settings.port = *port;
         settings.debugVeteran = true;
@@ -78,10 +79,11 @@ int main(int argc, char** argv) try {
         if (dataFolder.empty()) {
             std::string pattern = (std::filesystem::temp_directory_path() / "zorvers-load-XXXXXX").string();
             dataFolder = mkdtemp(pattern.data());
+            ownFolder = true;
         }
         embedded.emplace(server::Options{.dataFolder = dataFolder});
         settings.port = embedded->Port();
-        fmt::print("Server started in {}\n", dataFolder);
+        if (!ownFolder) fmt::print("Server started in {}\n", dataFolder);
     }
     const auto accounts = load::SignUp(settings, settings.players + offline);
     if (embedded) {
@@ -91,6 +93,8 @@ int main(int argc, char** argv) try {
     std::fflush(stdout);
     load::Timings timings = load::Play(settings, accounts);
     Report(timings, settings);
+    embedded.reset();
+    if (ownFolder) std::filesystem::remove_all(dataFolder);
     return timings.lostConnections == 0 ? 0 : 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "zorvers-server-load: {}\n", error.what());

@@ -10,6 +10,8 @@ namespace {
 
 /// The client adds up frame times in single precision and may be this much of a key ahead.
 constexpr double kKeyDrift = 0.05;
+/// The same for the elixir mine, which the client rounds to whole units.
+constexpr double kMineDrift = 0.5;
 
 void ShowRoomsOnce(Call& call) {
     if (call.session.mine.at == 0) ShowRooms(call);
@@ -26,7 +28,9 @@ Params CollectRoomResources(Call& call) {
     if (call.in.String("room_kind") != "ElixirMine") return reply.Put("error", "not valid room_id");
     ShowRoomsOnce(call);
     Account& me = call.Me();
-    EarnElixir(me, call.tables, rules::RoundToInt(static_cast<float>(ShownAmount(call.session.mine, call.now))));
+    // The mine only ever holds less than was shown if an attack took from it since, and that elixir is gone.
+    const double shown = std::min(ShownAmount(call.session.mine, call.now), me.mineElixir + kMineDrift);
+    EarnElixir(me, call.tables, rules::RoundToInt(static_cast<float>(shown)));
     me.mineElixir = 0;
     Empty(call.session.mine, call.now);
     return reply;
