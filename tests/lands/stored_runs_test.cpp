@@ -45,8 +45,8 @@ TEST_P(StoredRun, ReachesTheBankInTimeWithTheHealthOfItsAttacker) {
     EXPECT_GT(run.health, 0);
     EXPECT_LE(run.frames, land.seconds * 60);
 
-    // What the land tells attackers comes from this run. Another program, as the solver is, may see it a hair apart
-    // where a chain swings, so the points need only lie close.
+    // What the land tells attackers comes from this run. The points need only lie close: a change elsewhere in the game
+    // may move a run by a hair without making the land any less passable.
     const server::Params stored = server::ParseJson(server::ReadFile(land.Beside(".run.json")));
     EXPECT_NEAR(stored.Int("time"), run.Seconds(), 1.5);
     const server::Params path = stored.Object("path");
