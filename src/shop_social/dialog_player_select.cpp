@@ -29,7 +29,15 @@ namespace zorvers {
 namespace {
 
 constexpr float kSideDepth = 3;
-const Color kSideTint = Rgb(0x8c8c96);
+const Color kSideTint = Rgb(0xb4b4bc);
+/// Blended over the heroes at the side, so that they read grey and not merely darker.
+const Color kSideVeil = Rgb(0x4a4a56).WithAlpha(0.5f);
+
+/// Gray at the side, in full colour in front.
+void Shade(Object& hero, bool inFront) {
+    TintTree(hero, inFront ? kWhite : kSideTint);
+    FlashTree(hero, inFront ? kClear : kSideVeil);
+}
 
 int Wrapped(int index, int count) { return ((index % count) + count) % count; }
 
@@ -40,7 +48,7 @@ void DialogPlayerSelect::OnCreate() {
     for (int i = 0; i < heroCount && i < HeroesHolder->ChildCount(); ++i) {
         heroes[i] = HeroesHolder->Child(i);
         heroesAnimator[i] = heroes[i]->GetInChildren<Animator>();
-        TintTree(*heroes[i], kSideTint);
+        Shade(*heroes[i], false);
     }
     InfoHolder->SetActive(false);
 }
@@ -64,7 +72,7 @@ void DialogPlayerSelect::Show() {
 
 void DialogPlayerSelect::Reset() {
     inMove = false;
-    for (const Ref<Object>& hero : heroes) TintTree(*hero, kSideTint);
+    for (const Ref<Object>& hero : heroes) Shade(*hero, false);
     currentHero = UserData::GetHero();
     currentHeroIndex = std::clamp(static_cast<int>(currentHero), 0, heroCount - 1);
     DrawInfo();
@@ -94,10 +102,10 @@ void DialogPlayerSelect::DrawInfo() {
 void DialogPlayerSelect::HeroAction() {
     if (previousHeroIndex >= 0 && previousHeroIndex != currentHeroIndex) {
         if (heroesAnimator[previousHeroIndex]) heroesAnimator[previousHeroIndex]->SetTrigger("Idle");
-        TintTree(*heroes[previousHeroIndex], kSideTint);
+        Shade(*heroes[previousHeroIndex], false);
     }
     if (heroesAnimator[currentHeroIndex]) heroesAnimator[currentHeroIndex]->SetTrigger("Wave");
-    TintTree(*heroes[currentHeroIndex], kWhite);
+    Shade(*heroes[currentHeroIndex], true);
     if (DialogManager::Instance) {
         DialogManager::Instance->dialogSpeaker = static_cast<DialogSpeaker>(currentHeroIndex);
         DialogManager::Instance->Say(DialogSituation::Gate);
@@ -178,7 +186,7 @@ void DialogPlayerSelect::OnHeroBought() {
 
 Ref<Object> DialogPlayerSelect::GetHeroModel(int heroNumber) {
     if (!instance || heroNumber < 0 || heroNumber >= instance->heroCount) return {};
-    TintTree(*instance->heroes[heroNumber], kWhite);
+    Shade(*instance->heroes[heroNumber], true);
     return instance->heroes[heroNumber];
 }
 

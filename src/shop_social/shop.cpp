@@ -30,6 +30,8 @@ namespace {
 const ResetAtLaunch statics{Shop::elixirGemCost};
 
 constexpr float kGroupStart = 50, kGroupGap = 50;
+/// Between the special offers, and around them inside their group.
+constexpr float kSpecialGap = 30, kSpecialMargin = 35;
 
 Object& ContentOf(const Shop& shop, ShopItemType type) { return *shop.Contents.at(static_cast<std::size_t>(type)); }
 
@@ -168,7 +170,20 @@ void Shop::FinishLayout() {
     ConnectionIndicator->SetActive(false);
 }
 
+void Shop::FitSpecialOffers() {
+    // The group is as wide as the cards that it holds, so that a lone card does not stand in an empty field.
+    float width = 0;
+    for (ShopItemType type : {ShopItemType::LeagueBundle, ShopItemType::Discount}) {
+        Object& content = ContentOf(*this, type);
+        if (content.Active()) width += content.Ui().Width() + (width > 0 ? kSpecialGap : 0);
+    }
+    Object& group = *Groups[static_cast<std::size_t>(ShopItemGroup::SpecialOffers)];
+    group.Ui().SetWidth(width + 2 * kSpecialMargin);
+    if (const Ref<Object> ribbon = group.Find("Ribbon")) ribbon->Ui().SetWidth(std::min(width + 40, 560.f));
+}
+
 void Shop::LayOutGroups() {
+    FitSpecialOffers();
     float x = kGroupStart;
     for (const Ref<Object>& group : Groups) {
         if (!group->Active()) continue;

@@ -92,6 +92,7 @@ private:
     void MakeCards(const std::vector<shopItemClass>& items);
     void FinishLayout();
     void LayOutOffers();
+    void FitSpecialOffers();
     void LayOutGroups();
     void ScrollToFocus();
     void RunFocusScroll();

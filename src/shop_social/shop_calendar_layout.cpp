@@ -10,23 +10,22 @@ namespace {
 void OfferCard(Object& parent, int index) {
     Object& card = Panel(parent, fmt::format("CalendarOffer{}", index + 1), Surface::Tile, Sized(440, 570), kGem);
     auto& offer = card.Add<ShopCalendarItem>();
-    offer.Title = Label(card, {}, AlongTop(54, 12, 70), kCaption.Sized(34));
-    Object& page = Panel(card, "Page", Surface::Paper, At(anchor::kTop, {0, -74}, {220, 200}));
+    offer.Title = Label(card, {}, AlongTop(54, 12, 20), kCaption.Sized(34));
+    Object& page = Panel(card, "Page", Surface::Paper, At(anchor::kTop, {0, -70}, {200, 180}));
     Picture(page, "Icons/Card/calendar", Fill(8)).keepAspect = true;
-    offer.TxtCalendarDays = Label(page, {}, Fill({40, 40, 70, 30}), kTitle.Sized(64));
-    offer.TxtDays = Label(card, {}, At(anchor::kTop, {0, -282}, {400, 44}), kCaption);
+    offer.TxtCalendarDays = Label(page, {}, Fill({36, 36, 64, 28}), kTitle.Sized(60));
+    offer.TxtDays = Label(card, {}, At(anchor::kTop, {0, -252}, {400, 40}), kCaption);
     const auto line = [&](Name name, Name key, float y) -> Ref<LocalizeText> {
-        Object& row = Panel(card, name, Surface::Inset, At(anchor::kTop, {0, y}, {390, 60}));
-        Label(row, key, At(anchor::kLeft, {14, 0}, {230, 50}), kNote.Left());
-        Picture(row, "Icons/Gem", At(anchor::kRight, {-8, 0}, {46, 46}));
-        return Label(row, {}, At(anchor::kRight, {-60, 0}, {110, 50}), kNumber.Right());
+        Object& row = Panel(card, name, Surface::Inset, At(anchor::kTop, {0, y}, {390, 52}));
+        Label(row, key, At(anchor::kLeft, {14, 0}, {230, 46}), kNote.Left());
+        Picture(row, "Icons/Gem", At(anchor::kRight, {-8, 0}, {42, 42}));
+        return Label(row, {}, At(anchor::kRight, {-56, 0}, {120, 46}), kNumber.Right());
     };
-    offer.TxtInitial = line("Now", "calendar_now", -332);
-    offer.TxtDaily = line("Daily", "calendar_daily", -398);
-    offer.ShopItemAmount = line("Total", "calendar_total", -464);
-    Object& seal = Panel(card, "Off", Surface::Round, Around(anchor::kTopRight, {-6, -6}, {150, 150}), kRed);
-    seal.SetLocalEuler({0, 0, -12});
-    offer.TxtOff = Label(seal, {}, Fill(16), kCaption.Sized(28));
+    offer.TxtInitial = line("Now", "calendar_now", -296);
+    offer.TxtDaily = line("Daily", "calendar_daily", -352);
+    offer.ShopItemAmount = line("Total", "calendar_total", -408);
+    // Beside the page, clear of the title and of the next card.
+    offer.TxtOff = Seal(card, "Off", anchor::kTopRight, kRed, 76);
     TextButton(card, "Buy", "shop_get", At(anchor::kBottom, {0, 8}, {300, 80}), "green")
         .onClick.Bind(offer, &ShopCalendarItem::OnClicked);
     offer.UnavailableBG = Group(card, "Unavailable", Fill());

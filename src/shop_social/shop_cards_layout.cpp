@@ -8,7 +8,8 @@ using namespace kit;
 
 namespace {
 
-const Vec2 kOfferSize{480, 260};
+const Vec2 kOfferSize{460, 260};
+constexpr float kOfferColumnStep = 490, kOfferRowStep = 280;
 
 Place TopLeftCentered(Vec2 position, Vec2 size) {
     return {anchor::kTopLeft, anchor::kTopLeft, Vec2{0.5f}, position, size};
@@ -19,16 +20,15 @@ Image& Shown(Image& image) {
     return image;
 }
 
-/// A round mark on a card's corner, such as the discount.
-LocalizeText& Seal(Object& card, Name name, Vec2 anchorPoint, Color tint) {
+}  // namespace
+
+LocalizeText& Seal(Object& card, Name name, Vec2 anchorPoint, Color tint, float down) {
     // Inside the corner, so that it never lies over a neighbouring card.
-    const Vec2 inward{anchorPoint.x < 0.5f ? 58.f : -58.f, -58};
+    const Vec2 inward{anchorPoint.x < 0.5f ? 58.f : -58.f, -58 - down};
     Object& seal = Panel(card, name, Surface::Round, Around(anchorPoint, inward, {128, 128}), tint);
     seal.SetLocalEuler({0, 0, anchorPoint.x < 0.5f ? 12.f : -12.f});
     return Label(seal, {}, Fill(12), kCaption.Sized(28));
 }
-
-}  // namespace
 
 ShopItem& ItemCard(Object& parent, Name name, Color tint, Name currency) {
     const bool chest = name == "ChestCard";
@@ -58,7 +58,7 @@ ShopOffer& OfferCard(Object& parent, Name name, bool cards) {
     Object& card = Panel(parent, name, Surface::Paper, TopLeftCentered({}, kOfferSize));
     card.Add<CanvasGroup>();
     auto& offer = card.Add<ShopOffer>();
-    Object& bg = Panel(card, "BG", Surface::Tile, At(anchor::kLeft, {14, 0}, {200, 230}), cards ? kBlue : kGold);
+    Object& bg = Panel(card, "BG", Surface::Tile, At(anchor::kLeft, {14, 0}, {190, 230}), cards ? kBlue : kGold);
     offer.BG = bg.Get<Image>();
     offer.Icon = Shown(Picture(bg, {}, Sized(170, 170)));
     offer.Info = Label(card, {}, At(anchor::kTopRight, {-16, -14}, {238, 52}), kCaption);
@@ -84,9 +84,15 @@ ShopOffer& OfferCard(Object& parent, Name name, bool cards) {
     return offer;
 }
 
+Vec2 OfferPlace(int index) {
+    // The first column keeps the same margin from the group's edge as the last.
+    const float column = static_cast<float>(index % 3), row = static_cast<float>(index / 3);
+    return {kOfferSize.x / 2 + 14 + column * kOfferColumnStep, -kOfferSize.y / 2 - 35 - row * kOfferRowStep};
+}
+
 void LockedOfferCard(Object& parent, int index) {
-    const Vec2 at{static_cast<float>(index % 3) * 510 + 315, -static_cast<float>(index / 3) * 280 - 165};
-    Object& card = Panel(parent, fmt::format("Locked{}", index + 1), Surface::Dark, TopLeftCentered(at, kOfferSize));
+    Object& card = Panel(parent, fmt::format("Locked{}", index + 1), Surface::Dark,
+                         TopLeftCentered(OfferPlace(index), kOfferSize));
     Picture(card, "Icons/Lock", At(anchor::kLeft, {50, 0}, {120, 120}));
     Label(card, {}, Fill({200, 24, 24, 24}), kHeading.Sized(38));
 }
@@ -133,8 +139,8 @@ ShopDiscount& DiscountCard(Object& parent) {
     auto& discount = card.Add<ShopDiscount>();
     Label(card, "shop_discount", AlongTop(56, 16, 110), kHeading.Sized(40));
     discount.TxtTime = Countdown(card, At(anchor::kTop, {0, -78}, {250, 52}));
-    Object& showcase = Panel(card, "Showcase", Surface::Paper, At(anchor::kTop, {0, -142}, {300, 240}));
-    discount.ImgItem = Shown(Picture(showcase, {}, Sized(210, 210)));
+    Object& showcase = Panel(card, "Showcase", Surface::Paper, At(anchor::kTop, {0, -142}, {300, 206}));
+    discount.ImgItem = Shown(Picture(showcase, {}, Sized(186, 186)));
     discount.TxtItem = Label(card, {}, At(anchor::kBottom, {0, 176}, {380, 50}), kCaption);
     Object& was = Group(card, "OriginalPrice", At(anchor::kBottom, {0, 122}, {220, 50}));
     Picture(was, "Icons/Gem", AlongLeft(46));
@@ -144,7 +150,8 @@ ShopDiscount& DiscountCard(Object& parent) {
         PriceButton(card, "Buy", {}, "Icons/Gem", At(anchor::kBottom, {0, 14}, {300, 90}), "green");
     discount.TxtPrice = buy.price;
     buy.button.onClick.Bind(discount, &ShopDiscount::OnClicked);
-    discount.TxtDiscount = Seal(card, "Off", anchor::kTopRight, kRed);
+    // On the picture's corner, clear of the title and the countdown.
+    discount.TxtDiscount = Seal(card, "Off", anchor::kTopRight, kRed, 140);
     return discount;
 }
 

@@ -103,15 +103,16 @@ void ShopPiggy::Init(const shopItemClass& shopItem) {
     PiggyFullSign->SetActive(gems == capacity);
     PiggySlider->SetRange(0, static_cast<float>(capacity));
     PiggySlider->SetValue(static_cast<float>(std::max(gems, 0)));
-    PiggySliderText->SetText(fmt::format("{} <color=lime>{}</color> / {} {}",
-                                         LocalizationManager::GetLocalizedValue("pre_piggy"), SpacedNumber(gems),
-                                         capacity, LocalizationManager::GetLocalizedValue("post_piggy")));
+    PiggySliderText->SetTheText(fmt::format("{} <color=lime>{}</color> / {} {}",
+                                            LocalizationManager::GetLocalizedValue("pre_piggy"), SpacedNumber(gems),
+                                            capacity, LocalizationManager::GetLocalizedValue("post_piggy")));
     if (UnavailableBG) UnavailableBG->SetActive(gems <= 0);
 }
 
 void ShopPiggy::OnClicked() {
-    AudioManager::PlaySoundSingle("Click");
-    if (UserData::GetGemsInPiggyCount() <= 0) return;
+    // The pig is shaken empty; an empty one has nothing to give.
+    if (UserData::GetGemsInPiggyCount() <= 0) return AudioManager::PlaySoundSingle("Denied");
+    AudioManager::PlaySoundSingle("PiggyEmpty");
     Shop::ShowWaitingIndicator();
     Service::Instance->BuyInAppItem(item.id);
 }

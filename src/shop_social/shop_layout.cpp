@@ -21,7 +21,8 @@ struct GroupParts {
 GroupParts AddGroup(Shop& shop, ShopItemGroup group, Name name, Name key, float width, Name color) {
     Object& root = Panel(*shop.ShopHolder, name, Surface::Inset, At(anchor::kTopLeft, {}, {width, kGroupHeight}));
     shop.Groups[static_cast<std::size_t>(group)] = root;
-    Ribbon(root, key, Around(anchor::kTop, {0, -8}, {std::min(width - 60, 560.f), 96}), color);
+    // Low enough that the scroller does not cut off its top.
+    Ribbon(root, key, Around(anchor::kTop, {0, -34}, {std::min(width - 60, 560.f), 96}), color);
     Object& body = Group(root, "Body", Fill({16, 16, 100, 16}));
     return {root, body};
 }
@@ -61,7 +62,7 @@ void BuildCounters(Shop& shop, Object& panel) {
 }
 
 void BuildDaily(Shop& shop) {
-    const GroupParts group = AddGroup(shop, ShopItemGroup::Daily, "Daily", "shop_daily", 1640, "blue");
+    const GroupParts group = AddGroup(shop, ShopItemGroup::Daily, "Daily", "shop_daily", 1500, "blue");
     shop.OffersTimeLeft = shop_layout::Countdown(group.root, At(anchor::kTopRight, {-28, -24}, {250, 56}));
     Object& daily = AddContent(shop, group.body, ShopItemType::Daily, Fill());
     for (int i = 0; i < 6; ++i) shop_layout::LockedOfferCard(daily, i);

@@ -19,6 +19,8 @@ namespace shop_layout {
 /// Hidden templates of the cards.
 ShopItem& ItemCard(Object& parent, kit::Name name, Color tint, kit::Name currency);
 ShopOffer& OfferCard(Object& parent, kit::Name name, bool cards);
+/// Where the daily group puts its `index`th card, three to a row, from its top left corner.
+Vec2 OfferPlace(int index);
 /// The card that stands in the daily group for an offer of a later league.
 void LockedOfferCard(Object& parent, int index);
 ShopBundle& BundleCard(Object& parent);
@@ -26,6 +28,8 @@ ShopDiscount& DiscountCard(Object& parent);
 ShopPiggy& PiggyCard(Object& parent);
 ShopCalendar& CalendarGroup(Object& parent);
 
+/// A round mark inside a card's top corner, such as the discount; `down` moves it lower.
+LocalizeText& Seal(Object& card, kit::Name name, Vec2 anchorPoint, Color tint, float down = 0);
 /// A dark pill with a clock, for countdowns.
 LocalizeText& Countdown(Object& parent, const kit::Place& place);
 /// A turning mark that tells that a reply is awaited.

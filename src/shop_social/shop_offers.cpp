@@ -20,12 +20,11 @@
 #include "shop_social/shop.h"
 #include "shop_social/shop_cards.h"
 #include "shop_social/shop_confirm.h"
+#include "shop_social/shop_layout.h"
 
 namespace zorvers {
 
 namespace {
-
-constexpr float kColumns = 3, kColumnStep = 510, kFirstColumn = 315, kRowStep = 280, kFirstRow = -165;
 
 int SecondsUntil(DateTime end) { return SecondsBetween(Database::instance->ServerClock, end); }
 
@@ -60,8 +59,7 @@ void Shop::LayOutOffers() {
         card.SetSiblingIndex(static_cast<int>(std::min(offers.size(), held.size()) + i));
         card.SetLocalScale(Vec3{1});
         if (auto group = card.Get<CanvasGroup>()) group->alpha = 1;
-        const auto column = static_cast<float>(i % 3), row = static_cast<float>(i / 3);
-        card.Ui().SetAnchoredPosition({column * kColumnStep + kFirstColumn, -row * kRowStep + kFirstRow});
+        card.Ui().SetAnchoredPosition(shop_layout::OfferPlace(static_cast<int>(i)));
         card.SetActive(true);
         card.Get<ShopOffer>()->Init(offer);
     }

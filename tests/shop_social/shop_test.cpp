@@ -4,6 +4,8 @@
 #include "core/data/user_data.h"
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/scroll_view.h"
 #include "playtest/playtest.h"
 #include "rewards/dialog_open_chest.h"
 #include "rewards/dialog_show_reward.h"
@@ -12,52 +14,19 @@
 #include "shop_social/shop.h"
 #include "shop_social/shop_cards.h"
 #include "shop_social/shop_confirm.h"
+#include "shop_social/shop_play.h"
 
 namespace zorvers {
 namespace {
 
-const Vec2 kEmptySpot{200, 120};
+using shop_play::Holdings;
+using shop_play::TheShop;
 
 class ShopTest : public testing::Test {
 protected:
-    static int CardCount() {
-        int count = 0;
-        for (const itemUnlockClass& card : UserData::instance->unlockedItems) count += card.cards;
-        return count;
-    }
-    static auto Holdings() {
-        return std::tuple{UserData::GetPlayerGold(), UserData::GetPlayerGem(), UserData::GetPlayerElixir(),
-                          CardCount()};
-    }
-    static bool RewardShown() {
-        return DialogShowReward::instance->Owner().Active() || DialogOpenChest::OpenChestGO()->Active();
-    }
-    static const Shop& TheShop() { return *Shop::instance; }
-
-    /// Taps away the reveal or the chest that a purchase brought.
-    void TapRewardsAway() {
-        game.Wait(1.5f);
-        for (int taps = 0; RewardShown(); ++taps) {
-            ASSERT_LT(taps, 400);
-            game.TapAt(kEmptySpot);
-            game.Wait(0.3f);
-        }
-        game.Wait(0.5f);
-    }
-    void OpenShop(std::string_view button, std::string_view card) {
-        game.Tap(button);
-        game.Until(card);
-        game.Until("the item list", [] { return !TheShop().ConnectionIndicator->Active(); });
-        game.Wait(1.2f);
-    }
-    void ExpectTheSameAfterARestart() {
-        game.Wait(0.5f);
-        const auto before = Holdings();
-        game.Restart();
-        game.UntilScene("Castle");
-        game.Wait(1);
-        EXPECT_EQ(Holdings(), before);
-    }
+    void TapRewardsAway() { shop_play::TapRewardsAway(game); }
+    void OpenShop(std::string_view button, std::string_view card) { shop_play::OpenShop(game, button, card); }
+    void ExpectTheSameAfterARestart() { shop_play::ExpectTheSameAfterARestart(game); }
 
     Playtest game{{.veteran = true}};
 };
@@ -108,9 +77,35 @@ TEST_F(ShopTest, AFullStorageSellsNoElixirAndShortGemsLeadToTheGemGroup) {
     EXPECT_EQ(TheShop().focusedType, ShopItemGroup::Gem);
 }
 
+TEST_F(ShopTest, AShopChestIsPaidOnceAndOpenedAndItsContentIsKept) {
+    OpenShop("ShopGroup/Shop Button", "Offer1");
+    shop_play::ScrollShopTo(game, "ChestShop1/Buy");
+    EXPECT_THAT(TextFaults(), testing::IsEmpty());
+    EXPECT_FALSE(game.Sees("ChestShop4")) << "the fourth chest is sold from the third league on";
+    const int price = Object::FindInScene("ChestShop1")->Get<ShopItem>()->item.price;
+    ASSERT_GT(price, 0);
+    const auto [gold, gems, elixir, cards] = Holdings();
+    game.Tap("ChestShop1/Buy");
+    game.Tap("BuyChest");
+    game.Until("the chest", [] { return DialogOpenChest::OpenChestGO()->Active(); });
+    TapRewardsAway();
+    const auto [goldAfter, gemsAfter, elixirAfter, cardsAfter] = Holdings();
+    EXPECT_EQ(gemsAfter, gems - price);
+    EXPECT_EQ(elixirAfter, elixir);
+    EXPECT_TRUE(goldAfter > gold || cardsAfter > cards) << "the chest held something";
+    ExpectTheSameAfterARestart();
+}
+
 TEST_F(ShopTest, DailyOffersAreTakenOnceAndCardOffersArePaid) {
     OpenShop("ShopGroup/Shop Button", "Offer1");
     EXPECT_EQ(TheShop().focusedType, ShopItemGroup::Daily);
+    // The focused group shows all of its columns, once its pulse is over.
+    game.Wait(1);
+    const Rect view = Canvas::ScreenRect(TheShop().Scroller->Owner());
+    for (const char* column : {"Offer1", "Offer3"}) {
+        const Rect card = Canvas::ScreenRect(*Object::FindInScene(column));
+        EXPECT_EQ(card.Intersection(view), card) << column;
+    }
     const shopOfferClass free = TheShop().offers.at(0);
     ASSERT_EQ(free.type, "Gold");
     const int gold = UserData::GetPlayerGold();
@@ -124,13 +119,14 @@ TEST_F(ShopTest, DailyOffersAreTakenOnceAndCardOffersArePaid) {
     game.Wait(1);
     EXPECT_EQ(UserData::GetPlayerGold(), gold + free.count);
 
-    // The third column lies past the edge until the row is scrolled.
+    // A card of the third column, which lay past the scroller's edge in an earlier layout.
     const auto& offers = TheShop().offers;
     const auto card = std::ranges::find_if(offers, [&](const shopOfferClass& offer) {
-        return offer.kind == ShopOfferKind::DailyCard && (&offer - offers.data()) % 3 != 2;
+        return offer.kind == ShopOfferKind::DailyCard && (&offer - offers.data()) % 3 == 2;
     });
     ASSERT_NE(card, offers.end());
     const std::string name = fmt::format("Offer{}", card - TheShop().offers.begin() + 1);
+    shop_play::ScrollShopTo(game, name + "/Buy");
     const auto [goldBefore, gems, elixir, cards] = Holdings();
     game.Tap(name + "/Buy");
     game.Tap("DialogShopConfirm/BuyButton");
@@ -211,6 +207,75 @@ TEST_F(ShopTest, TheCalendarPaysOnceADayAndOutlivesTheCastle) {
     EXPECT_EQ(UserData::GetPlayerGem(), before + TheShop().CalendarItem->activeCalendar.daily_gem);
     EXPECT_FALSE(TheShop().CalendarItem->CanCollect());
     ExpectTheSameAfterARestart();
+}
+
+TEST_F(ShopTest, ACalendarPastItsLastDayEndsAndTheOffersComeBack) {
+    OpenShop("ShopGroup/Shop Button", "Offer1");
+    shop_play::ScrollShopTo(game, "CalendarOffer1/Buy");
+    game.Tap("CalendarOffer1/Buy");
+    TapRewardsAway();
+    ASSERT_TRUE(TheShop().hasCalendar);
+    ASSERT_TRUE(TheShop().CalendarItem->activeCalendar.meta);
+    const int days = static_cast<int>(TheShop().CalendarItem->activeCalendar.meta->days.size());
+
+    game.SkipTime(static_cast<float>((days + 1) * 24 * 3600));
+    OpenShop("ShopGroup/Shop Button", "Offer1");
+    shop_play::ScrollShopTo(game, "ActiveCalendar/Collect");
+    EXPECT_EQ(TheShop().CalendarItem->TxtDay->Key(), "end_calendar");
+    const auto holdings = Holdings();
+    game.Tap("ActiveCalendar/Collect");
+    game.Until("\"end_calendar\"");
+    DialogMessage::Hide();
+    game.Wait(1);
+    EXPECT_FALSE(TheShop().Owner().Active());
+    EXPECT_FALSE(TheShop().hasCalendar);
+    EXPECT_EQ(Holdings(), holdings);
+
+    OpenShop("ShopGroup/Shop Button", "Offer1");
+    shop_play::ScrollShopTo(game, "CalendarOffer1/Buy");
+    game.Tap("Shop/Panel/Close");
+    ExpectTheSameAfterARestart();
+    EXPECT_FALSE(TheShop().hasCalendar) << "the server has let the calendar go";
+}
+
+TEST_F(ShopTest, TheCarouselSwipesByTouchAndShowsAHerosInformation) {
+    // The castle takes a moment before its rooms answer to taps.
+    game.Wait(3);
+    game.Tap("Player Room");
+    game.Until("\"Heroes' Room\"");
+    game.Wait(0.5f);
+    game.Tap("Command1");
+    game.Until("NextHero");
+    game.Wait(0.5f);
+    const DialogPlayerSelect& carousel = *DialogPlayerSelect::instance;
+    const auto swipe = [&](float dx) {
+        game.TouchDownAt({640, 400});
+        game.TouchMoveTo({640 + dx, 400}, 0.2f);
+        game.TouchUp();
+        game.Wait(1.2f);
+    };
+    const int start = carousel.currentHeroIndex;
+    swipe(-90);
+    EXPECT_EQ(carousel.currentHeroIndex, start) << "too short a swipe";
+    for (int swipes = 1; swipes <= 4; ++swipes) {
+        swipe(-200);
+        EXPECT_EQ(carousel.currentHeroIndex, (start + swipes) % 4) << "a swipe to the left brings the next hero";
+    }
+    while (carousel.currentHeroIndex != 0) swipe(-200);
+    swipe(200);
+    EXPECT_EQ(carousel.currentHeroIndex, 3) << "a swipe to the right on the first hero brings the last";
+
+    game.Tap("HeroInfoButton");
+    game.Wait(0.5f);
+    EXPECT_TRUE(carousel.InfoHolder->Active());
+    EXPECT_EQ(carousel.HeroInfo->Key(), NameOf(static_cast<Hero>(carousel.currentHeroIndex)) + "_info");
+    EXPECT_THAT(TextFaults(), testing::IsEmpty());
+    game.Tap("CloseInfo");
+    game.Wait(0.5f);
+    EXPECT_FALSE(carousel.InfoHolder->Active());
+    game.Tap("DialogPlayerSelect/Dialog/Close");
+    game.Wait(1);
+    EXPECT_FALSE(carousel.Owner().Active());
 }
 
 }  // namespace
