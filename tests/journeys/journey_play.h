@@ -77,10 +77,12 @@ inline void SearchFor(Playtest& game, const std::string& owner) {
     }
 }
 
-/// Starts the run, and lets the autopilot play it until it ends, or for that long.
-inline void RunAttack(Playtest& game, float seconds = 60) {
-    game.Tap("ViewMode/Attack Button");
-    game.Until("the run", [] { return Is(PlayerSituation::Alive); });
+/// Starts the run by its button, if one is named, and lets the autopilot play it until it ends, or for that long.
+inline void RunAttack(Playtest& game, float seconds = 60, std::string_view button = "ViewMode/Attack Button") {
+    if (!button.empty()) {
+        game.Tap(button);
+        game.Until("the run", [] { return Is(PlayerSituation::Alive); });
+    }
     Autopilot pilot;
     for (; seconds > 0 && Is(PlayerSituation::Alive); seconds -= Playtest::kFrameSeconds) {
         pilot.Step();

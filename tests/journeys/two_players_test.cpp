@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "core/data/database.h"
+#include "core/ui/localize_text.h"
+#include "journeys/journey_play.h"
+#include "journeys/live_player.h"
+#include "land/defense_data.h"
+#include "land/editor/ui_manager_defense.h"
+#include "land/wall.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/protected_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "rewards/dialog_finish_attack.h"
+#include "run/player_health_manager.h"
+#include "run/replay/replay_player_controller.h"
+#include "shop_social/global_chat.h"
+#include "shop_social/message_item.h"
+#include "shop_social/notifications.h"
+#include "support/journey.h"
+
+namespace zorvers {
+namespace {
+
+using namespace journey;
+using testing::IsEmpty;
+
+std::vector<Ref<NotificationItem>> Defenses() {
+    std::vector<Ref<NotificationItem>> rows;
+    for (const Ref<Object>& row : Notifications::instance->Contents[0]->Children())
+        rows.push_back(row->Get<NotificationItem>());
+    return rows;
+}
+
+/// The row of the defense that the builder won, where the raider fell short of the bank, or lost.
+NotificationItem& DefenseRow(bool won) {
+    for (const Ref<NotificationItem>& row : Defenses()) {
+        const auto result = notificationResultClass::FromJson(row->Record().meta);
+        if (result && (result->percent < 100) == won) return *row;
+    }
+    throw std::runtime_error{won ? "no won defense" : "no lost defense"};
+}
+
+void TapInRow(Playtest& game, NotificationItem& row, std::string_view button) {
+    game.TapAt(Canvas::ScreenRect(*row.Owner().FindDeep(button)).Center());
+}
+
+void OpenLog(Playtest& game) {
+    game.Tap("Notifications Button");
+    game.Until("the defenses", [] { return !Defenses().empty(); });
+    game.Wait(1);
+}
+
+void OpenChat(Playtest& game) {
+    game.Wait(2);
+    game.Tap("OverlayButtons/Chat Button");
+    game.Until("the open chat", [] { return GlobalChat::instance->IsOpen(); });
+    game.Wait(0.5f);
+}
+
+void Say(Playtest& game, const std::string& text) {
+    game.Tap("InputMessage");
+    game.Type(text);
+    game.Tap("SendButton");
+    game.Until("the sent message", [] { return !GlobalChat::instance->Frozen(); });
+    game.Wait(0.5f);
+}
+
+bool ChatShows(const std::string& text) {
+    return std::ranges::any_of(GlobalChat::instance->Messages(),
+                               [&](const Ref<MessageItem>& row) { return row->TxtMessage->GetText() == text; });
+}
+
+// Two players on one server, taking turns on the device: A builds a land with a trap and proves it, B attacks it and
+// dies, A finds the defense in the battle log, watches its replay and takes revenge, and the two talk in the chat.
+TEST(TwoPlayersJourney, BuildAttackDieReplayRevengeAndChat) {
+    Playtest game{{.profile = "builder", .veteran = true}};
+    const std::string builder = UserData::GetPlayerName();
+
+    // A: a ledge above the gate with a saw on it, saved and proved by a run.
+    OpenOwnLand(game);
+    DragFromInventory(game, "Platform", {8, 13});
+    DragFromInventory(game, "Saw", {9, 14});
+    game.Run("tap SaveButton\ntap \"ok\"\nwait 1\nuntil scene DefenseEditor\nuntil ValidateButton\nwait 3");
+    game.Tap("ValidateButton");
+    RunUntil(game, "MainButton");
+    game.Run("tap MainButton\nuntil scene Castle\nwait 2");
+    OpenOwnLand(game);
+    ASSERT_TRUE(DefenseData::ValidatedLand());
+    game.Run("tap BackToCastleButton\nwait 1");
+    if (game.Sees("\"yes\"")) game.Tap("\"yes\"");
+    game.UntilScene("Castle");
+
+    // B: finds A's land, runs into it and gives up the run by its button.
+    game.Restart("raider");
+    const std::string raider = UserData::GetPlayerName();
+    SearchFor(game, builder);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    RunAttack(game, 2);
+    // The button is grey for its first seconds.
+    game.Wait(10);
+    game.Tap("SurrenderButton");
+    game.Tap("\"yes\"");
+    game.Until("the death", [] { return Is(PlayerSituation::Dead); });
+    // And tries again, this time to the bank.
+    game.Until("the result", [] { return DialogFinishAttack::instance->RetryButton->Owner().ActiveInTree(); });
+    game.Wait(1);
+    game.Tap(DialogFinishAttack::instance->RetryButton->Owner().name);
+    game.Until("the run", [] { return Is(PlayerSituation::Alive); });
+    RunAttack(game, 60, "");
+    ASSERT_TRUE(Is(PlayerSituation::End)) << "the second try is lost";
+    LeaveResult(game);
+    const std::string username = Preferences::GetString("Username"), password = ProtectedStore::Get("MDP");
+
+    // A: the defense in the battle log, its replay, and the revenge.
+    game.Restart("builder");
+    game.Until("the new defenses", [] { return Notifications::instance->NewDefensesOnly(); });
+    game.Wait(1);
+    // The death, and the second try that reached the bank.
+    ASSERT_THAT(Defenses(), testing::SizeIs(2));
+    for (const Ref<NotificationItem>& row : Defenses()) EXPECT_EQ(row->OpponentName->GetText(), raider);
+    game.Tap("Notifications/Close");
+    game.Wait(1);
+    OpenLog(game);
+    TapInRow(game, DefenseRow(true), "Replay");
+    game.UntilScene("DefenseEditor");
+    EXPECT_EQ(Database::PlayerMode, PlayerMode::Replay);
+    game.Until("the raider's puppet", [] { return static_cast<bool>(ReplayPlayerController::instance); });
+    game.Until("\"victory_defense\"", 60);
+    game.Tap("ReplayCastle");
+    game.UntilScene("Castle");
+    game.Wait(2);
+
+    OpenLog(game);
+    TapInRow(game, DefenseRow(false), "Revenge");
+    game.Tap("ElixirToHealth/RevengeAttack");
+    game.UntilScene("DefenseEditor");
+    EXPECT_EQ(Attack::instance->SelectedLandToAttack->User.name, raider);
+    RunAttack(game, 60, "RevengeView/Attack Button");
+    EXPECT_TRUE(Is(PlayerSituation::End)) << "the revenge is lost";
+    LeaveResult(game);
+
+    // B comes online beside A, and they talk in the chat.
+    LivePlayer raiderOnline{game.Server(), username, password};
+    OpenChat(game);
+    const std::string greeting = "Come back when you can jump, " + raider + ".";
+    Say(game, greeting);
+    EXPECT_THAT(raiderOnline.Heard(), testing::Contains(greeting));
+    const std::string answer = "Your saw got me, " + builder + "!";
+    raiderOnline.Say(answer);
+    game.Until("the answer", [&] { return ChatShows(answer); });
+    EXPECT_THAT(TextFaults(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace zorvers
