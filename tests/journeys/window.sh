@@ -27,6 +27,16 @@ XDG_DATA_HOME=$home "$1/zorvers" --geometry 960x540 --route-host "127.0.0.1:$por
 game=$!
 await "the first scene after the title" grep -qsE 'Scene (Castle|DefenseEditor)' "$log"
 sleep 5
-xdotool search --name Zorvers >/dev/null
+window=$(xdotool search --name Zorvers | head -1)
 kill -0 $game
-! grep -E '^error' "$home/game.txt"
+
+# The window shows the game: a picture of many colours, where a window that is stuck black or on one colour has few.
+import -window "$window" "$home/window.png"
+colours=$(convert "$home/window.png" -format %k info:)
+size=$(convert "$home/window.png" -format %wx%h info:)
+echo "The window, $size, shows $colours colours."
+[ "$size" = 960x540 ]
+[ "$colours" -gt 500 ] || { echo "The window looks blank." >&2; exit 1; }
+[ -z "${ZORVERS_WINDOW_SHOT:-}" ] || cp "$home/window.png" "$ZORVERS_WINDOW_SHOT"
+
+! grep -E '^error' "$home/game.txt" "$log"
