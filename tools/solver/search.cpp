@@ -115,9 +115,10 @@ std::optional<Outcome> Solve(Trial& trial, const SearchOptions& options) {
         std::vector<Candidate> children;
         for (const Candidate& parent : beam) {
             const Outcome& outcome = parent.outcome;
-            std::vector<int> faults{outcome.died ? outcome.frames : outcome.progressFrame};
+            std::vector<int> faults{outcome.progressFrame};
+            if (outcome.died) faults.push_back(outcome.frames);
             if (outcome.died && outcome.firstHitFrame >= 0) faults.push_back(outcome.firstHitFrame);
-            const int committed = parent.plan.empty() ? 0 : parent.plan.back().start + parent.plan.back().frames;
+            const int committed = parent.plan.empty() ? 0 : parent.plan.back().start + 1;
             std::vector<int> starts;
             for (const int fault : faults) {
                 for (const int lead : kLeads) {
