@@ -146,7 +146,7 @@ TEST(TwoPlayersJourney, BuildAttackDieReplayRevengeAndChat) {
     const std::string greeting = "Come back when you can jump, " + raider + ".";
     Say(game, greeting);
     EXPECT_THAT(raiderOnline.Heard(), testing::Contains(greeting));
-    const std::string answer = "Your saw got me, " + builder + "!";
+    const std::string answer = "You win this time, " + builder + "!";
     raiderOnline.Say(answer);
     game.Until("the answer", [&] { return ChatShows(answer); });
     EXPECT_THAT(TextFaults(), IsEmpty());
