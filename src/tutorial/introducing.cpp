@@ -57,7 +57,11 @@ void Introducing::Reset() {
             // Left to run, the wait would play into the editor button's section.
             Director->SetSpeed(0);
             return CallLater("DelayBeforeIntroducingCup", kCupDelay, [this] { DelayBeforeIntroducingCup(); });
-        case IntroducingType::League: PrepareLeague(); break;
+        case IntroducingType::League:
+            PrepareLeague();
+            // The cups' tap took the stage's skip screen; this introduction can be skipped as well.
+            if (TutorialManager::instance) TutorialManager::instance->CreateSkipScreen();
+            break;
         case IntroducingType::DefenseEditorButton: break;
         case IntroducingType::LandInfoButton: PrepareLandInfo(); break;
         case IntroducingType::DefenseDesign:

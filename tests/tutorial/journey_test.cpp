@@ -341,6 +341,7 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     Shot("cups");
     game.Tap("SafeArea/Cup Holder");
     game.Until("Stage/league_1", 60);
+    WatchOrSkip("\"intro_league_3\"");
     game.Tap("Stage/league_1");
     game.Until("NameField", 40);
     MayRestart();

@@ -59,7 +59,7 @@ TEST(TutorialStagesTest, TheCupRoadAndTheNameEndTheTutorial) {
     EXPECT_FALSE(TutorialManager::instance);
 }
 
-TEST(TutorialStagesTest, ASkipBeforeTheCupsHaveLandedStillLeadsToTheCupRoad) {
+TEST(TutorialStagesTest, BothIntroductionsOfTheCupRoadCanBeSkippedTheFirstBeforeTheCupsHaveLanded) {
     Playtest game{{.veteran = true, .roadIndex = 1}};
     ResumeAt(game, TutorialStates::RoadMap, 1);
     game.Until("Skip Screen");
@@ -74,7 +74,12 @@ TEST(TutorialStagesTest, ASkipBeforeTheCupsHaveLandedStillLeadsToTheCupRoad) {
     game.Tap("SafeArea/Cup Holder");
     game.Until("the cup road", [] { return CupRoadMap::instance && CupRoadMap::instance->Owner().ActiveInTree(); });
     EXPECT_FALSE(Loading::instance->Owner().Find("BG"));
-    game.Until("\"intro_league_3\"", 40);
+    // The league's introduction, once the road has scrolled, can be skipped to its tap as well.
+    game.Until("Skip Screen", 10);
+    game.Tap("Skip Screen");
+    game.Wait(0.7f);
+    game.Tap("Skip Screen");
+    game.Until("\"intro_league_3\"", 2);
     game.Tap("Stage/league_1");
     game.Until("the name panel", [] { return static_cast<bool>(TutorialSelectPlayer::instance); });
 }
