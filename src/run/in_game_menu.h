@@ -23,6 +23,7 @@ public:
 
     /// Opens the menu on the sound as it stands, or closes it.
     void OnMenuButton();
+    void Close() { Show(false); }
 
 private:
     void Show(bool shown);

@@ -35,7 +35,7 @@ void UIManagerDefense::ShowDefender() {
 void UIManagerDefense::ShowSurrenderButton(bool show) {
     SurrenderButton->SetActive(show);
     InGameMenuButton->SetActive(show);
-    if (!show) InGameMenuButton->Get<InGameMenu>()->panel->SetActive(false);
+    if (!show) InGameMenuButton->Get<InGameMenu>()->Close();
 }
 
 void UIManagerDefense::ActiveSurrenderButton() {
@@ -92,6 +92,7 @@ void UIManagerDefense::ApearAttackUI(bool show, bool otherPlayerInfo) {
     fade(PlayerHealth);
     fade(SurrenderButton);
     fade(InGameMenuButton);
+    if (!show) InGameMenuButton->Get<InGameMenu>()->Close();
     if (otherPlayerInfo) fade(OtherPlayerInfoAttackMode);
 }
 
