@@ -215,8 +215,13 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     WatchOrSkip("SaveButton");
     game.Tap("SaveButton");
     UntilStage(DefenseDesign, 2);
-    WatchOrSkip("ValidateButton");
-    game.Tap("ValidateButton");
+    // After a restart the saved, unproven land goes straight to its validation run.
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
+    if (!GetParam().restarts) {
+        WatchOrSkip("ValidateButton");
+        game.Tap("ValidateButton");
+    }
     Run();
     game.Until(
         "the validation's OK", [] { return !Look("\"ok\"").empty(); }, 40);
