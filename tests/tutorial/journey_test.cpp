@@ -234,6 +234,8 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     Shot("goblin");
     CollectBody();
     UntilStage(DefenseDesign, 4);
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("BackToCastleButton");
     game.Tap("BackToCastleButton");
     UntilStage(IntroducingUpgradeCard);
@@ -268,6 +270,8 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     WatchOrSkip("");
     CollectBody();
     UntilStage(DefenseSuccess, 3);
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("BackToCastleButton");
     game.Tap("BackToCastleButton");
     UntilStage(ThirdAttack, 1);
@@ -338,6 +342,8 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     game.Tap("DoneButton");
     game.Tap("OpenChestButton");
     TapThroughChest();
+    game.UntilScene("Castle", 40);
+    MayRestart();
     game.UntilScene("Castle", 40);
 
     // The cup road, its first league and the name. A skip can come before the cups have flown to their counter.
