@@ -250,6 +250,7 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     PlayLevel("2");
     UntilStage(SecondAttack, 2);
     game.UntilScene("DefenseEditor", 40);
+    MayRestart();
     game.Until("ViewHint", 40);
     game.Drag("ViewHint", "900 400");
     game.Tap("Attack Button");
@@ -282,6 +283,9 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     PlayLevel("3");
     UntilStage(ThirdAttack, 2);
     game.UntilScene("DefenseEditor", 40);
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
+    game.Until("Attack Button", 40);
     game.Tap("Attack Button");
     Run();
     UntilStage(CastleEvents, 1);
@@ -336,6 +340,9 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     game.Tap("ElixirToHealth/SingleAttack");
     UntilStage(RetryThirdAttack, 2);
     game.UntilScene("DefenseEditor", 40);
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
+    game.Until("Attack Button", 40);
     game.Tap("Attack Button");
     Run();
     UntilStage(RoadMap, 1);
