@@ -306,6 +306,13 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
         game.Tap("UpgradeButton");
         UntilStage(CastleEvents, step + 1);
         CloseCardLevelUp();
+        if (step == 1 && GetParam().restarts) {
+            // Between the two cards the room's cinematic plays again, up to the witch's button.
+            MayRestart();
+            game.UntilScene("Castle", 40);
+            WatchOrSkip("WitchButton");
+            game.Tap("WitchButton");
+        }
     }
     game.Until(
         "the level-up", [] { return Levelup::instance && Levelup::instance->CloseButtonGO->ActiveInTree(); }, 40);
