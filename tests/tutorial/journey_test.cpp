@@ -319,9 +319,15 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     game.Wait(1);
     game.TapAt(Canvas::ScreenRect(*Levelup::instance->CloseButtonGO).Center());
     UntilStage(CastleEvents, 4);
-    game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
-    game.Wait(1);
-    game.TapAt(Canvas::ScreenRect(*Witch::instance->CloseBtn).Center());
+    if (GetParam().restarts) {
+        // Back in the castle, the gold mine's part of the cinematic plays at once.
+        MayRestart();
+        game.UntilScene("Castle", 40);
+    } else {
+        game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
+        game.Wait(1);
+        game.TapAt(Canvas::ScreenRect(*Witch::instance->CloseBtn).Center());
+    }
 
     // The gold mine.
     WatchOrSkip("");
