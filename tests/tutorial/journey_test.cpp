@@ -182,6 +182,8 @@ protected:
 
 TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     game.UntilScene("DefenseEditor");
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("AttackButton");
     game.Wait(1);
     Shot("entrance");
@@ -208,6 +210,8 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     game.Until("Introducing Canvas/DefenseButton", 40);
     game.Tap("Introducing Canvas/DefenseButton");
     game.UntilScene("DefenseEditor");
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("InventoryButton");
     Shot("design");
     DropTrap();
