@@ -272,6 +272,8 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     UpgradeTrap();
     UntilStage(DefenseSuccess, 2);
     Shot("upgraded");
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("");
     CollectBody();
     UntilStage(DefenseSuccess, 3);
