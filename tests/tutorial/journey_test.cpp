@@ -34,6 +34,8 @@ struct Way {
     /// Loses the server in the middle of the first run.
     bool losesConnection = false;
     Vec2 screen{1280, 720};
+    /// Quits after the witch's second card instead of after the level-up that it brings.
+    bool restartsBeforeTheLevelUp = false;
 };
 
 class TutorialJourney : public testing::TestWithParam<Way> {
@@ -320,19 +322,25 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
             game.Tap("WitchButton");
         }
     }
-    game.Until(
-        "the level-up", [] { return Levelup::instance && Levelup::instance->CloseButtonGO->ActiveInTree(); }, 40);
-    game.Wait(1);
-    game.TapAt(Canvas::ScreenRect(*Levelup::instance->CloseButtonGO).Center());
-    UntilStage(CastleEvents, 4);
-    if (GetParam().restarts) {
-        // Back in the castle, the gold mine's part of the cinematic plays at once.
+    if (GetParam().restartsBeforeTheLevelUp) {
+        // Back in the castle the level-up is not shown again: the gold mine's part of the cinematic plays at once.
         MayRestart();
         game.UntilScene("Castle", 40);
     } else {
-        game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
+        game.Until(
+            "the level-up", [] { return Levelup::instance && Levelup::instance->CloseButtonGO->ActiveInTree(); }, 40);
         game.Wait(1);
-        game.TapAt(Canvas::ScreenRect(*Witch::instance->CloseBtn).Center());
+        game.TapAt(Canvas::ScreenRect(*Levelup::instance->CloseButtonGO).Center());
+        UntilStage(CastleEvents, 4);
+        if (GetParam().restarts) {
+            // Back in the castle, the gold mine's part of the cinematic plays at once.
+            MayRestart();
+            game.UntilScene("Castle", 40);
+        } else {
+            game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
+            game.Wait(1);
+            game.TapAt(Canvas::ScreenRect(*Witch::instance->CloseBtn).Center());
+        }
     }
 
     // The gold mine.
@@ -403,11 +411,13 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
                             "Single3_Success", "TrainingLeague_Completed", "Name_Set", "Tutorial_Completed"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cinematics, TutorialJourney,
-                         testing::Values(Way{"Watched"}, Way{"Skipped", true},
-                                         Way{"RestartedInPersian", false, true, Language::Local, false, {1024, 768}},
-                                         Way{.name = "LostConnection", .losesConnection = true, .screen = {1600, 720}}),
-                         [](const auto& info) { return std::string{info.param.name}; });
+INSTANTIATE_TEST_SUITE_P(
+    Cinematics, TutorialJourney,
+    testing::Values(Way{"Watched"}, Way{"Skipped", true},
+                    Way{"RestartedInPersian", false, true, Language::Local, false, {1024, 768}},
+                    Way{.name = "LostConnection", .losesConnection = true, .screen = {1600, 720}},
+                    Way{.name = "RestartedBeforeTheLevelUp", .restarts = true, .restartsBeforeTheLevelUp = true}),
+    [](const auto& info) { return std::string{info.param.name}; });
 
 }  // namespace
 }  // namespace zorvers
