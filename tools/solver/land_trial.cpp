@@ -175,6 +175,7 @@ Outcome Trial::Play(const Pilot& pilot, int maxFrames, int patience) {
         if (const int now = health(); now < outcome.health) {
             outcome.health = now;
             if (outcome.firstHitFrame < 0) outcome.firstHitFrame = frame;
+            outcome.hitFrames.push_back(frame);
         }
         const auto near = [&](Vec2 point) {
             return glm::distance(point, feet) < static_cast<float>(Attack::PathSamplingDistance);

@@ -41,8 +41,9 @@ struct Outcome {
     /// Waypoints passed, with the fraction of the way to the next one.
     float progress = 0;
     int progressFrame = 0;
-    /// The first frame that cost health, or -1.
+    /// The first frame that cost health, or -1, and every frame that did.
     int firstHitFrame = -1;
+    std::vector<int> hitFrames;
     Inputs keys;
     /// Points of the run in the way that the game samples a path, and the ghost's packed recording.
     std::vector<Vec2> path;
