@@ -27,10 +27,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Kind { Sprite, Model, Picture, Motion, Timeline, Sound, Music, Effect, Text };
+enum class Kind { Sprite, Model, Picture, Motion, Timeline, Sound, Clip, Effect, Text };
 
 constexpr std::string_view kKindNames[] = {"sprite", "model", "sprite or model", "motion", "timeline",
-                                           "sound",  "music", "effect",          "text"};
+                                           "sound",  "clip",  "effect",          "text"};
 
 /// A name and where it was found.
 struct Wanted {
@@ -67,7 +67,7 @@ constexpr Loader kLoaders[] = {
     {"PlaySoundSingleVolume", 0, Kind::Sound},
     {"PlaySound", 0, Kind::Sound},
     {"AudioClip::Sound", 0, Kind::Sound},
-    {"AudioClip::Load", 0, Kind::Music},
+    {"AudioClip::Load", 0, Kind::Clip},
     {"SpawnParticles", 0, Kind::Effect},
     {"AddParticles", 1, Kind::Effect},
     {"Label", 1, Kind::Text},
@@ -185,6 +185,28 @@ void GatherFromTables(const fs::path& root, std::vector<Wanted>& wanted) {
     }
 }
 
+/// What the timelines play and show: sounds, subtitles, and the lines that their speakers say.
+void GatherFromTimelines(const fs::path& root, std::vector<Wanted>& wanted) {
+    static const std::regex sound{R"re(\b(NormalPlaySound|TutorialSoundEffect|SpecialPlayer) (\w+))re"};
+    static const std::regex speech{R"re(\bTutorialSpeaker (\w+)(?: speaker=(\w+))?)re"};
+    static const std::regex subtitle{R"re(\bSubtitle key=(\w+))re"};
+    for (const auto& entry : fs::recursive_directory_iterator(root / "assets/timelines")) {
+        if (entry.path().extension() != ".timeline") continue;
+        const std::string where = entry.path().lexically_relative(root / "assets").string();
+        std::istringstream lines{ReadWhole(entry.path())};
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch match;
+            if (std::regex_search(line, match, sound)) wanted.push_back({Kind::Sound, match[2], where});
+            if (std::regex_search(line, match, subtitle)) wanted.push_back({Kind::Text, match[1], where});
+            if (!std::regex_search(line, match, speech)) continue;
+            const std::string speaker = match[2].matched ? match[2].str() : "Witch";
+            for (const char* language : {"English", "Local", "Arabic"})
+                wanted.push_back(
+                    {Kind::Clip, fmt::format("Dialogs/{}/Tutorial/{}/{}", language, speaker, match[1].str()), where});
+        }
+    }
+}
+
 /// Every key of the text files; the build checks that each has all three languages.
 std::set<std::string> TextKeys(const fs::path& root) {
     std::set<std::string> keys;
@@ -205,7 +227,7 @@ bool Present(const Wanted& wanted, const std::set<std::string>& texts) {
         case Kind::Motion: return Assets::Find(fmt::format("motion/{}.motion", name)).has_value();
         case Kind::Timeline: return Assets::Find(fmt::format("timelines/{}.timeline", name)).has_value();
         case Kind::Sound: return static_cast<bool>(AudioClip::Load("Sounds/" + name));
-        case Kind::Music: return static_cast<bool>(AudioClip::Load(name));
+        case Kind::Clip: return static_cast<bool>(AudioClip::Load(name));
         case Kind::Effect: return ParticleEffect::Find(name) != nullptr;
         case Kind::Text: return texts.contains(name);
     }
@@ -225,6 +247,7 @@ TEST_F(AssetNamesTest, EveryNameInTheCodeAndTheTablesIsInTheAssets) {
         GatherFromCode(entry.path(), entry.path().lexically_relative(root).string(), wanted);
     }
     GatherFromTables(root, wanted);
+    GatherFromTimelines(root, wanted);
     ASSERT_GT(wanted.size(), 300u) << "the gathering of names has stopped finding the loaders' calls";
 
     const std::set<std::string> texts = TextKeys(root);
