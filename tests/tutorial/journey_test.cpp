@@ -237,6 +237,12 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     MayRestart();
     game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("");
+    if (!Skips()) {
+        // The goblins come on once the land has opened again.
+        game.Until(
+            "the goblins", [] { return static_cast<bool>(Object::FindInScene("Goblin")); }, 40);
+        game.Wait(10);
+    }
     Shot("goblin");
     CollectBody();
     UntilStage(DefenseDesign, 4);
