@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "rewards/rewards_layout.h"
 #include "run/elixir_to_health.h"
+#include "shop_social/dialog_cinema_layout.h"
 #include "shop_social/settings_layout.h"
 #include "shop_social/shop_layout.h"
 #include "shop_social/social_layout.h"
@@ -26,6 +27,7 @@ void BuildCastleScene() {
     BuildElixirToHealth();
     BuildAccountDialogs();
     BuildShopDialogs();
+    BuildCinemaWheel(pages);
     BuildCastleRewardDialogs();
     BuildMessageBox();
 }

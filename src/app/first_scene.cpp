@@ -13,6 +13,7 @@
 #include "platform/scene/object.h"
 #include "run/attack.h"
 #include "run/replay/replay_manager.h"
+#include "tutorial/tutorial_manager_layout.h"
 
 namespace zorvers {
 
@@ -30,6 +31,7 @@ void BuildFirstScene() {
     BuildOutsideServices();
     Object::Create("Attack").Add<Attack>();
     Object::Create("ReplayManager").Add<ReplayManager>();
+    BuildTutorial();
     Object::Create("Service").Add<Service>();
 }
 

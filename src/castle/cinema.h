@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/object.h"
 
 namespace zorvers {
@@ -34,20 +35,35 @@ public:
     static void VideoInit();
     static void VideoFinished(int intervalSeconds);
     static void WaitForCinema(int seconds);
+    /// The room that holds the show, or nothing outside the castle.
+    static Ref<Object> CinemaTransform();
+
+    /// Opens the curtain and starts the projector once the advert is known to be there.
+    void PlayVideo(bool dataRecieved);
+    /// Plays the curtain at `speed`; a finished show runs it from its end, so that -1 closes it.
+    void PlayCurtainAnimation(float speed, bool finished);
+    void SoundPlay(int clip, bool loop);
+    /// The switch of the projector, for the room's animations to call.
+    void HandleSoundPlay();
+
+    std::size_t index = 0;
+    std::vector<Sprite> textures;
+    bool waiting = false;
+    float timeLeft = 0;
+
+    std::vector<NamedOperation> Operations() override;
 
 private:
     void OnCreate() override { instance = this; }
     void OnStart() override;
     void OnUpdate() override;
-    void PlayCurtainAnimation(float speed);
-    void SoundPlay(Sound sound, bool loop = false);
-    Routine StartProjector();
-    Routine RunShow();
+    Routine ParticleSequence();
+    Routine FadeInParticles();
+    Routine Slideshow();
     Routine FadeScreen(float alpha);
-    Routine EndShow();
+    Routine FadeOutParticles();
 
-    bool showing = false, waiting = false;
-    float timeLeft = 0;
+    bool showing = false;
 };
 
 }  // namespace zorvers

@@ -14,8 +14,9 @@ const Vec2 kHandSize{150, 200};
 /// The tip of the finger is the rectangle's pivot, so that the hand's place is the point that it touches.
 void BuildHand(Object& hand) {
     Put(hand, {anchor::kCenter, anchor::kCenter, {0.5f, 0}, {}, kHandSize});
-    Object& bob = Group(hand, "Bob", {anchor::kCenter, anchor::kCenter, {0.5f, 0}, {0, 0}, kHandSize});
-    Image& ring = Picture(hand, "Tutorial/Tap", Centered({0, 0}, {90, 90}));
+    // The finger reaches a little past the point, onto what it shows.
+    Object& bob = Group(hand, "Bob", {anchor::kBottom, anchor::kBottom, {0.5f, 0}, {0, -18}, kHandSize});
+    Image& ring = Picture(hand, "Tutorial/Tap", Around(anchor::kBottom, {}, {90, 90}));
     ring.takesPointer = false;
     ring.Owner().Add<IdleMotion>(IdleMotion::Settings{.period = 0.8f, .pulse = 0.35f});
     Image& picture = Picture(bob, "Tutorial/Hand", Fill());
@@ -46,15 +47,16 @@ void BuildFloatingHint(Object& screen, Name key, Name sprite, const Place& place
 const Template hand{"Tutorial/HelperPointer", BuildHand};
 const Template hint{"Tutorial/Hint", BuildHint};
 
-const Template jump{
-    "Tutorial/JumpHint", [](Object& button) {
-        Image& image = Picture(button, "Tutorial/Tap", At(anchor::kBottomRight, {-160, 160}, {260, 260}));
-        image.Owner().Add<IdleMotion>(IdleMotion::Settings{.period = 0.7f, .pulse = 0.15f});
-        Label(image.Owner(), "tut_hint_jump", Fill(), kHeading).takesPointer = false;
-        BuildHand(button.AddChild("HelperPointer"));
-        Put(*button.Find("HelperPointer"), At(anchor::kBottomRight, {-160, 230}, kHandSize));
-        button.Find("HelperPointer")->SetLocalEuler({0, 0, 0});
-    }};
+/// A button of its own in the jump's corner: a touch on it jumps.
+const Template jump{"Tutorial/JumpHint", [](Object& hint) {
+                        Put(hint, Fill());
+                        Image& ring = Picture(hint, "Tutorial/Tap", At(anchor::kBottomRight, {-150, 150}, {240, 240}));
+                        ring.takesPointer = true;
+                        ring.Owner().Add<IdleMotion>(IdleMotion::Settings{.period = 0.7f, .pulse = 0.12f});
+                        Label(ring.Owner(), "tut_hint_jump", Fill(40), kHeading).takesPointer = false;
+                        Object& finger = Group(hint, "Finger", At(anchor::kBottomRight, {-270, 390}, {0, 0}));
+                        BuildHand(finger.AddChild("HelperPointer"));
+                    }};
 
 const Template joystick{
     "Tutorial/JoystickHint", [](Object& hint) {
@@ -86,7 +88,7 @@ const Template wall{
     }};
 const Template trap{
     "Tutorial/TrapDamageHint", [](Object& screen) {
-        BuildFloatingHint(screen, "tut_hint_trap_damage", "Icons/Heart", Around(anchor::kTop, {0, -140}, {760, 150}));
+        BuildFloatingHint(screen, "tut_hint_trap_damage", "Icons/Health", Around(anchor::kTop, {0, -140}, {760, 150}));
     }};
 
 const Template view{"Tutorial/ViewHint", [](Object& hint) {

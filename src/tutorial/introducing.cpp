@@ -15,12 +15,14 @@
 #include "rewards/dialog_finish_attack.h"
 #include "rewards/dialog_open_chest.h"
 #include "tutorial/subtitle_bar.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace zorvers {
 namespace {
 
 /// Where the section of each IntroducingType starts, in seconds.
-constexpr std::array<float, 7> kSections{15, 55, 1, 75, 100, 115, 130};
+/// The editor button's waits past the cups' 4 s, through which the timeline plays from its start.
+constexpr std::array<float, 7> kSections{15, 55, 4, 75, 100, 115, 130};
 /// The cups of the last attack fly to their counter meanwhile.
 constexpr float kCupDelay = 4;
 constexpr Color kDimmed{0.2f, 0.2f, 0.2f};
@@ -49,6 +51,8 @@ void Introducing::Reset() {
     Director->Play();
     switch (introducingType) {
         case IntroducingType::RoadmapCup:
+            // The cup is tapped through the blocker; the skip screen would take that tap.
+            if (TutorialManager::instance) TutorialManager::instance->DestroyScreenSkip();
             CreateTouchBlockerImage();
             // Left to run, the wait would play into the editor button's section.
             Director->SetSpeed(0);

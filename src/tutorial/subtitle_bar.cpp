@@ -7,6 +7,7 @@
 #include "core/ui/tween.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/time.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace zorvers {
 namespace {
@@ -14,9 +15,24 @@ namespace {
 using namespace kit;
 
 constexpr float kPopSeconds = 0.25f, kNodSeconds = 2.2f;
+constexpr float kBarHeight = 170, kBarInset = 220;
+/// How far above the bar a pointing hand still counts as pointing under it.
+constexpr float kHandReach = 60;
+
+Place Along(bool top) {
+    return top ? AlongTop(kBarHeight, kMargin, kBarInset) : AlongBottom(kBarHeight, kMargin, kBarInset);
+}
+
+/// Whether the tutorial's hand points at something in the band along the bottom, where the bar would hide it.
+bool HandPointsUnderBar() {
+    const Ref<TutorialManager> tutorial = TutorialManager::instance;
+    if (!tutorial || !tutorial->helperPointerClone || !tutorial->helperPointerClone->ActiveInTree()) return false;
+    const float tip = Canvas::LocalToScreen(*tutorial->helperPointerClone, {}).y;
+    return tip < (kMargin + kBarHeight + kHandReach) * Canvas::ScreenScale();
+}
 
 void BuildSubtitle(Object& root) {
-    Put(root, AlongBottom(170, kMargin, 220));
+    Put(root, Along(false));
     root.Add<CanvasGroup>().blocksPointer = false;
     auto& bar = root.Add<SubtitleBar>();
     Object& plate = Panel(root, "Plate", Surface::Frame, Fill({90, 0, 0, 0}));
@@ -36,11 +52,6 @@ SubtitleBar& SubtitleBar::Create() {
     return *Instantiate("Tutorial/Subtitle", Loading::instance->Owner().Find("SafeArea"))->Get<SubtitleBar>();
 }
 
-void SubtitleBar::DestroyAll() {
-    for (const Ref<SubtitleBar>& bar : Loading::instance->Owner().GetAllInChildren<SubtitleBar>())
-        bar->Owner().Destroy();
-}
-
 void SubtitleBar::HidePortrait() {
     medallion->SetActive(false);
     Put(*plate, Fill({200, 250, 0, 0}));
@@ -49,6 +60,8 @@ void SubtitleBar::HidePortrait() {
 
 void SubtitleBar::OnLateUpdate() {
     plate->SetActive(!text->GetText().empty());
+    // The bar gives way to what the player is to tap.
+    if (const bool top = HandPointsUnderBar(); std::exchange(aloft, top) != top) Put(Owner(), Along(top));
     if (std::exchange(shownKey, text->Key()) != text->Key()) shownAt = Time::Now();
     const Speaker speaker = DialogManager::Instance ? DialogManager::Instance->LastSpeaker() : Speaker::Witch;
     portrait->sprite = Sprite::Load("Portraits/" + NameOf(speaker));

@@ -10,7 +10,8 @@ class Image;
 class LocalizeText;
 
 /// The speech bar of the cinematics, made from the template "Tutorial/Subtitle". It shows only while its text is not
-/// empty, beside the face of whoever spoke last, and takes no touches.
+/// empty, beside the face of whoever spoke last, and takes no touches. It moves to the top of the screen while the
+/// tutorial's hand points at something along the bottom.
 class SubtitleBar : public Component {
 public:
     Ref<Object> plate, medallion;
@@ -19,8 +20,6 @@ public:
 
     /// A new bar on the curtain, above everything in the scene. It outlives the scene unless it is destroyed.
     static SubtitleBar& Create();
-    /// Removes every bar that is showing.
-    static void DestroyAll();
     /// For a speaker who stands in the bottom right corner in person.
     void HidePortrait();
 
@@ -29,6 +28,7 @@ private:
 
     std::string shownKey;
     float shownAt = 0;
+    bool aloft = false;
 };
 
 }  // namespace zorvers

@@ -5,8 +5,10 @@
 #include "castle/ui_manager.h"
 #include "core/data/database.h"
 #include "core/services/loading.h"
+#include "land/editor/defense.h"
 #include "platform/animation/animator.h"
 #include "platform/particles/particle_system.h"
+#include "platform/render/camera.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/time.h"
 #include "platform/timeline/director.h"
@@ -27,6 +29,14 @@ Ref<Animator> Spawn(const std::string& path, Vec3 position, Quat rotation, Vec3 
     puppet->SetLocalScale(scale);
     if (parent) puppet->SetParent(parent);
     return puppet->GetInChildren<Animator>();
+}
+
+/// The hand stands over the body, on the turned holder that the body was made in.
+void PointAtBody(TutorialManager& tutorial, const DeadBody& body) {
+    // The skip screen would take the tap that the hand asks for.
+    tutorial.DestroyScreenSkip();
+    Object& holder = body.Owner().Parent() ? *body.Owner().Parent() : body.Owner();
+    tutorial.InstantiateHelperPointer(holder, {0, 0, -1}, Euler(-90, 0, 0), Vec3{0.01f});
 }
 
 }  // namespace
@@ -67,7 +77,7 @@ void TutorialHelper::DelayBeforeDestroyGoblinBody(bool secondryGoblin) { StartRo
 void TutorialHelper::DelayBeforeDestroyGoblinBody() { StartRoutine(Delay()); }
 
 void TutorialHelper::Die(Ref<Animator>& goblin) {
-    SpawnParticles(DeadBodyParticle, kDeathPlace);
+    SpawnParticles(DeadBodyParticle, kDeathPlace, 2);
     if (goblin) goblin->Owner().Root().Destroy();
     goblin = {};
 }
@@ -75,8 +85,7 @@ void TutorialHelper::Die(Ref<Animator>& goblin) {
 void TutorialHelper::LeaveBody(const std::string& hint, Vec2 pos) {
     const Ref<TutorialManager> tutorial = TutorialManager::instance;
     if (!tutorial) return;
-    if (const Ref<DeadBody> body = tutorial->GoblinDeadBody())
-        tutorial->InstantiateHelperPointer(body->Owner(), {0, 0, -1}, Euler(-90, 0, 0), Vec3{0.01f});
+    if (const Ref<DeadBody> body = tutorial->GoblinDeadBody()) PointAtBody(*tutorial, *body);
     if (UIManager::instance) UIManager::instance->GoldHolder()->SetActive(true);
     tutorial->ShowHint(hint, pos);
 }
@@ -94,7 +103,7 @@ Routine TutorialHelper::Delay(bool secondryGoblin) {
     if (!tutorial) co_return;
     const Ref<DeadBody> body = tutorial->GoblinDeadBody();
     co_await Seconds(kHandAfterBody);
-    if (body) tutorial->InstantiateHelperPointer(body->Owner(), {0, 0, -1}, Euler(-90, 0, 0), Vec3{0.01f});
+    if (body) PointAtBody(*tutorial, *body);
     if (UIManager::instance) UIManager::instance->GoldHolder()->SetActive(true);
     tutorial->ShowHint("tut_hint_witch_wgoblin", kWeakHint);
 }
@@ -125,7 +134,8 @@ void TutorialHelper::SetPlayableDirectorTime(double time) {
 void TutorialHelper::FirstAttackOnClick() {
     Attack::SetSingleLevelCode(1);
     Database::PlayerMode = PlayerMode::SinglePlayView;
-    if (TutorialManager::instance) TutorialManager::instance->SetNextState(TutorialStates::FirstAttack);
+    if (TutorialManager::instance)
+        TutorialManager::instance->SetNextState(TutorialStates::FirstAttack, "Single1_Started");
     Loading::LoadScene("DefenseEditor");
 }
 

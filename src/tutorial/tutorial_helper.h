@@ -19,7 +19,7 @@ public:
     static inline Ref<TutorialHelper> instance;
 
     std::string MainGoblin = "Tutorial/GoblinPuppet", Witch = "Tutorial/WitchPuppet", Zorver = "Tutorial/HeroPuppet",
-                DeadBodyParticle = "DeadBodyPoof";
+                DeadBodyParticle = "Poof";
     Ref<Object> AttackInfo;
     Ref<Animator> strongeCloneGoblin, weakCloneGoblin, cloneWitch, cloneZorver;
     Ref<zorvers::Director> playableDirector;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/data/enums.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
@@ -11,31 +15,57 @@
 
 namespace zorvers {
 
+class AudioSource;
 class Button;
-class Room;
+class Camera;
 class DeadBody;
+class Director;
+class Image;
+class LocalizeText;
+class Room;
+class SubtitleBar;
 
 /// Leads a new player through the game. It exists only while the tutorial runs.
 class TutorialManager : public Component {
 public:
     static inline Ref<TutorialManager> instance;
     static inline TutorialStates CurrentTutorialState = TutorialStates::EndOfTutorial;
-    static inline int TutorialStep = 0;
+    static inline int TutorialStep = 1;
     static inline bool increasedHealth = false;
     /// Fires when a stage starts.
     static inline Event<> OnTutorialEvent;
 
+    /// The stages' cinematics, played by the tutorial canvas's director.
+    std::string DefenseEntranceTimeline = "Tutorial/Stages/DefenseEntrance";
+    std::string DefenseDesignTimeline = "Tutorial/Stages/DefenseDesign";
+    std::string DefenseSuccessTimeline = "Tutorial/Stages/DefenseSuccess";
+    std::string IntroducingUpgradeCardsTimeline = "Tutorial/Stages/IntroducingUpgradeCards";
+    std::string IntroducingRoomsTimeline = "Tutorial/Stages/IntroducingRooms";
+    /// The one-shot sounds of the cinematics, by name.
+    std::vector<AudioClip> singleClips;
+
     bool TrapPlaced = false;
+    /// Where the control bar sits when SetProperty asks for it, and on its own layer.
+    Vec3 ControlsPosition{0};
+    bool SetProperty = false;
+
     Ref<Object> tutorialProgress;
     Ref<Object> blackGo, CardAwardGO;
+    Ref<Object> tutorialCanvasClone;
+    Ref<Director> playableDirector;
+    Ref<SubtitleBar> subtitleClone;
+    std::vector<Ref<Object>> subtitlesGO;
 
-    static void PlayableControl(double time);
-    static void PlayableControl(float speed, double time);
+    /// Remembered by the scene preparation; the other scene references are with the guided taps below.
+    Ref<Object> gridObject;
+
+    // --- The stage machine ---
 
     static bool CheckStateAndStep(TutorialStates state, int step) {
         return CurrentTutorialState == state && TutorialStep == step;
     }
     void SetNextState(TutorialStates state);
+    void SetNextState(TutorialStates state, const std::string& milestone);
     void SetNextStep(int step, const std::string& milestone);
     void SetNextStateAndNextStep(TutorialStates state, int step, const std::string& milestone);
     /// SetNextStep, then ProcessState.
@@ -43,13 +73,64 @@ public:
     void SendAnalytics(const std::string& milestone);
     /// Starts the current stage in a scene whose data is ready.
     void InitTutorial();
+    /// Acts on the current stage and step right after an advance.
     void ProcessState();
-    void AfterCollect();
-    void WitchRoomUnselect();
+    void CompletionOfTraining();
     void RemoveObjectWhenConnectionLost();
 
-    void PlaySoundSingle(const std::string& clipName);
+    // --- Canvas, camera, subtitles and timeline ---
+
+    void InstantiateTutorialCanvas();
+    Ref<Camera> CreateTutorialCamera();
+    LocalizeText& CreateSubtitle();
+    void DestroySubtitle();
+    static void PlayableControl(double time);
+    static void PlayableControl(float speed, double time);
+    static void IntroductionPlayableControl(float speed, double time);
+    void ControlDefenseButtons(bool validateButton, bool inventoryButton, bool editConstantButtons);
+    /// Plays one of the stage timelines from its start on a new or the existing canvas.
+    void StartCinematic(const std::string& timeline);
+
+    // --- Stages ---
+
+    void DefenseEntrance();
+    void FirstAttack();
+    void InitDefenseDesign();
+    void DefenseDesign();
+    void IntroducingUpgradeCard();
+    void SecondAttack();
+    void InitDefenseSuccess();
+    void DefenseSuccess();
+    void InitThirdAttack();
+    void ThirdAttack();
+    void InitFourthAttack();
+    void CastleEvents();
+    void AfterCollect();
+    void InitRetryThirdAttack();
+    void RetryFourthAttack();
+    void RoadMap();
+    void SetName();
+    void OnlineAttack();
+
+    // --- Cinematic controls ---
+
+    void ShowSkipButton(bool show);
+    void CreateSkipButton();
+    void CreateSkipScreen();
+    void ScreenSkip();
     void DestroyScreenSkip();
+    void CancleSkip();
+    void DelayToSkip();
+    void Skip();
+    void PauseTutorial();
+    void SpeedControlTutorial();
+    void TutorialDefaultSpeed();
+    void PlaySoundSingle(const std::string& clipName);
+    void SinglePlayers(float pitch);
+    bool HasSkipScreen() const { return static_cast<bool>(skipTransform); }
+
+    // --- Hints, pointing hand, black screen and guided taps ---
+
     void ShowHint(const std::string& key, Vec2 position);
     void DestroyHint();
     void InstantiateHelperPointer(Ref<Object> parent, Vec3 position, Quat rotation, Vec3 scale);
@@ -67,6 +148,9 @@ public:
     void CreateChainHintTrigger();
     void CreateChainHintTriggerInValidation(Vec3 position);
     void CreateTrapDamageHintTrigger();
+    void CreateOptionsDialog();
+    void DestroyOptions();
+    void WitchRoomUnselect();
 
     // Guided taps, hints and the pointing hand. The tools are made from the templates named here.
     std::string HintTransform = "Tutorial/Hint", TutorialHelpPointer = "Tutorial/HelperPointer",
@@ -74,7 +158,7 @@ public:
                 HighlightTransform = "Tutorial/DeviceHolding", JumpHintButton = "Tutorial/JumpHint",
                 JoystickHintGO = "Tutorial/JoystickHint", ChainHintGO = "Tutorial/ChainHint",
                 WallJumpHintGO = "Tutorial/WallJumpHint", TrapDamageHintGO = "Tutorial/TrapDamageHint",
-                CardDraging = "Tutorial/CardDragging", DeadBodyTemplate = "Prefabs/DeadBody";
+                CardDraging = "Tutorial/CardDragging", DeadBodyTemplate = "Tutorial/GoblinBody";
     Ref<Object> hintTransformClone, helperPointerClone, mainCameraHolder;
     Ref<Button> cloneButton, witchButtonClone, attackModeButtonClone, singleModeButtonClone;
     /// The real controls of the guided taps; looked up where they are missing.
@@ -129,6 +213,38 @@ public:
     void RemoveElixirCanvas();
 
 private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+    void OnSceneLoaded(const std::string& scene);
+    void PrepareScene(const std::string& scene);
+    void CastleTail();
+    void PrepareSinglePanel();
+    /// A run of a single level that the stage plays.
+    void OpenSingleLevel(int level);
+    void OpenDefense(PlayerMode mode);
+    void CloseLessonRooms(bool witchAndMine);
+    void MakeProgress(int step, const std::string& title);
+    void SkipJump();
+    void ApplyTimeScale(float scale);
+
+    // The control bar and the skip screen.
+    Ref<Object> controlButtonTransform, pauseButtonGo, speedButtonGo, speedSwitchGo;
+    Ref<Image> pauseBtnImg;
+    Ref<LocalizeText> speedText;
+    bool pausePressed = false, speedPressed = false;
+    float speedTimeScale = 1;
+    Ref<Object> skipTransform, screenSkipTextGO;
+    bool screenSkip = false;
+
+    // The pool of one-shot sounds.
+    std::vector<Ref<AudioSource>> singlePlayers;
+    std::map<std::string, AudioClip, std::less<>> singles;
+    std::size_t singleQueue = 0;
+
     void DelayBeforeClickOnAttackSingle();
     void AttackModeTap(std::string_view hint, bool backToCastle, void (TutorialManager::*levelTap)());
     void LevelTap(std::string_view name, void (TutorialManager::*healthTap)(), bool buysHealth);

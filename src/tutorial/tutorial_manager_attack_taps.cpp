@@ -1,11 +1,15 @@
 #include "castle/castle.h"
 #include "castle/overlay_buttons.h"
 #include "castle/zorv_center.h"
+#include "core/data/database.h"
+#include "core/data/user_data.h"
 #include "core/services/loading.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/localize.h"
 #include "platform/ui/canvas.h"
+#include "run/attack.h"
 #include "run/elixir_to_health.h"
+#include "tutorial/guide_geometry.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace zorvers {
@@ -19,6 +23,12 @@ const Vec3 kHandOnButton{0, -25, 0}, kHandUp{0, 0, 180};
 int Over(const Object& control, int order) {
     const Canvas* root = Canvas::RootOf(control);
     return (root ? root->sortingOrder : 0) + order;
+}
+
+/// The hand on a button inside a dialog, pointing up at it from below its middle.
+void HandBelow(Object& button) {
+    TutorialManager::instance->InstantiateHelperPointer(button, LocalMiddleOf(button) + kHandOnButton, Euler(kHandUp),
+                                                        Vec3{1});
 }
 
 void GiveOwnCanvas(Object& object, int order) {
@@ -51,7 +61,7 @@ void TutorialManager::AttackModeTap(std::string_view hint, bool backToCastle, vo
     }
     if (hintTransformClone) return;
     const UiRect& rect = attackModeButtonClone->Owner().Ui();
-    const Vec2 at = rect.AnchoredPosition();
+    const Vec2 at = MiddleOf(attackModeButtonClone->Owner());
     ShowHint(std::string(hint), {at.x + rect.Width() * 0.5f, at.y + rect.Height() * 0.5f}, {0, 0}, {0, 0});
 }
 
@@ -79,7 +89,7 @@ void TutorialManager::LevelTap(std::string_view name, void (TutorialManager::*he
     singleModeButtonClone = InstantiateCloneButton(singleLevelButton);
     singleModeButtonClone->Owner().name = std::string(name);
     const Ref<Button> attack = ZorvCenter::_SigleLevelAttack();
-    InstantiateHelperPointer(attack->Owner(), kHandOnButton, Euler(kHandUp), Vec3{1});
+    HandBelow(attack->Owner());
     const Ref<Object> level = singleModeButtonClone->Owner();
     attack->onClick.Add(this, [this, level, attack, healthTap] {
         if (level) {
@@ -93,16 +103,18 @@ void TutorialManager::LevelTap(std::string_view name, void (TutorialManager::*he
         attack->onClick.Add(this, [this] {
             ElixirToHealth& health = *ElixirToHealth::Instance;
             const Ref<Button> single = health.SingleAttackButtonGO;
-            if (increasedHealth) {
+            // With the health already full the refill would be refused, and the greyed attack would leave no way on.
+            const bool full = Attack::PlayerCurrentHealth >= Database::GetPlayerHealth(UserData::Level());
+            if (increasedHealth || full) {
                 health.SingleAttackButtonEnable(true);
-                return InstantiateHelperPointer(single->Owner(), kHandOnButton, Euler(kHandUp), Vec3{1});
+                return HandBelow(single->Owner());
             }
             health.SingleAttackButtonEnable(false);
             const Ref<Button> plus = health.PlusButton;
-            InstantiateHelperPointer(plus->Owner(), kHandOnButton, Euler(kHandUp), Vec3{1});
+            HandBelow(plus->Owner());
             plus->onClick.Add(this, [this, plus, single] {
                 DestroyCloneHelperPointer();
-                InstantiateHelperPointer(single->Owner(), kHandOnButton, Euler(kHandUp), Vec3{1});
+                HandBelow(single->Owner());
                 plus->onClick.Clear();
             });
         });
@@ -141,7 +153,7 @@ void TutorialManager::RemoveElixirCanvas() {
 
 void TutorialManager::HealthTap(bool hand, TutorialStates state, const std::string& milestone) {
     const Ref<Button> single = ElixirToHealth::Instance->SingleAttackButtonGO;
-    if (hand) InstantiateHelperPointer(single->Owner(), kHandOnButton, Euler(kHandUp), Vec3{1});
+    if (hand) HandBelow(single->Owner());
     single->onClick.Add(this, [this, state, milestone] {
         // A refused start (too little health, no key) leaves the stage where it is, so that the player can try
         // again; the curtain closes only for a level that opens.

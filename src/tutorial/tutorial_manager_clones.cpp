@@ -12,6 +12,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/templates.h"
 #include "platform/storage/preferences.h"
+#include "tutorial/guide_geometry.h"
 #include "tutorial/subtitle_bar.h"
 #include "tutorial/tutorial_manager.h"
 
@@ -36,8 +37,8 @@ void TutorialManager::LiftAbove(Object& control, int order) {
 
 void TutorialManager::PointAt(Object& control) {
     const UiRect& rect = control.Ui();
-    InstantiateHelperPointer(control.Parent(), rect.AnchoredPosition() + Vec2{0, rect.Height() * 0.5f},
-                             rect.AnchorMax(), rect.AnchorMin(), Vec3{1});
+    InstantiateHelperPointer(control.Parent(), MiddleOf(control) + Vec2{0, rect.Height() * 0.5f}, rect.AnchorMax(),
+                             rect.AnchorMin(), Vec3{1});
 }
 
 void TutorialManager::InventoryButtonClone() {
@@ -46,12 +47,15 @@ void TutorialManager::InventoryButtonClone() {
     Button& clone = *InstantiateCloneButton(UIManagerDefense::_InventoryButton());
     PointAt(clone.Owner());
     const UiRect& rect = clone.Owner().Ui();
-    const Vec2 at = rect.AnchoredPosition();
+    const Vec2 at = MiddleOf(clone.Owner());
     ShowHint("tut_hint_witch_inventory", {at.x - rect.Width() * 0.5f, at.y + rect.Height() * 0.5f}, {1, 0}, {1, 0});
     clone.onClick.Add(this, [this] {
         DestroyHint();
         DestroyBlackScreen();
         CreateBlackScreen(DefenseHud());
+        // The inventory lies in the same HUD; it has to stay above the dark, with the card to be dragged out.
+        Object& inventory = Inventory::instance->Owner();
+        if (inventory.Parent() == blackGo->Parent()) blackGo->SetSiblingIndex(inventory.SiblingIndex());
         const Ref<Object> card = Instantiate(CardDraging);
         Inventory::instance->ShowDragingCard(card);
         card->Destroy();
@@ -66,7 +70,7 @@ void TutorialManager::SaveButtonClone() {
     LiftAbove(clone.Owner(), kCloneOrder);
     PointAt(clone.Owner());
     LiftAbove(*helperPointerClone, kCloneOrder);
-    const float w = rect.Width(), h = rect.Height(), y = rect.AnchoredPosition().y;
+    const float w = rect.Width(), h = rect.Height(), y = MiddleOf(clone.Owner()).y;
     ShowHint("tut_hint_witch_save", {-2 * w, y + h}, {0.5f, 0}, {0.5f, 0});
     clone.onClick.Add(this, [this] {
         DestroyHint();
@@ -81,10 +85,10 @@ void TutorialManager::ValidateButtonClone() {
     PointAt(clone.Owner());
     LiftAbove(*helperPointerClone, kCloneOrder);
     const UiRect& rect = clone.Owner().Ui();
-    const Vec2 at = rect.AnchoredPosition();
+    const Vec2 at = MiddleOf(clone.Owner());
     ShowHint("tut_hint_witch_validation", {at.x + rect.Width() * 0.5f, at.y + rect.Height() * 0.5f}, {0, 0}, {0, 0});
     clone.onClick.Add(this, [this] {
-        SubtitleBar::DestroyAll();
+        DestroySubtitle();
         DestroyHint();
         DestroyBlackScreen();
         DestroyScreenSkip();
@@ -102,15 +106,14 @@ void TutorialManager::BackToCastleButtonClone() {
     LiftAbove(*helperPointerClone, kCloneOrder);
     if (CurrentTutorialState == TutorialStates::DefenseDesign) {
         const UiRect& rect = clone.Owner().Ui();
-        const Vec2 at = rect.AnchoredPosition();
+        const Vec2 at = MiddleOf(clone.Owner());
         ShowHint("tut_hint_witch_castle", {at.x + rect.Width() * 0.5f, at.y - rect.Height()}, {0, 1}, {0, 1});
     }
     clone.onClick.Add(this, [this] {
         UIManagerDefense::OnBackToCastleClickedInTutorial();
         DestroyBlackScreen();
         if (CurrentTutorialState == TutorialStates::DefenseDesign) {
-            SetNextState(TutorialStates::IntroducingUpgradeCard);
-            SendAnalytics("ToBattleRoom");
+            SetNextState(TutorialStates::IntroducingUpgradeCard, "ToBattleRoom");
             DestroyHint();
         } else if (CurrentTutorialState == TutorialStates::DefenseSuccess) {
             SetNextStateAndNextStep(TutorialStates::ThirdAttack, 1, "Defense_Success");
@@ -156,6 +159,34 @@ void TutorialManager::SelectRoom(bool animatorSetTrigger, const std::string& tri
     if (witchRoom) {
         if (const Ref<BoxCollider> box = room->Owner().GetInChildren<BoxCollider>()) box->SetEnabled(true);
     }
+}
+
+void TutorialManager::WitchRoomUnselect() {
+    Castle::instance->RoomUnselect();
+    if (const Ref<Object> clone = Object::FindInScene("WitchButton")) clone->Destroy();
+    SetNextStep(4, "GoldMine Introducing");
+    ProcessState();
+    PlayableControl(1, 9.9);
+}
+
+void TutorialManager::CreateOptionsDialog() {
+    if (!castleOptionsButton) {
+        const Ref<Object> real = OverlayButtons::Instance->Owner().FindDeep("Settings Button");
+        if (!real) return;
+        castleOptionsButton = real->Get<Button>();
+    }
+    Object& real = castleOptionsButton->Owner();
+    castleOptionsButtonClone = real.Clone(real.Parent());
+    castleOptionsButtonClone->SetActive(true);
+    UiRect& rect = castleOptionsButtonClone->Ui();
+    rect.SetAnchors(anchor::kTopRight, anchor::kTopRight);
+    rect.SetAnchoredPosition({-82.5f, -82.5f});
+    // The copy keeps the real button's own action, which opens the options.
+}
+
+void TutorialManager::DestroyOptions() {
+    if (castleOptionsButtonClone) castleOptionsButtonClone->Destroy();
+    if (optionRectClone) optionRectClone->Destroy();
 }
 
 void TutorialManager::BeforeCompletionOfTraining() {

@@ -52,7 +52,8 @@ void TutorialManager::InstantiateHelperPointer(Ref<Object> parent, Vec3 position
     DestroyCloneHelperPointer();
     helperPointerClone = Instantiate(TutorialHelpPointer, parent);
     helperPointerClone->name = "HelperPointer";
-    helperPointerClone->GetOrAdd<Canvas>().takesPointer = false;
+    // Inside the UI it is drawn with what it points at, wherever that moves; over the world it needs a canvas.
+    if (!parent->GetInParent<Canvas>()) helperPointerClone->Add<Canvas>(0, Canvas::Mode::World).takesPointer = false;
     helperPointerClone->SetLocalPosition(position);
     helperPointerClone->SetLocalRotation(rotation);
     Grow(helperPointerClone, scale);

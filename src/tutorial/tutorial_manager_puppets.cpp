@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "castle/room.h"
+#include "core/layers.h"
 #include "core/services/localization_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/templates.h"
@@ -16,9 +19,13 @@ constexpr int kBodyItem = -100, kBodyReward = 5;
 /// Every kind of room but the empty one.
 constexpr int kRoomCount = 9;
 
-/// The land's dead body, held so that the tutorial's turn stands it upright.
+/// The land's dead body, held so that the tutorial's turn and height stand it upright on the top platform, 2 below.
 const Template goblinBody{"Tutorial/GoblinBody", [](Object& object) {
-                              Instantiate("Prefabs/DeadBody", object)->SetLocalEuler({-90, 0, 0});
+                              const Ref<Object> body = Instantiate("Prefabs/DeadBody", object);
+                              body->SetLocalEuler({-90, 0, 0});
+                              body->SetLocalPosition({0, 0, 2});
+                              // Taken into its holder's layer, where no tap would find it.
+                              body->SetLayerOfTree(kItemsLayer);
                           }};
 
 }  // namespace
@@ -35,7 +42,7 @@ Ref<Object> TutorialManager::GetBaseRoom(const std::string& roomName) {
     rooms.clear();
     for (const Ref<Object>& root : Object::Roots()) {
         for (const Ref<Room>& room : root->GetAllInChildren<Room>()) {
-            if (static_cast<int>(rooms.size()) >= kRoomCount) break;
+            if (std::ssize(rooms) >= kRoomCount) break;
             rooms.push_back(room->Owner());
             if (room->roomName == roomName) currentRoom = room;
         }

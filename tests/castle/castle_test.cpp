@@ -5,6 +5,9 @@
 #include "castle/cinema.h"
 #include "castle/construction_door.h"
 #include "castle/credo.h"
+#include "castle/overlay_buttons.h"
+#include "castle/quest.h"
+#include "castle/quest_progress.h"
 #include "castle/room_info.h"
 #include "castle/rooms_control.h"
 #include "castle/ui_manager.h"
@@ -19,6 +22,7 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "playtest/playtest.h"
 #include "playtest/targets.h"
 #include "run/attack.h"
@@ -169,6 +173,16 @@ TEST_F(CastleTest, WonCupsPulseTheBarOnLandingUnlessTheRoadIsFinished) {
         EXPECT_EQ(hud.IsRewardPulsing(), !finished);
         EXPECT_TRUE(hud.CupRoadButton->interactable);
     }
+}
+
+TEST_F(CastleTest, AQuestBarStopsAtTheServersCountAndOffersNoChestBeyondIt) {
+    const auto quests = OverlayButtons::Instance->Owner().GetAllInChildren<DailyChestItem>();
+    for (const Ref<DailyChestItem>& quest : quests) quest->Gain(25);
+    game.Wait(4);
+    for (const Ref<DailyChestItem>& quest : quests) EXPECT_TRUE(quest->progressText->GetText().starts_with("0 /"));
+    game.Tap("DailyChestItem");
+    game.Wait(0.5f);
+    EXPECT_TRUE(Quest::instance->Owner().Active()) << "an unfilled quest shows the quests, not a chest";
 }
 
 TEST_F(CastleTest, ABoostDoublesTheKeyRateUntilItsTimeIsUp) {

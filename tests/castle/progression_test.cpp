@@ -10,6 +10,8 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "playtest/playtest.h"
+#include "run/attack.h"
+#include "run/player_manager.h"
 
 namespace zorvers {
 namespace {
@@ -87,6 +89,21 @@ TEST_F(ProgressionTest, TheAttackScreenChecksCodesAndLevelsAndCopesWithAFinished
 
     game.Run("tap SingleAttackButton\nwait 0.5\ntap \"attack\"\nuntil scene DefenseEditor");
     EXPECT_EQ(Database::PlayerMode, PlayerMode::SinglePlayView);
+}
+
+TEST_F(ProgressionTest, AFriendsCodeLeadsToAFriendlyRunOfTheirLand) {
+    const std::string friendName = UserData::GetPlayerName();
+    const int code = UserData::GetLandCode();
+    game.Restart("visitor");
+    const int keys = UserData::Key();
+    game.Run(fmt::format("tap ZorvCenterButton\ntap SharedCode\ntype land {}\ntap SharedCodeAttack", code));
+    game.Run("tap ElixirToHealth/CodeAttack\nuntil scene DefenseEditor");
+    const attackData& land = *Attack::instance->SelectedLandToAttack;
+    EXPECT_EQ(land.User.name, friendName);
+    EXPECT_EQ(land.viewSource, ViewSource::ShareCode);
+    game.Tap("RevengeView/Attack Button");
+    game.Until("the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; });
+    EXPECT_EQ(UserData::Key(), keys) << "a friendly run costs no key";
 }
 
 }  // namespace

@@ -306,7 +306,9 @@ TEST(OptionsResetTest, TheDeviceThatWasResetStartsANewAccount) {
     game.Tap("\"email_new_user\"");
     game.Until(
         "a new account", [&] { return signedIn() && UserData::GetUserID() != first; }, 60);
-    game.UntilScene("Castle");
+    // A new account begins with the tutorial, in its own land.
+    game.UntilScene("DefenseEditor");
+    EXPECT_EQ(TutorialManager::CurrentTutorialState, TutorialStates::DefenseEntrance);
     EXPECT_THAT(TextFaults(), IsEmpty());
 }
 

@@ -4,10 +4,8 @@
 #include "core/ui/localize_text.h"
 #include "land/editor/defense.h"
 #include "platform/animation/animator.h"
-#include "platform/scene/engine.h"
 #include "platform/scene/time.h"
 #include "tutorial/cinematic_helpers.h"
-#include "tutorial/subtitle_bar.h"
 #include "tutorial/timeline/event_behaviour.h"
 #include "tutorial/tutorial_helper.h"
 #include "tutorial/tutorial_manager.h"
@@ -46,10 +44,6 @@ template <class E>
 E Member(const DataLine& line, std::string_view key, E fallback) {
     return line.Find(key) ? MemberNamed<E>(line[key]) : fallback;
 }
-
-/// The subtitle of the cinematics, made on the first line that they speak.
-Ref<SubtitleBar> cinematicSubtitle;
-const ResetAtLaunch statics{cinematicSubtitle};
 
 /// Fires one reaction into the game when its clip starts, as the clip's settings say.
 struct TutorialHelperBehaviour : EventBehaviour {
@@ -215,20 +209,22 @@ struct TutorialHelperBehaviour : EventBehaviour {
     }
 
     void Control() const {
+        const Ref<TutorialManager> tutorial = TutorialManager::instance;
+        if (!tutorial) return;
         switch (speedManager) {
             case TutorialSubSpeedManager::Subtitle:
-                if (CleanText) {
-                    if (cinematicSubtitle) cinematicSubtitle->Owner().Destroy();
-                    return;
-                }
-                if (!cinematicSubtitle) cinematicSubtitle = SubtitleBar::Create();
-                cinematicSubtitle->text->SetTranslateText(TextKey);
+                if (CleanText) return tutorial->DestroySubtitle();
+                tutorial->CreateSubtitle().SetTranslateText(TextKey);
+                return;
+            case TutorialSubSpeedManager::NormalSpeed:
+                tutorial->ShowSkipButton(ShowFastforward);
+                if (NormalSpeed) tutorial->TutorialDefaultSpeed();
                 return;
             case TutorialSubSpeedManager::Slow: Time::scale = kSlowMotion; return;
-            case TutorialSubSpeedManager::NormalSpeed:
-                if (NormalSpeed) Time::scale = 1;
+            case TutorialSubSpeedManager::SetProperty:
+                tutorial->ControlsPosition = Position;
+                tutorial->SetProperty = SortOrder;
                 return;
-            case TutorialSubSpeedManager::SetProperty: return;
         }
     }
 

@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "castle/zorv_center.h"
+#include "core/data/user_data.h"
+#include "run/elixir_to_health.h"
+#include "tutorial/guides_fixture.h"
+
+namespace zorvers {
+namespace {
+
+struct ChainCase {
+    TutorialStates stage;
+    void (TutorialManager::*tap)();
+    std::string level, hint;
+    Language language;
+};
+
+void PrintTo(const ChainCase& each, std::ostream* out) { *out << each.hint; }
+
+class AttackChainTest : public testing::TestWithParam<ChainCase> {};
+
+TEST_P(AttackChainTest, EachTapLeadsToTheNextScreenUntilTheLevelOpens) {
+    const auto& [stage, tap, level, hint, language] = GetParam();
+    // A new player who has come as far as the stage's level; a veteran would skip the retry.
+    GuidedGame guided{stage, 1, std::stoi(level), "Castle", language};
+    Playtest& game = guided.game;
+
+    // The cinematic of the first castle visit ends on this tap.
+    WatchUntil(game, fmt::format("\"{}\"", hint));
+    EXPECT_THAT(TextFaults(), testing::IsEmpty());
+    ExpectHandOn(game, "ZorvCenterButton");
+
+    game.Tap("ZorvCenterButton");
+    game.Until(fmt::format("Levels/{}", level));
+    EXPECT_FALSE(game.Sees(fmt::format("\"{}\"", hint)));
+    game.Wait(0.5f);
+
+    // Closing the health panel makes the level's tap again, and the level's own attack button stays.
+    for (int round = 0; round < 2; ++round) {
+        game.Tap(fmt::format("Levels/{}", level));
+        game.Until("SingleAttackButton");
+        ExpectHandOn(game, "SingleAttackButton");
+        game.Tap("SingleAttackButton");
+        game.Until("ElixirToHealth");
+        if (round == 0) {
+            game.Tap("ElixirToHealth/Close");
+            game.UntilGone("ElixirToHealth");
+        }
+    }
+    ExpectHandOn(game, "SingleAttack");
+    game.Tap("SingleAttack");
+    game.UntilScene("DefenseEditor");
+    EXPECT_EQ(TutorialManager::TutorialStep, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, AttackChainTest,
+    testing::Values(ChainCase{TutorialStates::IntroducingUpgradeCard, &TutorialManager::CastleAttackButtonClone, "2",
+                              "tut_hint_witch_attack", Language::English},
+                    ChainCase{TutorialStates::ThirdAttack, &TutorialManager::ThirdAttackButtonClone, "3",
+                              "tut_hint_third_attack", Language::Local},
+                    ChainCase{TutorialStates::RetryThirdAttack, &TutorialManager::RetryFourthAttackButtonClone, "3",
+                              "tut_hint_retry_fourth_attack", Language::Arabic}),
+    [](const auto& each) { return std::to_string(static_cast<int>(each.param.stage)); });
+
+}  // namespace
+}  // namespace zorvers

@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "core/data/database.h"
+#include "land/editor/defense.h"
+#include "land/editor/inventory.h"
+#include "platform/render/camera.h"
+#include "run/dead_body.h"
+#include "tutorial/guides_fixture.h"
+
+namespace zorvers {
+namespace {
+
+using testing::IsEmpty;
+
+TEST(DefenseTapsTest, TheInventoryOpensAboveTheDarkWithItsDemonstrationAndClosesIt) {
+    GuidedGame guided{TutorialStates::DefenseDesign, 1, 2, "DefenseEditor"};
+    Playtest& game = guided.game;
+    WatchUntil(game, "\"tut_hint_witch_inventory\"");
+    ExpectHandOn(game, "InventoryButton");
+    game.Tap("InventoryButton");
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("\"tut_hint_witch_inventory\""));
+    ASSERT_TRUE(Inventory::instance->DragingCard);
+    EXPECT_TRUE(Inventory::instance->DragingCard->ActiveInTree());
+    // Everything of the inventory takes its taps; its close button leads back and takes the dark away.
+    EXPECT_THAT(Look("Inventory/Drawer/Close").front().obstacle, IsEmpty());
+    EXPECT_THAT(Look("rarity1 Tab").front().obstacle, IsEmpty());
+    game.Tap("Inventory/Drawer/Close");
+    game.Wait(1);
+    EXPECT_FALSE(Object::FindInScene("Black"));
+}
+
+class FallenGoblinTest : public testing::TestWithParam<bool> {};
+
+TEST_P(FallenGoblinTest, IsPointedAtAndCollectedByATapOnTheLand) {
+    GuidedGame guided{TutorialStates::DefenseDesign, 3, 2, "DefenseEditor"};
+    Playtest& game = guided.game;
+    if (GetParam()) {
+        game.Until("Skip Screen");
+        game.Wait(0.5f);
+        game.Tap("Skip Screen");
+        game.Wait(0.7f);
+        game.Tap("Skip Screen");
+    }
+    WatchUntil(game, "\"tut_hint_witch_wgoblin\"", 60);
+    game.Wait(0.6f);
+    const Ref<DeadBody> body = Object::FindByType<DeadBody>();
+    ASSERT_TRUE(body);
+    const Ref<Object> hand = Object::FindInScene("HelperPointer");
+    ASSERT_TRUE(hand);
+    const Vec3 onScreen = Camera::Main()->WorldToScreen(body->Owner().Position());
+    const Vec3 tip = Camera::Main()->WorldToScreen(hand->Position());
+    EXPECT_NEAR(tip.x, onScreen.x, 40);
+    EXPECT_GT(tip.y, onScreen.y);
+    // The cinematic hands the camera back to the editor as it starts to wait.
+    game.Until("the editor's camera", [] { return Camera::Main() == Defense::instance->cam; });
+    game.TapAt(Vec2{Camera::Main()->WorldToScreen(body->Owner().Position() + kUp)});
+    game.Until("the collected body", [] { return TutorialManager::TutorialStep == 4; });
+    EXPECT_THAT(Milestones(), testing::Contains("DeadBody1_Collected"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cinematic, FallenGoblinTest, testing::Values(false, true),
+                         [](const auto& each) { return each.param ? "Skipped" : "Watched"; });
+
+struct BackCase {
+    TutorialStates stage;
+    int step, levelsOpen;
+    bool showsHint;
+    std::string milestone;
+    TutorialStates next;
+};
+
+void PrintTo(const BackCase& each, std::ostream* out) { *out << each.milestone; }
+
+class BackToCastleTest : public testing::TestWithParam<BackCase> {};
+
+TEST_P(BackToCastleTest, TheLessonEndsOnTheWayBackToTheCastle) {
+    const auto& [stage, step, levelsOpen, showsHint, milestone, next] = GetParam();
+    GuidedGame guided{stage, step, levelsOpen, "DefenseEditor"};
+    Playtest& game = guided.game;
+    WatchUntil(game, "BackToCastleButton", 120);
+    ExpectHandOn(game, "BackToCastleButton");
+    // Only the first lesson says where the button leads.
+    EXPECT_EQ(game.Sees("\"tut_hint_witch_castle\""), showsHint);
+    game.Tap("BackToCastleButton");
+    game.UntilScene("Castle", 40);
+    EXPECT_EQ(TutorialManager::CurrentTutorialState, next);
+    EXPECT_THAT(Milestones(), testing::Contains(milestone));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, BackToCastleTest,
+                         testing::Values(BackCase{TutorialStates::DefenseDesign, 4, 2, true, "ToBattleRoom",
+                                                  TutorialStates::IntroducingUpgradeCard},
+                                         BackCase{TutorialStates::DefenseSuccess, 3, 3, false, "Defense_Success",
+                                                  TutorialStates::ThirdAttack}),
+                         [](const auto& each) { return each.param.milestone; });
+
+}  // namespace
+}  // namespace zorvers

@@ -1,0 +1,378 @@
+#include <gmock/gmock.h>
+
+#include "castle/castle.h"
+#include "castle/levelup.h"
+#include "castle/room.h"
+#include "castle/room_info.h"
+#include "castle/witch.h"
+#include "core/data/database.h"
+#include "land/editor/defense_commands.h"
+#include "land/item.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/timeline/director.h"
+#include "platform/ui/canvas.h"
+#include "rewards/dialog_card_upgrade.h"
+#include "run/dead_body.h"
+#include "run/player_manager.h"
+#include "support/autopilot.h"
+#include "tutorial_stages.h"
+
+namespace zorvers {
+namespace {
+
+using enum TutorialStates;
+using testing::ElementsAre;
+
+/// A new player led through the tutorial by taps and keys alone.
+struct Way {
+    const char* name;
+    bool skips = false;
+    /// Quits and starts again on each stage it reaches, where the stage has to send the player on.
+    bool restarts = false;
+    Language language = Language::English;
+    /// Loses the server in the middle of the first run.
+    bool losesConnection = false;
+    Vec2 screen{1280, 720};
+};
+
+class TutorialJourney : public testing::TestWithParam<Way> {
+protected:
+    bool Skips() const { return GetParam().skips; }
+    void MayRestart() {
+        if (!GetParam().restarts) return;
+        game.Restart();
+        game.Wait(2);
+    }
+
+    void UntilStage(TutorialStates stage, int step = -1, float patience = 120) {
+        game.Until(
+            fmt::format("{} {}", NameOf(stage), step),
+            [=] {
+                return TutorialManager::CurrentTutorialState == stage &&
+                       (step < 0 || TutorialManager::TutorialStep == step);
+            },
+            patience);
+    }
+
+    /// Skips the cinematic that plays, by two taps on the skip screen, or watches it to its wait.
+    void WatchOrSkip(std::string_view waitFor) {
+        if (Skips()) {
+            game.Until("Skip Screen");
+            game.Wait(0.5f);
+            game.Tap("Skip Screen");
+            game.Wait(0.7f);
+            game.Tap("Skip Screen");
+        }
+        if (!waitFor.empty()) game.Until(waitFor, 120);
+    }
+
+    void Run(float seconds = 90) {
+        game.Until(
+            "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 40);
+        Autopilot pilot;
+        for (; seconds > 0 && PlayerManager::CurrentSituation == PlayerSituation::Alive;
+             seconds -= Playtest::kFrameSeconds) {
+            pilot.Step();
+            game.Frame();
+        }
+        pilot.LetGo();
+    }
+
+    void Shot(std::string_view name) {
+        game.Shot(fmt::format("/tmp/tut-stages/journey_{}_{}.png", GetParam().name, name));
+    }
+
+    /// A tap on the middle of a control itself: a pointing hand beside it would draw the tap away.
+    void TapMiddleOf(std::string_view name) {
+        game.Until(name);
+        const Ref<Object> control = Object::FindInScene(name);
+        game.TapAt(Canvas::ScreenRect(*control).Center());
+    }
+
+    /// Opens the chest with a tap on each card, and leaves by the button with the hand.
+    void TapThroughChest() {
+        for (int taps = 0; taps < 60 && !game.Sees("MainButton"); ++taps) {
+            game.TapAt({200, 120});
+            game.Wait(0.4f);
+        }
+        game.Wait(1);
+        Shot("chest");
+        TapMiddleOf("MainButton");
+    }
+
+    /// Taps the goblin's body when the lesson points at it.
+    void CollectBody() {
+        game.Until(
+            "the goblin's body", [] { return static_cast<bool>(Object::FindByType<DeadBody>()); }, 60);
+        game.Wait(Skips() ? 1.5f : 9);
+        const Ref<DeadBody> body = Object::FindByType<DeadBody>();
+        Shot("body");
+        game.TapAt(Vec2{Camera::Main()->WorldToScreen(body->Owner().Position() + kUp * 0.5f)});
+    }
+
+    /// Selects the trap on the land, and upgrades its card from its command.
+    void UpgradeTrap() {
+        const auto lessonTrap = [] {
+            for (const Ref<Object>& root : Object::Roots()) {
+                for (const Ref<Item>& item : root->GetAllInChildren<Item>()) {
+                    if (item->itemId == 101) return item;
+                }
+            }
+            return Ref<Item>{};
+        };
+        game.Until(
+            "the trap", [&] { return static_cast<bool>(lessonTrap()); }, 40);
+        game.Wait(2);
+        const Ref<Item> trap = lessonTrap();
+        Shot("trap");
+        // Low on the trap, below its level badge and the hand.
+        const Bounds bounds = trap->itemModelGO->GetInChildren<Collider>()->WorldBounds();
+        const Vec3 low{bounds.Center().x, bounds.min.y + bounds.Size().y * 0.2f, bounds.Center().z};
+        // A trap that holds elixir gives it up at the first tap.
+        const auto command = [] {
+            for (const Ref<Object>& button : DefenseCommands::instance->Buttons) {
+                if (button && button->ActiveInTree()) return button;
+            }
+            return Ref<Object>{};
+        };
+        for (int taps = 0; taps < 3 && !command(); ++taps) {
+            game.TapAt(Vec2{Camera::Main()->WorldToScreen(low)});
+            game.Wait(1.5f);
+        }
+        Shot("trap_tapped");
+        ASSERT_TRUE(command()) << "the trap offers no command";
+        game.TapAt(Canvas::ScreenRect(*command()).Center());
+        game.Tap("UpgradeButton");
+        CloseCardLevelUp();
+    }
+
+    void CloseCardLevelUp() {
+        game.Until("the card's level-up", [] { return DialogCardUpgrade::instance->Owner().Active(); });
+        for (int taps = 0; taps < 40 && DialogCardUpgrade::instance->Owner().Active(); ++taps) {
+            game.TapAt({640, 360});
+            game.Wait(0.5f);
+        }
+    }
+
+    /// From the attack map: the level that the lesson offers, its attack button and the health screen's.
+    void PlayLevel(std::string_view level) {
+        game.Until(level, 40);
+        game.Tap(level);
+        game.Tap("SingleAttackButton");
+        game.Tap("ElixirToHealth/SingleAttack");
+    }
+
+    /// Drags the won trap's card out of the inventory onto the place that the lesson marks.
+    void DropTrap() {
+        game.Until("InventoryButton", 40);
+        game.Tap("InventoryButton");
+        const itemsClass& trap = *std::ranges::find(Database::instance->items, 101, &itemsClass::id);
+        const std::string card = fmt::format("{} Card", trap.name);
+        game.Until(card);
+        game.Wait(1);
+        game.TouchDown(card);
+        game.TouchMoveTo(Look(card).front().position - Vec2{220, 0});
+        game.TouchMoveTo(Vec2{Camera::Main()->WorldToScreen({41.5f, 7, 0})});
+        game.TouchUp();
+    }
+
+    Playtest game{{.screenSize = GetParam().screen, .language = GetParam().language}};
+};
+
+TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
+    game.UntilScene("DefenseEditor");
+    WatchOrSkip("AttackButton");
+    game.Wait(1);
+    Shot("entrance");
+    game.Tap("AttackButton");
+    UntilStage(FirstAttack);
+    MayRestart();
+    game.Until("HoldingButton", 40);
+    game.Tap("HoldingButton");
+    if (GetParam().losesConnection) {
+        game.Wait(2);
+        game.StopServer();
+        game.Until("\"connection_lost\"", 40);
+        game.StartServer();
+        game.Tap("\"login\"");
+        game.Until("HoldingButton", 60);
+        game.Tap("HoldingButton");
+    }
+    Run();
+    UntilStage(DefenseDesign, 1);
+    game.Tap("DoneButton");
+    game.Tap("OpenChestButton");
+    TapThroughChest();
+    Shot("chest");
+    game.Until("Introducing Canvas/DefenseButton", 40);
+    game.Tap("Introducing Canvas/DefenseButton");
+    game.UntilScene("DefenseEditor");
+    WatchOrSkip("InventoryButton");
+    Shot("design");
+    DropTrap();
+    game.Until("the dropped trap", [] { return TutorialManager::instance->TrapPlaced; });
+    WatchOrSkip("SaveButton");
+    game.Tap("SaveButton");
+    UntilStage(DefenseDesign, 2);
+    WatchOrSkip("ValidateButton");
+    game.Tap("ValidateButton");
+    Run();
+    game.Until(
+        "the validation's OK", [] { return !Look("\"ok\"").empty(); }, 40);
+    game.Tap("\"ok\"");
+    game.UntilScene("DefenseEditor", 40);
+    UntilStage(DefenseDesign, 3);
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
+    WatchOrSkip("");
+    Shot("goblin");
+    CollectBody();
+    UntilStage(DefenseDesign, 4);
+    WatchOrSkip("BackToCastleButton");
+    game.Tap("BackToCastleButton");
+    UntilStage(IntroducingUpgradeCard);
+    game.UntilScene("Castle", 40);
+    MayRestart();
+    WatchOrSkip("GiveMeFive");
+    Shot("castle");
+    game.Tap("GiveMeFive");
+    game.Until("ZorvCenterButton", 40);
+    game.Wait(3);
+    game.Tap("ZorvCenterButton");
+    PlayLevel("2");
+    UntilStage(SecondAttack, 2);
+    game.UntilScene("DefenseEditor", 40);
+    game.Until("ViewHint", 40);
+    game.Drag("ViewHint", "900 400");
+    game.Tap("Attack Button");
+    Run();
+    UntilStage(DefenseSuccess, 1);
+    game.Tap("DoneButton");
+    game.Tap("OpenChestButton");
+    TapThroughChest();
+    game.Until("Introducing Canvas/DefenseButton", 40);
+    Shot("second_chest");
+    game.Tap("Introducing Canvas/DefenseButton");
+    game.UntilScene("DefenseEditor");
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
+    UpgradeTrap();
+    UntilStage(DefenseSuccess, 2);
+    Shot("upgraded");
+    WatchOrSkip("");
+    CollectBody();
+    UntilStage(DefenseSuccess, 3);
+    WatchOrSkip("BackToCastleButton");
+    game.Tap("BackToCastleButton");
+    UntilStage(ThirdAttack, 1);
+    game.UntilScene("Castle", 40);
+    MayRestart();
+    Shot("third");
+    game.Tap("ZorvCenterButton");
+    PlayLevel("3");
+    UntilStage(ThirdAttack, 2);
+    game.UntilScene("DefenseEditor", 40);
+    game.Tap("Attack Button");
+    Run();
+    UntilStage(CastleEvents, 1);
+    game.Until("BackButton", 60);
+    Shot("failed");
+    TapMiddleOf("BackButton");
+    game.UntilScene("Castle", 40);
+    MayRestart();
+
+    // The witch's room: two cards upgraded, and the level-up that the second brings.
+    WatchOrSkip("WitchButton");
+    Shot("rooms");
+    game.Tap("WitchButton");
+    for (const int step : {1, 2}) {
+        game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
+        game.Wait(2.5f);
+        game.TapAt(Canvas::ScreenRect(Witch::instance->UnlockedGroup->Child(step - 1)).Center());
+        game.Tap("UpgradeButton");
+        UntilStage(CastleEvents, step + 1);
+        CloseCardLevelUp();
+    }
+    game.Until(
+        "the level-up", [] { return Levelup::instance && Levelup::instance->CloseButtonGO->ActiveInTree(); }, 40);
+    game.Wait(1);
+    game.TapAt(Canvas::ScreenRect(*Levelup::instance->CloseButtonGO).Center());
+    UntilStage(CastleEvents, 4);
+    game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
+    game.Wait(1);
+    game.TapAt(Canvas::ScreenRect(*Witch::instance->CloseBtn).Center());
+
+    // The gold mine.
+    WatchOrSkip("");
+    UntilStage(CastleEvents, 5);
+    MayRestart();
+    game.Wait(3);
+    Shot("mine");
+    const Ref<Object> collect = Castle::instance->goldMine->roomInfoUI->Owner().FindDeep("Collect");
+    ASSERT_TRUE(collect);
+    game.TapAt(Canvas::ScreenRect(*collect).Center());
+    UntilStage(RetryThirdAttack, 1);
+    game.Wait(2);
+    MayRestart();
+
+    // The third land again, with health bought for elixir.
+    game.Until("ZorvCenterButton", 40);
+    game.Wait(2);
+    game.Tap("ZorvCenterButton");
+    game.Until("3", 40);
+    game.Tap("3");
+    game.Tap("SingleAttackButton");
+    game.Tap("ElixirToHealth/PlusButton");
+    game.Tap("ElixirToHealth/SingleAttack");
+    UntilStage(RetryThirdAttack, 2);
+    game.UntilScene("DefenseEditor", 40);
+    game.Tap("Attack Button");
+    Run();
+    UntilStage(RoadMap, 1);
+    game.Tap("DoneButton");
+    game.Tap("OpenChestButton");
+    TapThroughChest();
+    game.UntilScene("Castle", 40);
+
+    // The cup road, its first league and the name. The cups fly to their counter first.
+    if (Skips()) {
+        game.Wait(5);
+        WatchOrSkip("");
+    }
+    game.Until("SafeArea/Cup Holder", 60);
+    Shot("cups");
+    game.Tap("SafeArea/Cup Holder");
+    game.Until("Stage/league_1", 60);
+    game.Tap("Stage/league_1");
+    game.Until("NameField", 40);
+    MayRestart();
+    game.Until("NameField", 40);
+    Shot("name");
+    game.Tap("NameField");
+    game.Type("Rostam 1");
+    game.Tap("ConfirmName");
+    game.Until(
+        "the end of the tutorial", [] { return !TutorialManager::instance; }, 40);
+    // The reports of a run begin with its launch.
+    if (GetParam().restarts) {
+        EXPECT_THAT(Milestones(), ElementsAre("Name_Set", "Tutorial_Completed"));
+        return;
+    }
+    EXPECT_THAT(Milestones(),
+                ElementsAre("Start", "Single1_Started", "Single1_Success", "Trap_Dropped", "Path_Saved",
+                            "Defense_Validated", "DeadBody1_Collected", "ToBattleRoom", "Single2_View",
+                            "Single2_Started", "Single2_Success", "Trap1_Upgraded", "DeadBody2_Collected",
+                            "Defense_Success", "Single3_View", "Single3_Failed", "Trap2_Upgraded", "Trap3_Upgraded",
+                            "ToGoldMine", "GoldMine Introducing", "Collect", "GoldMine_Collected", "Single3_RetryView",
+                            "Single3_Success", "TrainingLeague_Completed", "Name_Set", "Tutorial_Completed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cinematics, TutorialJourney,
+                         testing::Values(Way{"Watched"}, Way{"Skipped", true},
+                                         Way{"RestartedInPersian", false, true, Language::Local, false, {1024, 768}},
+                                         Way{.name = "LostConnection", .losesConnection = true, .screen = {1600, 720}}),
+                         [](const auto& info) { return std::string{info.param.name}; });
+
+}  // namespace
+}  // namespace zorvers

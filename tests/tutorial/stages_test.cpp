@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "castle/castle.h"
+#include "castle/cup_road_map.h"
+#include "core/data/user_data.h"
+#include "platform/scene/scenes.h"
+#include "platform/timeline/director.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
+#include "tutorial/introducing.h"
+#include "tutorial/tutorial_select_player.h"
+#include "tutorial_stages.h"
+
+namespace zorvers {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+int IntroductionsShown() {
+    int count = 0;
+    for (const Ref<Object>& root : Object::Roots())
+        count += static_cast<int>(root->GetAllInChildren<Introducing>().size());
+    return count;
+}
+
+void ChooseName(Playtest& game, const std::string& name) {
+    game.Until("NameField");
+    game.Tap("NameField");
+    game.Type(name);
+    game.Tap("ConfirmName");
+}
+
+TEST(TutorialStagesTest, TheCupRoadAndTheNameEndTheTutorial) {
+    Playtest game{{.veteran = true, .roadIndex = 1}};
+    ResumeAt(game, TutorialStates::RoadMap, 1);
+    ASSERT_TRUE(TutorialManager::instance);
+    game.Until("the cup road's introduction", [] { return static_cast<bool>(Introducing::instance); });
+    game.Until("SafeArea/Cup Holder", 40);
+    game.Tap("SafeArea/Cup Holder");
+    game.Until("\"intro_league_3\"", 40);
+    game.Tap("Stage/league_1");
+    game.Until("the name panel", [] { return static_cast<bool>(TutorialSelectPlayer::instance); });
+    EXPECT_EQ(TutorialManager::CurrentTutorialState, TutorialStates::SetName);
+
+    game.Tap("Girl");
+    ChooseName(game, "Zara 7");
+    game.Until("the end of the tutorial", [] { return !TutorialManager::instance; });
+    EXPECT_EQ(UserData::instance->PlayerName, "Zara 7");
+    EXPECT_EQ(UserData::instance->Character, Hero::Girl);
+    EXPECT_THAT(Milestones(), ElementsAre("TrainingLeague_Completed", "Name_Set", "Tutorial_Completed"));
+    EXPECT_TRUE(Reported("named tutorial_Tutorial_Completed"));
+    EXPECT_EQ(Preferences::GetString("CurrentTutorialState"), "EndOfTutorial");
+    EXPECT_EQ(Preferences::GetInt("show_rate_end_tutorial"), 1);
+
+    // A later run keeps no tutorial.
+    game.Restart();
+    EXPECT_FALSE(TutorialManager::instance);
+}
+
+TEST(TutorialStagesTest, ANameIsCheckedAsTypedAndATakenOneCanBeChangedAgain) {
+    Playtest game{{.veteran = true}};
+    const std::string taken = UserData::instance->PlayerName;
+    game.Restart("second");
+    ResumeAt(game, TutorialStates::SetName, 1);
+    game.Until("ConfirmName");
+    game.Tap("ConfirmName");
+    EXPECT_TRUE(game.Sees("\"empty_name\""));
+    for (const char* refused : {"3 Kings", "Ali_Reza", "Ana Maria Lopez"}) {
+        TutorialSelectPlayer::instance->nameInputField->SetText("");
+        ChooseName(game, refused);
+        EXPECT_TRUE(game.Sees("\"wrong_name\"")) << refused;
+    }
+    TutorialSelectPlayer::instance->nameInputField->SetText("");
+    ChooseName(game, taken);
+    game.Until("\"name_taken\"");
+    EXPECT_TRUE(TutorialSelectPlayer::instance->ChangeNameButton->interactable);
+    EXPECT_TRUE(TutorialManager::instance);
+
+    // A restart before a name is accepted opens the panel again.
+    game.Restart();
+    game.Until("the name panel", [] { return static_cast<bool>(TutorialSelectPlayer::instance); });
+    ChooseName(game, "سارا ۱۲");
+    game.Until("the end of the tutorial", [] { return !TutorialManager::instance; });
+    EXPECT_EQ(UserData::instance->PlayerName, "سارا ۱۲");
+    EXPECT_EQ(UserData::instance->Character, Hero::Boy);
+}
+
+TEST(TutorialStagesTest, NamesAreLettersThenSpacesAndDigitsThenLetters) {
+    struct Case {
+        const char* name;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"Zara", true},           {"Zara 7", true}, {"Zara Khan", true}, {"Zara 2 Khan", true}, {"علی ۱۲۳", true},
+        {"Zara Khan Lee", false}, {"7Zara", false}, {"Za_ra", false},    {"Zara!", false},      {"علی ١٢٣", false},
+        {"علی\u200cرضا", false},  {"", false},      {" Zara", false},    {"Zara 7 7", true},
+    };
+    for (const auto& [name, valid] : cases) EXPECT_EQ(TutorialSelectPlayer::IsValidName(name), valid) << name;
+}
+
+TEST(TutorialStagesTest, AStoreThatNamesNoStageEndsTheTutorial) {
+    Playtest game{{.veteran = true}};
+    Preferences::SetString("CurrentTutorialState", "Banana");
+    Preferences::Flush();
+    game.Restart();
+    EXPECT_FALSE(TutorialManager::instance);
+    EXPECT_EQ(TutorialManager::CurrentTutorialState, TutorialStates::EndOfTutorial);
+}
+
+TEST(TutorialStagesTest, APlayerPastTheThirdLandSkipsTheRetryAndMeetsTheCupRoadOnce) {
+    Playtest game{{.veteran = true, .roadIndex = 1}};
+    ASSERT_GT(UserData::GetCurrentSingleLevel(), 3);
+    ResumeAt(game, TutorialStates::RetryThirdAttack, 1);
+    game.Until("the cup road's introduction", [] { return static_cast<bool>(Introducing::instance); });
+    game.Wait(2);
+    EXPECT_EQ(TutorialManager::CurrentTutorialState, TutorialStates::RoadMap);
+    EXPECT_EQ(IntroductionsShown(), 1);
+    EXPECT_THAT(Milestones(), ElementsAre("Single3_Success"));
+}
+
+}  // namespace
+}  // namespace zorvers
