@@ -81,7 +81,8 @@ struct SceneChanges {
     double residentAfterFirst = 0, residentAfterLast = 0;
 };
 
-/// Goes between the castle and the player's own land in the editor; a frame in which the scene changed built it.
+/// Goes between the castle and the player's own land in the editor, drawing every frame; the frame in which the
+/// scene changed built it and drew it first.
 SceneChanges ChangeScenes(Playtest& game, int count) {
     SceneChanges changes;
     for (int i = 0; i < count; ++i) {
@@ -95,6 +96,7 @@ SceneChanges ChangeScenes(Playtest& game, int count) {
             const std::string before = Scenes::Current();
             const Clock::time_point start = Clock::now();
             game.Frame();
+            Engine::Run(Phase::Draw);
             const double took = MillisSince(start);
             if (Scenes::Current() != before) longest = std::max(longest, took);
             slowest = std::max(slowest, took);
