@@ -85,6 +85,9 @@ public:
     void StopServer();
     void StartServer();
 
+    /// Frames played since the start, across restarts.
+    std::int64_t FramesPlayed() const { return framesPlayed; }
+
     /// When set, errors stay in the log for the caller to take.
     bool expectsErrors = false;
 
@@ -100,6 +103,7 @@ private:
     std::unique_ptr<server::Server> localServer;
     std::optional<Engine> engine;
     Vec2 finger;
+    std::int64_t framesPlayed = 0;
 };
 
 }  // namespace zorvers
