@@ -4,6 +4,7 @@
 #include "land/land_scene.h"
 #include "rewards/rewards_layout.h"
 #include "run/player_manager.h"
+#include "shop_social/shop_layout.h"
 
 namespace zorvers {
 
@@ -12,6 +13,8 @@ void BuildDefenseScene() {
     BuildRun(scene);
     BuildEditor(scene);
     BuildDefenseRewardDialogs();
+    // The inventory and the gold prompt send a player who lacks gems to the shop.
+    BuildShopDialogs();
     BuildMessageBox();
 }
 

@@ -175,6 +175,7 @@ void ZorvCenter::_FindMatch() {
                                   ShopItemType::Gold);
     }
     UserData::Gold.ChangeDelta(-requiredGoldFindMatch);
+    Attack::instance->PaidForNextLand(requiredGoldFindMatch);
     Analytics::SinkEvent("Gold", requiredGoldFindMatch, ResourceType::Attack, "FindMatch");
     Analytics::DesingEvent("Attack:Actions:FindMatch");
     OnClickOnlineAttack();

@@ -146,6 +146,7 @@ void ViewDefenseUI::OnNextDefenseButton() {
         return OfferMissingGold(requiredGoldNextDefense, &ViewDefenseUI::OnNextDefenseButton);
     countingDown = false;
     UserData::Gold.ChangeDelta(-requiredGoldNextDefense);
+    Attack::instance->PaidForNextLand(requiredGoldNextDefense);
     Analytics::SinkEvent("Gold", requiredGoldNextDefense, ResourceType::Attack, "SkipMap");
     // First, because a search that finds nobody lifts the block again at once.
     Loading::RaycasterBlockerState(true);

@@ -68,6 +68,9 @@ public:
     void CheckCandidates();
     /// Not `silent`: by way of the matchmaking curtain.
     void GoToNextCandidate(bool silent);
+    /// The gold that a screen has taken for the next land. The server takes it only for a land that it delivers, so a
+    /// search that ends with none gives it back.
+    void PaidForNextLand(int gold) { unansweredViewGold = gold; }
     /// A user's id or a bot land's; `moveFurther` takes it off its stack.
     int GetCandidateID(bool moveFurther);
     void OnCandidateDefendersRecieved(const std::optional<std::vector<int>>& candidateIDs,
@@ -113,6 +116,7 @@ private:
     /// The lands shown since the launch.
     int currentShowingMap = 0;
     int candidateGroup = 0;
+    int unansweredViewGold = 0;
 };
 
 }  // namespace zorvers

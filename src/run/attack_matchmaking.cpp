@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/data/user_data.h"
 #include "core/services/analytics.h"
 #include "core/services/loading.h"
@@ -87,6 +89,7 @@ void Attack::CheckCandidates() {
 
 void Attack::NoMoreMatches(bool silent) {
     if (!silent) Service::Instance->AttackerEndView(userLandActionID, SelectedLandID());
+    UserData::Gold.ChangeDelta(std::exchange(unansweredViewGold, 0));
     ClearAttackData();
     DialogMessage::Show("no_opponent", "ok", "sorry", {}, MessageBoxResultBack);
     Loading::MatchFound();
@@ -98,6 +101,7 @@ void Attack::OnNextCandidateDataRecieved(int actionID, const otherUser& user, co
                                          const std::vector<itemUnlockClass>& unlocks, int bankElixir, int pathElixir,
                                          float barrelPercent) {
     botTurn = false;
+    unansweredViewGold = 0;
     userLandActionID = actionID;
     ++currentShowingMap;
     SelectedLandToAttack = std::make_shared<attackData>(user, land, items, unlocks, ViewSource::MatchMake, bankElixir,

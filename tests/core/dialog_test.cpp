@@ -84,6 +84,30 @@ TEST_F(DialogTest, ANewOpeningVoidsThePendingClose) {
     EXPECT_THAT(answers, ElementsAre(0));
 }
 
+TEST_F(DialogTest, NoticesThatComeTogetherAreReadInTurn) {
+    DialogMessage::ShowAfter("kicked", "warning");
+    DialogMessage::ShowAfter("dont_swear", "warning");
+    Play(0.25f);
+    for (const char* message : {"kicked", "dont_swear"}) {
+        EXPECT_EQ(DialogMessage::instance->Message->GetText(), message);
+        Tap(0);
+        Play(0.25f);
+    }
+    Play(0.35f);
+    EXPECT_FALSE(BoxIsVisible());
+
+    // A closing box is no longer read, so the notice opens at once; a forced close drops what waits.
+    Ask();
+    Tap(0);
+    DialogMessage::ShowAfter("kicked");
+    DialogMessage::ShowAfter("dont_swear");
+    Play(0.25f);
+    EXPECT_EQ(DialogMessage::instance->Message->GetText(), "kicked");
+    DialogMessage::ForceClose();
+    Play(1);
+    EXPECT_FALSE(BoxIsVisible());
+}
+
 TEST_F(DialogTest, BackClosesOneLayerForEachPress) {
     Object& screen = kit::Screen("Dialogs");
     auto& upper = kit::Dialog(screen, "Upper", {}, {500, 500}).Add<PlainDialog>();

@@ -31,18 +31,22 @@ TEST(Fa, JoinsLettersAndReordersEachLine) {
 
 using LocalizeTextTest = EngineTest;
 
-TEST_F(LocalizeTextTest, WrappedLinesReadFromTheTopAndFollowTheWidth) {
-    const std::string first = "سلامسلام", second = "خداحافظی", third = "قلعه";
+TEST_F(LocalizeTextTest, WrappedLinesReadFromTheTopFullestFirstAndFollowTheWidth) {
+    const std::string first = "سلام", second = "خداحافظ", third = "قلعه", fourth = "دیوار";
     Object& object = Object::Create("Text");
     object.Ui().SetSize({2000, 1000});
     auto& text = object.Add<LocalizeText>();
-    text.SetKeepValueText(first + " " + second + "\n" + third);
+    text.SetKeepValueText(first + " " + second + " " + third + "\n" + fourth);
     EXPECT_EQ(Split(text.GetText(), '\n').size(), 2u);
 
-    object.Ui().SetWidth(text.PreferredWidth() * 0.75f);
+    // Room for the first two words: the third goes alone to the second line, not the first word to the top.
+    text.SetText(Fa::faConvert(first + " " + second));
+    const float twoWords = text.PreferredWidth();
+    text.SetKeepValueText(first + " " + second + " " + third + "\n" + fourth);
+    object.Ui().SetWidth(twoWords + 2);
     text.Laid();
     EXPECT_THAT(Split(text.GetText(), '\n'),
-                testing::ElementsAre(Fa::faConvert(first), Fa::faConvert(second) + " ", Fa::faConvert(third)));
+                testing::ElementsAre(Fa::faConvert(first + " " + second), Fa::faConvert(third), Fa::faConvert(fourth)));
 
     text.SetText("12");
     object.Ui().SetWidth(500);

@@ -6,8 +6,10 @@
 #include "land/editor/ui_manager_defense.h"
 #include "land/item.h"
 #include "land/wall.h"
+#include "net/service.h"
 #include "platform/storage/profile.h"
 #include "platform/ui/button.h"
+#include "shop_social/shop.h"
 #include "support/journey.h"
 
 namespace zorvers {
@@ -102,6 +104,19 @@ TEST_F(EditorTest, DiscardingReturnsTheGoldAndATrapDroppedInTheAirIsRefunded) {
     EXPECT_FALSE(At(kLedge));
 }
 
+TEST_F(EditorTest, AnItemThatCostsMoreGemsThanThePlayerHasOpensTheShopInstead) {
+    DragFromInventory(game, "Platform", kLedge);
+    UserData::Gem.ChangeTo(0);
+    DragFromInventory(game, "Statue", kSaw);
+    game.Until("the shop", [] { return Shop::instance && Shop::instance->Owner().ActiveInTree(); });
+    EXPECT_FALSE(At(kSaw));
+    EXPECT_EQ(UserData::GetPlayerGem(), 0);
+    game.Run("key Back\nwait 1");
+    EXPECT_FALSE(Shop::instance->Owner().ActiveInTree());
+    // Back where the player was, in the open inventory.
+    EXPECT_TRUE(game.Sees("Statue Card"));
+}
+
 TEST_F(EditorTest, APlatformMovesWithItsTrapAndIsRemovedWithItEvenOverARedSpot) {
     BuildLedge();
     SaveAndReopenDraft();
@@ -137,6 +152,31 @@ TEST_F(EditorTest, EditsMadeWhileASaveIsOnItsWayGoIntoTheNextWithTheServersIds) 
     RestartIntoDraft();
     EXPECT_TRUE(At(kLedge));
     EXPECT_FALSE(At(kSaw));
+}
+
+TEST_F(EditorTest, ARefusedSaveOrValidationIsSaidToHaveFailed) {
+    const int gold = UserData::GetPlayerGold();
+    BuildLedge();
+    // A saw in thin air, which the server will not take, and with it nothing of this save.
+    Defense::instance->InsertItem(-9000, At(kSaw)->itemId, {40, 30}, 0, PayType::Gold, ItemRarity::none);
+    game.Tap("SaveButton");
+    game.Until("\"land_not_saved\"");
+    for (const char* success : {"\"land_saved\"", "\"want_validate\"", "\"not_modified\""})
+        EXPECT_FALSE(game.Sees(success)) << success;
+    game.Run("tap \"ok\"\nuntil scene Castle\nwait 1");
+    EXPECT_EQ(UserData::GetPlayerGold(), gold);
+    OpenOwnLand(game);
+    EXPECT_FALSE(At(kLedge));
+
+    BuildLedge();
+    SaveAndReopenDraft();
+    game.Tap("ValidateButton");
+    RunUntil(game, "MainButton");
+    game.Wait(1);
+    // The same run once more, for a land that it has already proved.
+    Service::Instance->DefenseValidated(5, {}, "");
+    game.Until("\"land_not_validated\"");
+    game.Run("tap \"ok\"\nuntil scene Castle");
 }
 
 TEST_F(EditorTest, SharingWritesAPictureOfTheLandAndBackClosesOnlyThePopup) {

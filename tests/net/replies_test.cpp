@@ -11,6 +11,7 @@
 #include "platform/link/client.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
+#include "run/attack.h"
 #include "server/server.h"
 #include "support/engine_test.h"
 #include "support/temporary_profile.h"
@@ -129,6 +130,19 @@ TEST_F(Replies, AttacksAreCountedAsTheServerBooksThem) {
         EXPECT_EQ(Sign(UserData::GetPlayerCups() - cups - 0.5f), wins ? 1 : -1);
         ExpectServerAgrees();
     }
+}
+
+TEST_F(Replies, ASearchThatFindsNoLandGivesBackItsPrice) {
+    LogIn();
+    Object::Create("Attack").Add<Attack>();
+    const int gold = UserData::GetPlayerGold(),
+              price = Database::GetRequieredGoldForNextView(UserData::GetPlayerCups());
+    UserData::Gold.ChangeDelta(-price);
+    Attack::instance->PaidForNextLand(price);
+    Attack::instance->OnCandidateDefendersRecieved(std::nullopt, std::nullopt, -1);
+    Frames(2);
+    EXPECT_EQ(UserData::GetPlayerGold(), gold);
+    ExpectServerAgrees();
 }
 
 TEST_F(Replies, ASingleLevelPaysOnlyItsFirstWin) {

@@ -312,5 +312,28 @@ TEST_F(AttackTest, HealthIsBoughtInStepsAndReachesTheServerOnLeavingOrAtTheKeyPr
     EXPECT_EQ(UserData::GetPlayerElixir(), left);
 }
 
+TEST_F(AttackTest, HealthBoughtBeforeAnAttackByASharedCodeReachesTheServer) {
+    game.Run("tap ZorvCenterButton\ntap DefenseTab\ntap DefenseButton\nuntil scene DefenseEditor\nwait 1");
+    const std::string code = DefenseData::GetCurrentLand().code;
+    ASSERT_FALSE(code.empty());
+    game.Restart("friend");
+    Search();
+    StartAttack();
+    Surrender();
+    Loading::LoadScene("Castle");
+    game.UntilScene("Castle");
+    const int health = Attack::PlayerCurrentHealth;
+
+    game.Run(
+        fmt::format("tap ZorvCenterButton\ntap MultiplayerTab\ntap SharedCode\ntype {}\ntap SharedCodeAttack", code));
+    game.Tap("ElixirToHealth/PlusButton");
+    game.Tap("ElixirToHealth/CodeAttack");
+    game.UntilScene("DefenseEditor");
+    const int bought = Attack::PlayerCurrentHealth;
+    ASSERT_GT(bought, health);
+    game.Restart();
+    EXPECT_EQ(Attack::PlayerCurrentHealth, bought);
+}
+
 }  // namespace
 }  // namespace zorvers

@@ -2,6 +2,7 @@
 
 #include "core/data/database.h"
 #include "core/data/user_data.h"
+#include "core/services/audio_manager.h"
 #include "core/services/loading.h"
 #include "platform/render/camera.h"
 #include "playtest/playtest.h"
@@ -61,6 +62,27 @@ TEST_F(HeroRunTest, TheFirstLevelsCanBeWonByKeysAndByTouches) {
             ASSERT_NO_FATAL_FAILURE(RunToTheBank(controls));
         }
     }
+}
+
+TEST_F(HeroRunTest, TheMenuSwitchesTheSoundAndTheMusicWithoutMovingTheHero) {
+    Enter(1);
+    EXPECT_FALSE(game.Sees("InGameMenu"));
+    game.Tap("InGameMenuButton");
+    const Vec3 start = At();
+    game.Tap("InGameMenu/Musics/Switch");
+    EXPECT_TRUE(AudioManager::IsMusicMute());
+    EXPECT_FALSE(AudioManager::IsAudioMute());
+    EXPECT_EQ(Look("\"off\"").size(), 1u);
+    for (const bool mute : {true, false}) {
+        game.Tap("InGameMenu/Vfx/Switch");
+        EXPECT_EQ(AudioManager::IsAudioMute(), mute);
+    }
+    EXPECT_EQ(At(), start) << "a touch on the menu moved the hero";
+
+    game.Tap("InGameMenuButton");
+    EXPECT_FALSE(game.Sees("InGameMenu"));
+    game.Tap("InGameMenuButton");
+    EXPECT_EQ(Look("\"off\"").size(), 1u) << "the menu forgot that the music is off";
 }
 
 TEST_F(HeroRunTest, OnceTheTimeIsOverItHurtsUntilTheHeroDrops) {

@@ -151,16 +151,24 @@ TEST_F(Chat, AReportCountsOnItsReplyAndTheFourthIsRefused) {
 TEST_F(Chat, ASwearerIsWarnedThenKickedAndTheChatStaysShut) {
     ChatPeer peer{game.Server()};
     Open();
-    for (const char* text : {"oh shit", "shit again", "what the shit"}) {
+    // The third strike's kick comes with its warning, and neither notice hides the other.
+    const std::pair<const char*, std::vector<const char*>> strikes[] = {
+        {"oh shit", {"\"dont_swear\""}},
+        {"shit again", {"\"dont_swear\""}},
+        {"what the shit", {"\"kicked\"", "\"dont_swear\""}},
+    };
+    for (const auto& [text, notices] : strikes) {
         ASSERT_TRUE(TheChat().IsOpen());
         game.Tap("InputMessage");
         game.Type(text);
         game.Tap("SendButton");
-        game.Until("\"dont_swear\"");
-        game.Tap("\"ok\"");
-        game.Wait(1);
+        for (const char* notice : notices) {
+            game.Until(notice);
+            game.Tap("\"ok\"");
+            game.Wait(1);
+        }
     }
-    // The third strike's kick has closed the panel.
+    // The kick has closed the panel.
     EXPECT_FALSE(TheChat().IsOpen());
     EXPECT_THAT(peer.Heard(), testing::IsEmpty());
 

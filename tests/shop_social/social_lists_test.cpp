@@ -108,6 +108,12 @@ protected:
         game.Wait(2);
     }
 
+    /// Turns the overall board's wheel until a tap would reach the row.
+    void ScrollTo(const std::string& row, float notches) {
+        for (int turns = 0; turns < 30 && (Look(row).empty() || !Look(row).front().obstacle.empty()); ++turns)
+            game.Wheel("Overall Board", notches);
+    }
+
     Playtest game{{.veteran = true}};
 };
 
@@ -134,7 +140,10 @@ TEST_F(LeaderBoard, BoardsComeOnceAndAListedPlayersLandOpens) {
 
     const auto own = std::ranges::find(overall, UserData::GetUserID(), &BoardItem::userID);
     ASSERT_NE(own, overall.end());
-    game.Tap(fmt::format("\"{}\"", (*own)->Name->GetText()));
+    // Bots with more cups than the player may push the own row out of the board's view.
+    const std::string ownName = fmt::format("\"{}\"", (*own)->Name->GetText());
+    ScrollTo(ownName, -1);
+    game.Tap(ownName);
     game.Until("\"own_land\"");
     game.Tap("\"ok\"");
     game.Wait(1);
@@ -142,6 +151,7 @@ TEST_F(LeaderBoard, BoardsComeOnceAndAListedPlayersLandOpens) {
     const auto other =
         std::ranges::find_if(overall, [](const Ref<BoardItem>& row) { return row->userID != UserData::GetUserID(); });
     const std::string name = (*other)->Name->GetText();
+    ScrollTo(fmt::format("\"{}\"", name), 1);
     game.Tap(fmt::format("\"{}\"", name));
     game.UntilScene("DefenseEditor");
     EXPECT_EQ(Attack::instance->SelectedLandToAttack->User.name, name);

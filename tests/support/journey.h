@@ -28,7 +28,10 @@ inline void DragFromInventory(Playtest& game, std::string_view name, Vec2 tile) 
     const itemsClass item = *std::ranges::find(Database::instance->items, name, &itemsClass::name);
     const std::string card = fmt::format("{} Card", name);
     game.Tap("InventoryButton");
-    game.Tap(fmt::format("{} Tab", item.IsTrap() ? NameOf(item.rarity_type) : "platform"));
+    const std::string_view tab = item.IsTrap()                       ? NameOf(item.rarity_type)
+                                 : item.kind == ItemKind::Decorative ? "decorative"
+                                                                     : "platform";
+    game.Tap(fmt::format("{} Tab", tab));
     game.Wait(1.5f);
     for (int turns = 0; turns < 30 && (!game.Sees(card) || Look(card).front().position.y < 120); ++turns)
         game.Wheel("1000 360", -1);

@@ -31,6 +31,9 @@ struct Way {
     /// Quits and starts again on each stage it reaches, where the stage has to send the player on.
     bool restarts = false;
     Language language = Language::English;
+    /// Loses the server in the middle of the first run.
+    bool losesConnection = false;
+    Vec2 screen{1280, 720};
 };
 
 class TutorialJourney : public testing::TestWithParam<Way> {
@@ -174,7 +177,7 @@ protected:
         game.TouchUp();
     }
 
-    Playtest game{{.language = GetParam().language}};
+    Playtest game{{.screenSize = GetParam().screen, .language = GetParam().language}};
 };
 
 TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
@@ -187,6 +190,15 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     MayRestart();
     game.Until("HoldingButton", 40);
     game.Tap("HoldingButton");
+    if (GetParam().losesConnection) {
+        game.Wait(2);
+        game.StopServer();
+        game.Until("\"connection_lost\"", 40);
+        game.StartServer();
+        game.Tap("\"login\"");
+        game.Until("HoldingButton", 60);
+        game.Tap("HoldingButton");
+    }
     Run();
     UntilStage(DefenseDesign, 1);
     game.Tap("DoneButton");
@@ -358,7 +370,8 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Cinematics, TutorialJourney,
                          testing::Values(Way{"Watched"}, Way{"Skipped", true},
-                                         Way{"RestartedInPersian", false, true, Language::Local}),
+                                         Way{"RestartedInPersian", false, true, Language::Local, false, {1024, 768}},
+                                         Way{.name = "LostConnection", .losesConnection = true, .screen = {1600, 720}}),
                          [](const auto& info) { return std::string{info.param.name}; });
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "core/data/database.h"
 #include "core/services/loading.h"
+#include "land/item.h"
+#include "land/wall.h"
 #include "net/service.h"
 #include "platform/base/random.h"
 #include "platform/storage/preferences.h"
@@ -15,6 +17,7 @@
 #include "run/player_health_manager.h"
 #include "run/player_manager.h"
 #include "run/replay/replay_manager.h"
+#include "server/identity.h"
 #include "server/server.h"
 
 namespace zorvers::solver {
@@ -26,6 +29,8 @@ namespace fs = std::filesystem;
 constexpr std::uint64_t kRunSeed = 7;
 /// The game lays no barrel this near the gate.
 constexpr float kFirstBarrelX = -45;
+constexpr int kTutorialTrap = 101;
+const Vec2 kTutorialTrapTile{90, 21};
 /// The place where the hero stands still at the bank.
 const Vec2 kBank{54.7f, 6};
 
@@ -33,6 +38,7 @@ bool Is(PlayerSituation phase) { return PlayerManager::CurrentSituation == phase
 
 int AttackerLevelOf(LandKind kind, int id, int ownerLevel) {
     if (kind == LandKind::Bot) return ownerLevel;
+    if (kind == LandKind::Start) return 1;
     if (id <= 2) return 1;
     return 2 + (id - 3) / 3;
 }
@@ -87,6 +93,7 @@ LandFacts LandFacts::Read(const fs::path& file) {
     std::ifstream in(file);
     if (!in) throw std::runtime_error("cannot read " + file.string());
     LandFacts land{.file = file, .kind = file.parent_path().filename() == "bots" ? LandKind::Bot : LandKind::Single};
+    if (file.stem() == "start") land.kind = LandKind::Start;
     int ownerLevel = 1;
     for (std::string line; std::getline(in, line);) {
         const std::size_t colon = line.find(": ");
@@ -97,7 +104,7 @@ LandFacts LandFacts::Read(const fs::path& file) {
         if (key == "level") ownerLevel = std::stoi(value);
         if (key == "barrels") land.waypoints = PointsOf(value);
     }
-    if (land.id < 1 || land.seconds < 1 || land.waypoints.empty())
+    if ((land.id < 1 && land.kind != LandKind::Start) || land.seconds < 1 || land.waypoints.empty())
         throw std::runtime_error(file.string() + ": it needs an id, a time and barrels");
     land.attackerLevel = AttackerLevelOf(land.kind, land.id, ownerLevel);
     return land;
@@ -107,25 +114,37 @@ fs::path LandFacts::Beside(const char* extension) const { return fs::path(file).
 
 Trial::Trial(LandFacts facts) : land(std::move(facts)), game({.veteran = true}) {
     if (land.kind == LandKind::Single) game.Server().OpenSingleLevels(Preferences::GetString("Username"), land.id);
+    if (land.kind == LandKind::Start) {
+        // Another veteran, whose land is still the one that every player starts with.
+        const server::Credentials owner = game.Server().CreateAccount();
+        game.Server().MakeVeteran(owner.username);
+        defender = server::AccountOfUsername(owner.username);
+    }
 }
 
 void Trial::Enter() {
     Attack& attack = *Attack::instance;
-    attack.SelectedLandToAttack = nullptr;
+    // The last try's land stays until the new one comes: a dialog of its end may still be due.
+    const std::shared_ptr<attackData> last = attack.SelectedLandToAttack;
     if (land.kind == LandKind::Single) {
         Attack::SetSingleLevelCode(land.id);
         Database::PlayerMode = PlayerMode::SinglePlayView;
         Loading::LoadScene("DefenseEditor");
     } else {
         Database::PlayerMode = PlayerMode::View;
-        Service::Instance->GetNextCandidateDefender(-1, land.id, -1);
+        Service::Instance->GetNextCandidateDefender(-1, land.kind == LandKind::Bot ? land.id : defender, -1);
     }
-    game.Until("the land", [&] { return attack.SelectedLandToAttack != nullptr; });
+    game.Until("the land", [&] { return attack.SelectedLandToAttack && attack.SelectedLandToAttack != last; });
     game.UntilScene("DefenseEditor");
     Attack::PlayerCurrentHealth = Database::GetPlayerHealth(land.attackerLevel);
     Random() = RandomStream{kRunSeed};
     land.kind == LandKind::Single ? attack.AttackSingleMode() : attack.AttackCandidate();
     game.Until("the end of the entrance", [] { return Is(PlayerSituation::Alive); });
+    if (land.kind == LandKind::Start) {
+        // Where the tutorial has the new player build the first trap.
+        Wall::instance->ItemAdd(kTutorialTrap, 1, kTutorialTrapTile, false)->DisableEditMode();
+        PlayerManager::ActiveTraps();
+    }
     // Single levels are not recorded by the game itself.
     if (land.kind == LandKind::Single) ReplayManager::instance->StartRecorder(PlayerController::instance->Owner());
 }
@@ -145,6 +164,7 @@ Outcome Trial::Play(const Pilot& pilot, int maxFrames, int patience) {
         Hold(held, keys);
         outcome.keys.push_back(keys);
         game.Frame();
+        if (watch) watch(frame, game);
         if (!PlayerController::instance) break;
         const Vec2 feet = PlayerController::instance->Owner().Position();
         const Vec2 centre = feet + Vec2{0, PlayerController::instance->PlayerCenterPoint()};
@@ -155,6 +175,7 @@ Outcome Trial::Play(const Pilot& pilot, int maxFrames, int patience) {
         if (const int now = health(); now < outcome.health) {
             outcome.health = now;
             if (outcome.firstHitFrame < 0) outcome.firstHitFrame = frame;
+            outcome.hitFrames.push_back(frame);
         }
         const auto near = [&](Vec2 point) {
             return glm::distance(point, feet) < static_cast<float>(Attack::PathSamplingDistance);

@@ -11,7 +11,8 @@
 
 namespace zorvers::solver {
 
-enum class LandKind { Single, Bot };
+/// `Start` is the land of every new player, which the tutorial arms with a saw.
+enum class LandKind { Single, Bot, Start };
 
 /// What a proof needs to know of a land file.
 struct LandFacts {
@@ -40,8 +41,9 @@ struct Outcome {
     /// Waypoints passed, with the fraction of the way to the next one.
     float progress = 0;
     int progressFrame = 0;
-    /// The first frame that cost health, or -1.
+    /// The first frame that cost health, or -1, and every frame that did.
     int firstHitFrame = -1;
+    std::vector<int> hitFrames;
     Inputs keys;
     /// Points of the run in the way that the game samples a path, and the ghost's packed recording.
     std::vector<Vec2> path;
@@ -64,12 +66,17 @@ public:
     Outcome Replay(const Inputs& inputs);
 
     const LandFacts& Land() const { return land; }
+    /// Called after every frame of a run, with the frame's number.
+    void Watch(std::function<void(int frame, Playtest& game)> watcher) { watch = std::move(watcher); }
 
 private:
     void Enter();
 
     LandFacts land;
     Playtest game;
+    /// The player whose land is attacked, where it is not the server's own.
+    int defender = 0;
+    std::function<void(int, Playtest&)> watch;
 };
 
 }  // namespace zorvers::solver

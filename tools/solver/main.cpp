@@ -26,6 +26,9 @@ void Store(const LandFacts& land, const Outcome& run) {
         run.ghost);
 }
 
+/// Three seconds of the run between two pictures.
+constexpr int kShotFrames = 180;
+
 bool Proves(const LandFacts& land, const Outcome& run) {
     return run.reachedBank && run.frames <= land.seconds * 60 && !run.path.empty();
 }
@@ -37,9 +40,15 @@ bool RecordApart(const std::filesystem::path& file) {
     return std::system(fmt::format("'{}' --record '{}'", self, file.string()).c_str()) == 0;
 }
 
-int Record(const std::filesystem::path& file) {
+int Record(const std::filesystem::path& file, const std::filesystem::path& shots) {
     const LandFacts land = LandFacts::Read(file);
     Trial trial(land);
+    if (!shots.empty()) {
+        trial.Watch([&](int frame, Playtest& game) {
+            if (frame % kShotFrames == 0)
+                game.Shot(shots / fmt::format("{}-{:03d}.png", file.stem().string(), frame / 60));
+        });
+    }
     const Outcome run = trial.Replay(ReadInputsFile(land.Beside(".inputs")));
     if (!Proves(land, run)) {
         fmt::print("{}: the stored keys reach progress {:.2f} in {:.1f} s, not the bank\n", file.string(), run.progress,
@@ -57,6 +66,7 @@ int Record(const std::filesystem::path& file) {
 int main(int argc, char** argv) try {
     SearchOptions options;
     bool again = false;
+    std::filesystem::path shots;
     std::vector<std::filesystem::path> files;
     for (int index = 1; index < argc; ++index) {
         const std::string word = argv[index];
@@ -64,8 +74,10 @@ int main(int argc, char** argv) try {
             options.verbose = true;
         } else if (word == "--again") {
             again = true;
+        } else if (word == "--shots" && index + 1 < argc) {
+            shots = argv[++index];
         } else if (word == "--record" && index + 1 < argc) {
-            return Record(argv[index + 1]);
+            return Record(argv[index + 1], shots);
         } else if (word == "--help" || word.starts_with("-")) {
             fmt::print(
                 "usage: zorvers-solver [--verbose] [--again] LAND_FILE...\n"

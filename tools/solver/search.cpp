@@ -14,6 +14,10 @@ namespace {
 constexpr int kPatience = 240;
 /// The frames before a fault at which a new move may begin.
 constexpr int kLeads[] = {6, 20, 45, 90};
+/// How many of a costly win's hits the next round tries to dodge.
+constexpr std::ptrdiff_t kHitsToMend = 3;
+/// How long the search goes on for health to spare once it has a win.
+constexpr int kRoundsToSpareHealth = 2;
 
 struct Candidate {
     std::vector<Move> plan;
@@ -100,11 +104,21 @@ std::optional<Outcome> Solve(Trial& trial, const SearchOptions& options) {
         candidate.score = ScoreOf(candidate.outcome, budget);
         return candidate;
     };
-    const auto proven = [&](const Candidate& candidate) {
+    const auto wins = [&](const Candidate& candidate) {
         return candidate.outcome.reachedBank && candidate.outcome.frames <= budget;
     };
+    // A run that scrapes through would be lost to the least change of a trap, so the search goes on for one with
+    // health to spare, and settles for the best win only when it finds none.
+    std::optional<Candidate> bestWin;
+    const auto proven = [&](const Candidate& candidate) {
+        if (!wins(candidate)) return false;
+        if (!bestWin || candidate.outcome.health > bestWin->outcome.health) bestWin = candidate;
+        return candidate.outcome.health >= options.spareHealth * candidate.outcome.fullHealth;
+    };
     std::vector<Candidate> beam{evaluate({})};
-    for (int round = 0; round < options.rounds; ++round) {
+    int roundsSinceWin = 0;
+    for (int round = 0; round < options.rounds && roundsSinceWin <= kRoundsToSpareHealth; ++round) {
+        if (bestWin) ++roundsSinceWin;
         std::ranges::sort(beam, std::greater{}, &Candidate::score);
         if (options.verbose) {
             fmt::print("  round {}: score {:.2f}, progress {:.2f}, health {}/{}, {} moves\n", round, beam[0].score,
@@ -115,20 +129,28 @@ std::optional<Outcome> Solve(Trial& trial, const SearchOptions& options) {
         std::vector<Candidate> children;
         for (const Candidate& parent : beam) {
             const Outcome& outcome = parent.outcome;
-            std::vector<int> faults{outcome.died ? outcome.frames : outcome.progressFrame};
+            const int committed = parent.plan.empty() ? 0 : std::ranges::max(parent.plan, {}, &Move::start).start + 1;
+            std::vector<int> faults{outcome.progressFrame};
+            if (outcome.died) faults.push_back(outcome.frames);
             if (outcome.died && outcome.firstHitFrame >= 0) faults.push_back(outcome.firstHitFrame);
-            const int committed = parent.plan.empty() ? 0 : parent.plan.back().start + parent.plan.back().frames;
+            // A win that cost too much is mended at its hits, even before the moves that made it a win.
+            const int earliest = outcome.reachedBank ? 0 : committed;
+            if (outcome.reachedBank) {
+                faults.assign(
+                    outcome.hitFrames.begin(),
+                    outcome.hitFrames.begin() + std::min<std::ptrdiff_t>(kHitsToMend, std::ssize(outcome.hitFrames)));
+            }
             std::vector<int> starts;
             for (const int fault : faults) {
                 for (const int lead : kLeads) {
                     const int start = fault - lead;
-                    if (start >= committed && std::ranges::find(starts, start) == starts.end()) starts.push_back(start);
+                    if (start >= earliest && std::ranges::find(starts, start) == starts.end()) starts.push_back(start);
                 }
             }
             for (const int start : starts) {
                 for (const Move& move : MovesAt(start)) {
                     std::vector<Move> plan = parent.plan;
-                    plan.push_back(move);
+                    plan.insert(std::ranges::upper_bound(plan, move.start, {}, &Move::start), move);
                     children.push_back(evaluate(std::move(plan)));
                     if (proven(children.back())) return children.back().outcome;
                 }
@@ -139,6 +161,7 @@ std::optional<Outcome> Solve(Trial& trial, const SearchOptions& options) {
         children.resize(std::min<std::size_t>(children.size(), options.beamWidth));
         beam = std::move(children);
     }
+    if (bestWin) return bestWin->outcome;
     return std::nullopt;
 }
 

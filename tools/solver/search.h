@@ -27,6 +27,8 @@ private:
 struct SearchOptions {
     int beamWidth = 2;
     int rounds = 14;
+    /// The share of the full health that a run should keep.
+    float spareHealth = 0.25f;
     bool verbose = false;
 };
 

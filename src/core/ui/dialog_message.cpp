@@ -36,9 +36,17 @@ void DialogMessage::Show(std::string_view message, std::string_view buttons, std
     box.Owner().MoveToLast();
 }
 
+void DialogMessage::ShowAfter(std::string_view message, std::string_view title, Sprite spr) {
+    DialogMessage& box = *instance;
+    if (box.openings > 0 && box.Owner().Active() && !box.InHiding)
+        return box.waiting.push_back({std::string{message}, std::string{title}, std::move(spr)});
+    Show(message, "ok", title, std::move(spr));
+}
+
 void DialogMessage::Hide() { instance->Close(); }
 
 void DialogMessage::ForceClose() {
+    instance->waiting.clear();
     instance->result = -1;
     instance->onFinish = {};
     instance->Close();
@@ -54,7 +62,11 @@ void DialogMessage::Close() {
     const int closedOpening = openings;
     if (const Callback callback = std::exchange(onFinish, {})) callback(result);
     // The callback may have opened the box again.
-    if (openings == closedOpening) _Hide();
+    if (openings != closedOpening) return;
+    if (waiting.empty()) return _Hide();
+    const WaitingNotice next = std::move(waiting.front());
+    waiting.pop_front();
+    Show(next.message, "ok", next.title, next.picture);
 }
 
 void DialogMessage::OnUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,8 +36,11 @@ public:
     /// `message` and `title` are keys; `buttons` and `buttonColors` are lists such as "yes,no" and "green,red".
     static void Show(std::string_view message, std::string_view buttons, std::string_view title = {}, Sprite spr = {},
                      Callback onFinished = {}, std::string_view buttonColors = {});
+    /// A notice with the single button "ok" and no callback. It waits for the box that is open now, so that two notices
+    /// that arrive together are both read.
+    static void ShowAfter(std::string_view message, std::string_view title = {}, Sprite spr = {});
     static void Hide();
-    /// Closes without the callback.
+    /// Closes without the callback, and drops the waiting notices.
     static void ForceClose();
     /// From the frame after the opening until the closing starts.
     static bool IsShow();
@@ -58,6 +62,11 @@ private:
     int result = -1;
     int openings = 0;
     Callback onFinish;
+    struct WaitingNotice {
+        std::string message, title;
+        Sprite picture;
+    };
+    std::deque<WaitingNotice> waiting;
 };
 
 /// Gives the scene its message box, on a canvas above the curtain.

@@ -33,6 +33,9 @@ protected:
 private:
     void Show(std::string_view value, bool shape);
     void ShowWrapped();
+    /// One paragraph in visual order, broken into lines that each fit, the first holding its logical start.
+    std::u32string Wrapped(std::u32string paragraph) const;
+    bool FitsOneLine(std::u32string_view line) const;
     /// False once somebody has called SetText directly.
     bool ShowsOwnText() const { return GetText() == shown; }
 

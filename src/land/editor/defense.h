@@ -60,6 +60,8 @@ public:
     void SavePath();
     /// `serverIds` gives the server's id for each temporary one.
     void PathSavedOnServer(const std::map<int, int>& serverIds, bool importantModifications);
+    /// Nothing of the save was kept. The castle brings back what the server holds, gold included.
+    void PathRefusedByServer();
     /// Returns what the unsaved items cost.
     void DiscardPath();
 

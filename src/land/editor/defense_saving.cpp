@@ -71,6 +71,11 @@ void Defense::PathSavedOnServer(const std::map<int, int>& serverIds, bool import
         AnnounceSave(importantModifications, wasValid);
 }
 
+void Defense::PathRefusedByServer() {
+    saving = saveAgain = false;
+    DialogMessage::Show("land_not_saved", "ok", "sorry", {}, [](int) { Loading::LoadScene("Castle"); });
+}
+
 void Defense::AnnounceSave(bool importantModifications, bool wasValid) {
     if (!importantModifications) {
         if (wasValid) return DialogMessage::Show("not_modified", "ok", "saved");

@@ -36,6 +36,15 @@ void DialogValidate::OnValidateResponseRecieved() {
     instance->MainButton->onClick.Add(tutorial, [tutorial] { tutorial->DestroyCloneHelperPointer(); });
 }
 
+void DialogValidate::OnValidateRefused() {
+    instance->waitForResponse = false;
+    instance->_Hide();
+    DialogMessage::Show("land_not_validated", "ok", "sorry", {}, [](int) {
+        Service::Instance->LeaveDefense();
+        Loading::LoadScene("Castle");
+    });
+}
+
 void DialogValidate::OnButtonOK() {
     if (IsClosing()) return;
     if (waitForResponse) return DialogMessage::Show("bad_net", "ok", "wait");

@@ -19,6 +19,8 @@ public:
 
     static void Show(int seconds) { instance->_Show(seconds); }
     static void OnValidateResponseRecieved();
+    /// The server turned the run down: the land stays unvalidated, and the player is told so before leaving.
+    static void OnValidateRefused();
     void OnButtonOK();
 
 private:

@@ -1,5 +1,6 @@
 #include "land/editor/magnifier_camera.h"
 
+#include "core/ui/kit/kit.h"
 #include "core/ui/tween.h"
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
@@ -7,6 +8,8 @@
 namespace zorvers {
 
 constexpr float kGrowSeconds = 0.1f;
+/// From the top or the bottom edge of the screen.
+constexpr float kPictureOffset = 170;
 
 void MagnifierCamera::Init(Object& item) {
     if (!IsRunning()) return;
@@ -14,6 +17,7 @@ void MagnifierCamera::Init(Object& item) {
     Camera& camera = *Owner().Get<Camera>();
     if (!camera.Enabled()) Owner().SetPosition(Owner().Position() + WayToTarget());
     camera.SetEnabled(true);
+    KeepPictureAway(true);
     Tween::scale(MagnifierTexture, kGrowSeconds, ShowScale);
 }
 
@@ -25,8 +29,20 @@ void MagnifierCamera::Stop() {
 
 Vec3 MagnifierCamera::WayToTarget() const { return {Vec2{target->Position() - Owner().Position()}, 0}; }
 
+void MagnifierCamera::KeepPictureAway(bool anew) {
+    // Away from the item, whose command bar stands over it; it changes sides only well past the middle.
+    const float height = Camera::Main()->WorldToViewport(target->Position()).y;
+    const bool low = anew ? height > 0.5f : height > 0.6f || (pictureLow && height > 0.4f);
+    if (!anew && low == pictureLow) return;
+    pictureLow = low;
+    kit::Put(*MagnifierTexture, low ? kit::Around(anchor::kBottom, {0, kPictureOffset}, {})
+                                    : kit::Around(anchor::kTop, {0, -kPictureOffset}, {}));
+}
+
 void MagnifierCamera::OnFixedUpdate() {
-    if (target) Owner().SetPosition(Owner().Position() + WayToTarget() * (5 * Time::Delta()));
+    if (!target) return;
+    Owner().SetPosition(Owner().Position() + WayToTarget() * (5 * Time::Delta()));
+    KeepPictureAway(false);
 }
 
 }  // namespace zorvers

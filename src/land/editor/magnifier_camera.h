@@ -19,8 +19,10 @@ public:
 private:
     void OnFixedUpdate() override;
     Vec3 WayToTarget() const;
+    void KeepPictureAway(bool anew);
 
     Ref<Object> target;
+    bool pictureLow = false;
 };
 
 }  // namespace zorvers

@@ -29,7 +29,8 @@ public:
     Ref<Button> SaveButton, DiscardButton, ValidateButton, DraftTabButton, ValidatedTabButton, InventoryButton;
     /// Back to the castle, land info and the test run, in this order.
     Ref<Object> EditConstantButtons;
-    Ref<Object> OtherPlayerInfoAttackMode, ToggleRoot, SurrenderButton, CounterHolderGO, AllCollectButtonGO;
+    Ref<Object> OtherPlayerInfoAttackMode, ToggleRoot, SurrenderButton, InGameMenuButton, CounterHolderGO,
+        AllCollectButtonGO;
     /// The health bar of a run: a Slider with a child "Text".
     Ref<Object> PlayerHealth;
     Ref<Object> SavingGroup;

@@ -7,6 +7,7 @@
 #include "land/view_defense_ui.h"
 #include "platform/animation/animator.h"
 #include "run/health_bar.h"
+#include "run/in_game_menu.h"
 
 namespace zorvers {
 
@@ -118,6 +119,9 @@ void BuildRunWidgets(Hud& hud, Object& area) {
     surrender.Owner().Add<CanvasGroup>();
     hud.SurrenderButton = Hidden(surrender.Owner());
     hud.SurrenderButtonImg = surrender.Owner().Get<Image>();
+    Object& menu = BuildInGameMenu(area, {kMargin + 112 + 16, kSecondRowY + 16});
+    menu.Add<CanvasGroup>();
+    hud.InGameMenuButton = Hidden(menu);
 
     Object& defender = Hidden(Group(area, "Defender", At(anchor::kTopRight, {-kMargin, -kMargin - 168}, {350, 68})));
     defender.Add<CanvasGroup>();

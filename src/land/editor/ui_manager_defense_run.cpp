@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "run/attack.h"
+#include "run/in_game_menu.h"
 #include "run/player_health_manager.h"
 #include "run/player_manager.h"
 #include "tutorial/tutorial_manager.h"
@@ -31,7 +32,11 @@ void UIManagerDefense::ShowDefender() {
     OtherPlayerLevel->SetText(std::to_string(Database::GetLevel(AttackedLand().User.xp)));
 }
 
-void UIManagerDefense::ShowSurrenderButton(bool show) { SurrenderButton->SetActive(show); }
+void UIManagerDefense::ShowSurrenderButton(bool show) {
+    SurrenderButton->SetActive(show);
+    InGameMenuButton->SetActive(show);
+    if (!show) InGameMenuButton->Get<InGameMenu>()->Close();
+}
 
 void UIManagerDefense::ActiveSurrenderButton() {
     surrenderArmed = true;
@@ -86,6 +91,8 @@ void UIManagerDefense::ApearAttackUI(bool show, bool otherPlayerInfo) {
     const auto fade = [show](Ref<Object> object) { Tween::alpha(object, 0.2f, show ? 1 : 0); };
     fade(PlayerHealth);
     fade(SurrenderButton);
+    fade(InGameMenuButton);
+    if (!show) InGameMenuButton->Get<InGameMenu>()->Close();
     if (otherPlayerInfo) fade(OtherPlayerInfoAttackMode);
 }
 

@@ -56,6 +56,10 @@ void OnDefenseData(Service& service, const Params& reply) {
 }
 
 void OnSaveDefense(Service& service, const Params& reply) {
+    if (reply.Has("error") && Defense::instance && ReadError(service, reply) != "none") {
+        Log::Info("Error in saving defense: {}", service.error);
+        return Defense::instance->PathRefusedByServer();
+    }
     if (reply.Has("error") && !Accepted(service, reply, "Error in saving defense: ")) return;
     const bool modified = reply.Bool("modified");
     std::map<int, int> serverIds;
@@ -67,6 +71,10 @@ void OnSaveDefense(Service& service, const Params& reply) {
 }
 
 void OnValidateDefense(Service& service, const Params& reply) {
+    if (reply.Has("error") && DialogValidate::instance && ReadError(service, reply) != "none") {
+        Log::Info("Error in validating defense: {}", service.error);
+        return DialogValidate::OnValidateRefused();
+    }
     if (reply.Has("error") && !Accepted(service, reply, "Error in validating defense: ")) return;
     if (DialogValidate::instance) DialogValidate::OnValidateResponseRecieved();
     Log::Info("Path validated!");

@@ -39,7 +39,7 @@ bool Accepted(Service& service, const Params& reply, std::string_view logPrefix)
 
 void Notice(std::string_view message, std::string_view title, std::string_view icon) {
     if (DialogMessage::instance)
-        DialogMessage::Show(message, "ok", title, icon.empty() ? Sprite{} : Database::GetIcon(icon));
+        DialogMessage::ShowAfter(message, title, icon.empty() ? Sprite{} : Database::GetIcon(icon));
 }
 
 std::string TextOrEmpty(const Params& params, std::string_view key) {
