@@ -5,6 +5,7 @@
 #include "platform/link/client.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/preferences.h"
 #include "playtest/targets.h"
 
 namespace zorvers {
@@ -31,6 +32,11 @@ void Monkey::Play() {
     while ((played = seconds()) < options.seconds) {
         ++step;
         Act();
+        if (Engine::QuitRequested()) {
+            // As a player opens the game again after it has closed itself.
+            Say("the game has quit");
+            Reopen();
+        }
         played = seconds();
         if (options.traceFrom >= 0 && step >= options.traceFrom) Say(Screen());
         WatchForDeadEnd();
@@ -131,7 +137,9 @@ void Monkey::Wait(float seconds) {
 
 void Monkey::Note(std::string what) {
     Say("FAULT " + what);
-    faults.push_back({step, played, fmt::format("{} [scene {}]", what, Scenes::Current())});
+    faults.push_back({step, played,
+                      fmt::format("{} [scene {}, tutorial {}]", what, Scenes::Current(),
+                                  Preferences::GetString("CurrentTutorialState", "none"))});
     if (!options.shots.empty()) {
         try {
             game.Shot(options.shots / fmt::format("seed{}-step{}.png", options.seed, step));

@@ -79,6 +79,8 @@ private:
     /// What the game shows once it has been left alone for a moment; empty if it is not quiet.
     std::optional<Balances> Settled();
     void CompareAfterRestart();
+    /// Starts the game again, without comparing.
+    void Reopen();
     void WatchForDeadEnd();
     bool SomeControlLeadsAway();
     std::string Screen() const;

@@ -6,6 +6,7 @@
 #include "core/services/loading.h"
 #include "monkey/monkey.h"
 #include "platform/link/client.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "playtest/targets.h"
@@ -90,14 +91,22 @@ void Monkey::KillGame() {
     CompareAfterRestart();
 }
 
-void Monkey::CompareAfterRestart() {
-    const std::optional<Balances> before = Settled();
+void Monkey::Reopen() {
+    // A game that closed itself may have wiped the device on purpose.
+    const std::string account = Engine::QuitRequested() ? "" : Preferences::GetString("Username");
     try {
         game.Restart();
     } catch (const PlaytestError& error) {
         // A veteran's game waits for the castle.
         if (!InTutorial()) Note(fmt::format("the game did not come back: {}", error.what()));
     }
+    if (const std::string now = Preferences::GetString("Username"); !account.empty() && now != account)
+        Note(fmt::format("the device forgot the account {} and now holds '{}'", account, now));
+}
+
+void Monkey::CompareAfterRestart() {
+    const std::optional<Balances> before = Settled();
+    Reopen();
     if (!before || InTutorial()) return Wait(2);
     try {
         game.UntilScene("Castle", 40);

@@ -111,6 +111,8 @@ void Playtest::Frame() {
     link::Client::SettleAll();
     SkipTime(kFrameSeconds);
     ++framesPlayed;
+    // A game that has quit stays closed until it is started again.
+    if (Engine::QuitRequested()) return;
     engine->Frame(kFrameSeconds);
     if (expectsErrors) return;
     if (const auto errors = Log::TakeErrors(); !errors.empty())

@@ -48,6 +48,7 @@ public:
     explicit Playtest(PlaytestOptions options = {});
     ~Playtest();
 
+    /// Plays one frame; once the game has quit, only the clocks move.
     void Frame();
     void Wait(float seconds);
     void Until(std::string_view what, const std::function<bool()>& done, float patience = kPatience);

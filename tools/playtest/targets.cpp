@@ -123,7 +123,7 @@ std::vector<Sighting> Controls() {
     for (const UiItem& item : VisibleGraphics()) {
         Object& object = item.graphic->Owner();
         const PointerHandler* handler = object.Peek<PointerHandler>();
-        if (object.Get<Control>() && handler && handler->TakesPresses())
+        if (handler && handler->TakesPresses())
             found.insert(found.begin(), SightInUi(object, VisibleRect(item).Center()));
     }
     return found;
