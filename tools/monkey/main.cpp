@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
     using namespace zorvers;
     MonkeyOptions monkey;
     float minutes = 60;
+    std::filesystem::path dataDir;
     bool veteran = false, calm = false;
 
     CLI::App app{"Plays Zorvers by random input against a local server of its own, and reports what went wrong."};
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     app.add_flag("--veteran", veteran, "Starts in the castle, past the tutorial; else a new player's tutorial");
     app.add_flag("--calm", calm, "Makes no reply late and kills nothing");
     app.add_flag("--verbose", monkey.verbose, "Prints every step");
+    app.add_option("--data-dir", dataDir, "Keeps the profile, its log and the server's data here");
     app.add_option("--trace-from", monkey.traceFrom, "From this step on, prints the screen after each step");
     app.add_option("--shots", monkey.shots, "Saves a picture of the screen here at each fault");
     CLI11_PARSE(app, argc, argv);
@@ -23,7 +25,8 @@ int main(int argc, char** argv) {
     monkey.faults = !calm;
     monkey.verbose |= monkey.traceFrom >= 0;
 
-    const PlaytestOptions options = MonkeyGame(monkey.seed, veteran);
+    PlaytestOptions options = MonkeyGame(monkey.seed, veteran);
+    options.dataDir = dataDir;
     try {
         Playtest game{options};
         Monkey player{game, monkey};

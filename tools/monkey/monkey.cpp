@@ -6,6 +6,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/profile.h"
 #include "playtest/targets.h"
 
 namespace zorvers {
@@ -141,10 +142,14 @@ void Monkey::Note(std::string what) {
                       fmt::format("{} [scene {}, tutorial {}]", what, Scenes::Current(),
                                   Preferences::GetString("CurrentTutorialState", "none"))});
     if (!options.shots.empty()) {
+        const std::string name = fmt::format("seed{}-step{}", options.seed, step);
         try {
-            game.Shot(options.shots / fmt::format("seed{}-step{}.png", options.seed, step));
+            game.Shot(options.shots / (name + ".png"));
         } catch (const PlaytestError&) {
         }
+        std::error_code ignored;
+        std::filesystem::copy_file(Profile::Folder() / "log.txt", options.shots / (name + ".log"),
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
     }
 }
 

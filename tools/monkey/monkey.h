@@ -19,7 +19,7 @@ struct MonkeyOptions {
     bool verbose = false;
     /// From this step on, also prints what the screen shows after each step.
     int traceFrom = -1;
-    /// Where a picture of the screen is saved at each fault; none if empty.
+    /// Where a picture of the screen and the game's log are saved at each fault; none if empty.
     std::filesystem::path shots;
 };
 
