@@ -62,6 +62,20 @@ TEST_P(StoredRun, ReachesTheBankInTimeWithTheHealthOfItsAttacker) {
 
 INSTANTIATE_TEST_SUITE_P(Lands, StoredRun, testing::ValuesIn(LandNames(true)), TestName);
 
+// A game started after others in the same program must play a land exactly as the first did: its chain swings too.
+TEST(StoredRuns, AreTheSameInEveryGameOfOneProgram) {
+    const auto play = [](const std::string& name) {
+        const LandFacts land = Land(name);
+        return Trial(land).Replay(ReadInputsFile(land.Beside(".inputs")));
+    };
+    const Outcome first = play("bots/nana");
+    play("single/17");
+    const Outcome again = play("bots/nana");
+    EXPECT_EQ(again.frames, first.frames);
+    EXPECT_EQ(again.health, first.health);
+    EXPECT_EQ(again.path, first.path);
+}
+
 /// From the fourth league on, a level asks for more than running and jumping on a beat.
 class LateLevel : public testing::TestWithParam<std::string> {};
 

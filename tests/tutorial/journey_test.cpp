@@ -335,15 +335,13 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     TapThroughChest();
     game.UntilScene("Castle", 40);
 
-    // The cup road, its first league and the name. The cups fly to their counter first.
-    if (Skips()) {
-        game.Wait(5);
-        WatchOrSkip("");
-    }
+    // The cup road, its first league and the name. A skip can come before the cups have flown to their counter.
+    WatchOrSkip("");
     game.Until("SafeArea/Cup Holder", 60);
     Shot("cups");
     game.Tap("SafeArea/Cup Holder");
     game.Until("Stage/league_1", 60);
+    WatchOrSkip("\"intro_league_3\"");
     game.Tap("Stage/league_1");
     game.Until("NameField", 40);
     MayRestart();

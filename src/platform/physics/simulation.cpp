@@ -8,6 +8,7 @@
 
 #include "platform/physics/physics.h"
 #include "platform/physics/scenery_contacts.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/roster.h"
 #include "platform/scene/time.h"
 
@@ -89,12 +90,24 @@ struct SolverParts {
 
 class PhysicsWorld::World : SolverParts, btDiscreteDynamicsWorld {
 public:
+    using btDiscreteDynamicsWorld::operator new;
+    using btDiscreteDynamicsWorld::operator delete;
+
     World() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
         setForceUpdateAllAabbs(false);
         getDispatchInfo().m_deterministicOverlappingPairs = true;
         // Pushing a body out of the ground must never give it speed.
         getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
         getSolverInfo().m_erp2 = 0.5f;
+    }
+
+    // The solver's pieces must leave the world before they are freed.
+    ~World() override {
+        for (const auto& [joint, link] : links) removeConstraint(link->constraint.get());
+        for (const auto& [body, mover] : movers) {
+            if (mover->isInWorld()) removeRigidBody(mover.get());
+        }
+        for (const auto& [collider, object] : scenery) removeCollisionObject(object.get());
     }
 
     std::vector<Meeting> Step() {
@@ -373,9 +386,22 @@ private:
     std::vector<Meeting> touches;
 };
 
+std::unique_ptr<PhysicsWorld::World> PhysicsWorld::world;
+
+namespace {
+
+const EngineTask freshWorld{Phase::Launch, &PhysicsWorld::Renew};
+
+}  // namespace
+
+void PhysicsWorld::Renew() {
+    world.reset();
+    world = std::make_unique<World>();
+}
+
 PhysicsWorld::World& PhysicsWorld::TheWorld() {
-    static World world;
-    return world;
+    if (!world) Renew();
+    return *world;
 }
 
 std::vector<Meeting> PhysicsWorld::Step() { return TheWorld().Step(); }

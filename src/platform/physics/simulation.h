@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/physics/joint.h"
@@ -16,10 +17,14 @@ public:
     static void Forget(const Collider& collider);
     static void Forget(const Body& body);
     static void Forget(const Joint& joint);
+    /// Starts an empty world. A world keeps traces of earlier games, such as the order of its broadphase, so each
+    /// launch takes a new one: the same input must give the same run in every game of one process.
+    static void Renew();
 
 private:
     class World;
     static World& TheWorld();
+    static std::unique_ptr<World> world;
 };
 
 }  // namespace zorvers
