@@ -155,21 +155,27 @@ nlohmann::json Table(const fs::path& root, std::string_view name) {
 
 /// The names that the tables' rows lead the code to, by the patterns with which the code builds them.
 void GatherFromTables(const fs::path& root, std::vector<Wanted>& wanted) {
-    for (const auto& item : Table(root, "items.json")["items"]) {
+    const nlohmann::json itemTable = Table(root, "items.json");
+    for (const auto& item : itemTable["items"]) {
+        // A body on a land is drawn by its own model, and is never a card in the inventory.
+        if (item["kind"] == "DeadBody") continue;
         const auto name = item["name"].get<std::string>();
         wanted.push_back({Kind::Text, name, "items.json name"});
         wanted.push_back({Kind::Sprite, "Icons/Item/" + name, "items.json name"});
     }
     std::set<std::string> chests;
-    for (const auto& chest : Table(root, "chests.json")["chests"]) chests.insert(chest["type"].get<std::string>());
+    const nlohmann::json chestTable = Table(root, "chests.json");
+    for (const auto& chest : chestTable["chests"]) chests.insert(chest["type"].get<std::string>());
     for (const std::string& chest : chests) wanted.push_back({Kind::Model, "Chests/" + chest, "chests.json type"});
-    const auto& leagues = Table(root, "leagues.json")["leagues"];
+    const nlohmann::json leagueTable = Table(root, "leagues.json");
+    const nlohmann::json& leagues = leagueTable["leagues"];
     for (std::size_t league = 1; league <= leagues.size(); ++league) {
         wanted.push_back({Kind::Text, fmt::format("league_{}", league), "leagues.json"});
         wanted.push_back({Kind::Sprite, fmt::format("Icons/League/{}", league), "leagues.json"});
         wanted.push_back({Kind::Sprite, fmt::format("Icons/Environment/{}", league), "leagues.json"});
     }
-    for (const auto& rarity : Table(root, "cards.json")["rarities"]) {
+    const nlohmann::json rarityTable = Table(root, "cards.json");
+    for (const auto& rarity : rarityTable["rarities"]) {
         const auto type = rarity["type"].get<std::string>();
         wanted.push_back({Kind::Text, type, "cards.json rarities"});
         wanted.push_back({Kind::Sprite, "Icons/" + type, "cards.json rarities"});
