@@ -30,7 +30,10 @@ TEST_P(MonkeyPlay, FindsNoFault) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyPlay, testing::Values(Round{101, true}, Round{103, true}, Round{104, false}),
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyPlay,
+                         testing::Values(Round{101, true}, Round{103, true}, Round{104, false},
+                                         // Loses the server while the start-up bar is full.
+                                         Round{102, false}),
                          [](const auto& info) {
                              return fmt::format("Seed{}{}", info.param.seed, info.param.veteran ? "Veteran" : "New");
                          });
