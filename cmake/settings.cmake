@@ -27,6 +27,12 @@ if(ZORVERS_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(ZORVERS_FUZZ)
+    # Everything carries coverage, so that the fuzzers are guided through the libraries as well as their own code.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -Wno-unknown-warning-option)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Programs find their data beside them: "assets" is what people write, "made" is what the build derives from it.
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/assets SYMBOLIC)
 set(ZORVERS_MADE ${PROJECT_BINARY_DIR}/made)

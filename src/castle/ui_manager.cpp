@@ -40,6 +40,7 @@ void UIManager::OnCreate() {
 
 void UIManager::ResetForScene() {
     CancelAllCalls();
+    flyingCups = 0;
     for (const Ref<Object>& counter : {Gold, Gem, XP, Cup, Key, Elixir}) {
         counter->SetActive(true);
         SwitchGroup(counter, true);
@@ -112,9 +113,11 @@ void UIManager::SetCupProgress(bool readyToCollect, int start, int finish, RoadM
 void UIManager::ShowGainsOfLastAttack() {
     if (Attack::instance->GainedCups > 0) {
         CupRoadButton->interactable = false;
-        CallLater("FlyCups", 2, [cups = std::exchange(Attack::instance->GainedCups, 0)] {
+        flyingCups += std::exchange(Attack::instance->GainedCups, 0);
+        CancelCalls("FlyCups");
+        CallLater("FlyCups", 2, [this] {
             Object& room = Castle::instance->mainRoom->Owner();
-            VisualCollectResource::StartCurrencyParticle(PlayerData::Cup, cups,
+            VisualCollectResource::StartCurrencyParticle(PlayerData::Cup, std::exchange(flyingCups, 0),
                                                          Castle::instance->cam->WorldToScreen(room.Position()), room);
         });
     }
@@ -132,6 +135,14 @@ void UIManager::StopRewardPulse() {
     rewardAnimate = false;
     Cup->SetLocalScale(1);
     cupRewardBG->color = Rgb(0xd7d7d7);
+}
+
+void UIManager::StopCupVisualGain() {
+    if (Attack::instance) Attack::instance->GainedCups = 0;
+    if (!IsCallPending("FlyCups")) return;
+    CancelCalls("FlyCups");
+    UserData::Cups.ChangeDelta(std::exchange(flyingCups, 0));
+    ChangeCupProgress();
 }
 
 void UIManager::ChangeCupProgress() {

@@ -47,6 +47,8 @@ public:
     void SetCupProgress(bool readyToCollect, int start, int finish, RoadMapItemType nextReward);
     /// The cups that were won have landed.
     void ChangeCupProgress();
+    /// Calls off the flight of the cups won by the last attack; they reach the counter at once.
+    void StopCupVisualGain();
     bool IsRewardPulsing() const { return rewardAnimate; }
 
     void ShowOverlay(bool cup, bool xp);
@@ -84,6 +86,8 @@ private:
     /// The next reward is ready, or will be once the won cups have landed.
     bool rewardIsReady = false;
     bool rewardAnimate = false;
+    /// Won cups that are on their way to the counter.
+    int flyingCups = 0;
     int cupsProgressAmount = 0;
     bool keyTimer = false;
     float keyTimeLeft = 0;

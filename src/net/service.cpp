@@ -134,6 +134,7 @@ void Service::ShowConnecntionLost() {
     Loading::RaycasterBlockerState(false);
     if (DialogMessage::instance)
         DialogMessage::Show("connection_lost", "login", "no_net", {}, [this](int) { MessageBoxConnectionLost(); });
+    if (LoadingBar::Instance) LoadingBar::Instance->Stop();
     if (Loading::IsFaded()) StartRoutine(WaitBeforeLoadingScene("Menu"));
     if (TutorialManager::instance) TutorialManager::instance->RemoveObjectWhenConnectionLost();
 }

@@ -119,8 +119,8 @@ void DialogFinishAttack::_Show() {
 
     if (Database::PlayerMode == PlayerMode::Attack) FillPrices();
     FillGains();
-    using enum TutorialStates;
-    if (surroundings::TutorialIn({FirstAttack, SecondAttack, DefenseSuccess})) TutorialManager::instance->ClearHint();
+    // Every tutorial run may leave a run hint up, the trap-damage one of the retried third land included.
+    if (TutorialManager::instance) TutorialManager::instance->ClearHint();
     CallLater("ShowButtons", 1, [this] { ShowButtons(); });
 }
 

@@ -59,7 +59,7 @@ private:
     /// The hero, or the puppet of a replay.
     Ref<Object> playerPosition;
     int timeDamage = 0;
-    /// Hits are ignored for now.
+    /// While it is set, hits are ignored: the window of invincibility after one.
     bool damaged = false;
     bool vibrate = false;
 };

@@ -180,8 +180,10 @@ std::optional<rules::Misplacement> FindMisplacement(std::span<const PlacedItem> 
 }
 
 void SortPlatformsFirst(std::vector<PlacedItem>& items, const Tables& tables) {
-    std::ranges::stable_partition(
-        items, [&](const PlacedItem& item) { return tables.items.at(item.item).mount == rules::Mount::Platform; });
+    // The iterator form, since clang's ranges cannot take the subrange that the ranges form returns.
+    std::stable_partition(items.begin(), items.end(), [&](const PlacedItem& item) {
+        return tables.items.at(item.item).mount == rules::Mount::Platform;
+    });
 }
 
 }  // namespace zorvers::server

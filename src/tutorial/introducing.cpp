@@ -57,7 +57,11 @@ void Introducing::Reset() {
             // Left to run, the wait would play into the editor button's section.
             Director->SetSpeed(0);
             return CallLater("DelayBeforeIntroducingCup", kCupDelay, [this] { DelayBeforeIntroducingCup(); });
-        case IntroducingType::League: PrepareLeague(); break;
+        case IntroducingType::League:
+            PrepareLeague();
+            // The cups' tap took the stage's skip screen; this introduction can be skipped as well.
+            if (TutorialManager::instance) TutorialManager::instance->CreateSkipScreen();
+            break;
         case IntroducingType::DefenseEditorButton: break;
         case IntroducingType::LandInfoButton: PrepareLandInfo(); break;
         case IntroducingType::DefenseDesign:
@@ -70,9 +74,27 @@ void Introducing::Reset() {
 }
 
 void Introducing::DelayBeforeIntroducingCup() {
-    Director->SetTime(kSections[static_cast<std::size_t>(IntroducingType::RoadmapCup)]);
+    const float section = kSections[static_cast<std::size_t>(IntroducingType::RoadmapCup)];
+    Director->SetTime(std::max(section, std::exchange(seekAfterWait, -1.f)));
     Director->SetSpeed(1);
     DimCastle();
+}
+
+void Introducing::Seek(float speed, float time) {
+    // The cups are still flying to their counter, which opens the cup road only once they are in.
+    if (IsCallPending("DelayBeforeIntroducingCup")) {
+        seekAfterWait = time;
+        return;
+    }
+    Director->SetSpeed(speed);
+    Director->SetTime(time);
+}
+
+void Introducing::OnUpdate() {
+    // The cup counter's copy can be tapped when the counter itself can.
+    if (!cupClone || !UIManager::instance) return;
+    const Ref<Button> copy = cupClone->Get<Button>();
+    if (copy) copy->interactable = UIManager::instance->CupRoadButton->interactable;
 }
 
 void Introducing::DimCastle() {

@@ -52,8 +52,11 @@ public:
     void Gesture(std::string_view trigger);
 
     void DefenseEditorOnClicked();
+    /// Moves the timeline on, as a skip does. During the cups' wait the move is kept until the wait is over.
+    void Seek(float speed, float time);
 
 private:
+    void OnUpdate() override;
     void OnCreate() override;
     void OnDestroy() override;
     void _Show();
@@ -80,6 +83,8 @@ private:
 
     IntroducingType introducingType{};
     bool helperCreated = false;
+    /// Where a skip made during the cups' wait leads, below zero when none was made.
+    float seekAfterWait = -1;
     Ref<Canvas> myCanvas;
     Ref<SubtitleBar> subtitleClone;
     Ref<Object> pointerClone, backgroundImage, rewardCard, league, leagueTransform;

@@ -1,6 +1,8 @@
+#include "core/data/user_data.h"
 #include "platform/animation/animator.h"
 #include "platform/render/model.h"
 #include "platform/scene/templates.h"
+#include "run/character_handler.h"
 
 namespace zorvers {
 namespace {
@@ -17,8 +19,11 @@ const Template weakGoblin{"Tutorial/GoblinPuppetWeak",
                           [](Object& object) { Puppet(object, "Tutorial/Goblin", 2, "Tutorial/GoblinPuppet"); }};
 const Template witch{"Tutorial/WitchPuppet",
                      [](Object& object) { Puppet(object, "Keepers/Witch", 1, "Tutorial/WitchPuppet"); }};
-const Template hero{"Tutorial/HeroPuppet",
-                    [](Object& object) { Puppet(object, "Heroes/Boy", 1, "Tutorial/HeroPuppet"); }};
+/// The player's own hero, as chosen so far.
+const Template hero{"Tutorial/HeroPuppet", [](Object& object) {
+                        const Hero chosen = UserData::instance ? UserData::instance->Character : Hero::Boy;
+                        Puppet(object, HeroModelPath(chosen), 1, "Tutorial/HeroPuppet");
+                    }};
 
 }  // namespace
 }  // namespace zorvers

@@ -51,9 +51,7 @@ void LessonHud() {
 }
 
 void StopCupGain() {
-    if (!Attack::instance || Attack::instance->GainedCups <= 0) return;
-    if (UIManager::instance) UIManager::instance->CancelCalls("FlyCups");
-    Attack::instance->GainedCups = 0;
+    if (UIManager::instance) UIManager::instance->StopCupVisualGain();
 }
 
 void FullHud() {

@@ -3,7 +3,9 @@
 #include "castle/room.h"
 #include "castle/witch_manager.h"
 #include "castle/zorv_center.h"
+#include "core/data/user_data.h"
 #include "core/services/analytics.h"
+#include "core/services/loading.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/localize.h"
 #include "land/editor/inventory.h"
@@ -12,6 +14,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/templates.h"
 #include "platform/storage/preferences.h"
+#include "shop_social/dialog_options.h"
 #include "tutorial/guide_geometry.h"
 #include "tutorial/subtitle_bar.h"
 #include "tutorial/tutorial_manager.h"
@@ -181,7 +184,25 @@ void TutorialManager::CreateOptionsDialog() {
     UiRect& rect = castleOptionsButtonClone->Ui();
     rect.SetAnchors(anchor::kTopRight, anchor::kTopRight);
     rect.SetAnchoredPosition({-82.5f, -82.5f});
-    // The copy keeps the real button's own action, which opens the options.
+
+    if (!optionRectClone) {
+        // The castle's dialog stays the one that the castle and the server's replies reach.
+        const Ref<DialogOptions> castleDialog = DialogOptions::instance;
+        optionRectClone = Instantiate("Tutorial/Options Canvas", Loading::instance->Owner());
+        DialogOptions::instance = castleDialog;
+        // Made on its main page, which its openings keep.
+        if (const Ref<DialogOptions> copy = optionRectClone->GetInChildren<DialogOptions>()) {
+            copy->MoreSetting(false);
+            copy->OnClickOptionsModifierd(0);
+            copy->changeNameButtonText->SetKeepValueText(UserData::GetPlayerName());
+            copy->TxtLandCode->SetTheText(fmt::format("<color=#2CDB00FF>Land{}</color>", UserData::GetLandCode()));
+        }
+    }
+    Button& button = *castleOptionsButtonClone->Get<Button>();
+    if (button.onClick.BoundCount() > 0) button.onClick.SetBoundEnabled(0, false);
+    button.onClick.Add(optionRectClone, [copy = optionRectClone] {
+        if (const Ref<DialogOptions> dialog = copy->GetInChildren<DialogOptions>()) dialog->TutorialReset();
+    });
 }
 
 void TutorialManager::DestroyOptions() {

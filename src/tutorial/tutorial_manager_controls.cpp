@@ -197,8 +197,7 @@ void TutorialManager::SkipJump() {
 
 void TutorialManager::IntroductionPlayableControl(float speed, double time) {
     if (!Introducing::instance || !Introducing::instance->Director) return;
-    Introducing::instance->Director->SetSpeed(speed);
-    Introducing::instance->Director->SetTime(static_cast<float>(time));
+    Introducing::instance->Seek(speed, static_cast<float>(time));
 }
 
 void TutorialManager::PauseTutorial() {

@@ -134,6 +134,8 @@ void TutorialManager::ClearHint() {
     DestroyJumpHintButton();
     DestroyJoystickHintButton();
     DestroyChainHintButton();
+    // The wall-jump and trap-damage hints share a slot, and would stay over the result and the chest.
+    DestroyCrouchHintGO();
 }
 
 }  // namespace zorvers

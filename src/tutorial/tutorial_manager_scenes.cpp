@@ -128,10 +128,7 @@ void TutorialManager::PrepareSinglePanel() {
 
 void TutorialManager::CastleTail() {
     Preferences::SetInt("NotifyWitch", 0);
-    if (Attack::instance && Attack::instance->GainedCups > 0) {
-        if (UIManager::instance) UIManager::instance->CancelCalls("FlyCups");
-        Attack::instance->GainedCups = 0;
-    }
+    if (UIManager::instance) UIManager::instance->StopCupVisualGain();
 }
 
 void TutorialManager::InstantiateTutorialCanvas() {

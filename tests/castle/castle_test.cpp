@@ -175,6 +175,25 @@ TEST_F(CastleTest, WonCupsPulseTheBarOnLandingUnlessTheRoadIsFinished) {
     }
 }
 
+TEST_F(CastleTest, CalledOffCupsReachTheCounterAtOnceAndOnlyOnce) {
+    UIManager& hud = *UIManager::instance;
+    const int cups = UserData::GetPlayerCups();
+    UserData::instance->roadIndex = 2;
+    Attack::instance->GainedCups = 40;
+    hud.SetCupProgress(false, cups - 10, cups + 30, RoadMapItemType::Gem);
+    // The flight has begun, so the attack's count is spent; the call must still find it.
+    ASSERT_EQ(Attack::instance->GainedCups, 0);
+    ASSERT_FALSE(hud.CupRoadButton->interactable);
+    hud.StopCupVisualGain();
+    EXPECT_EQ(UserData::GetPlayerCups(), cups + 40);
+    EXPECT_TRUE(hud.CupRoadButton->interactable);
+    EXPECT_TRUE(hud.IsRewardPulsing());
+    game.Wait(5);
+    EXPECT_EQ(UserData::GetPlayerCups(), cups + 40);
+    hud.StopCupVisualGain();
+    EXPECT_EQ(UserData::GetPlayerCups(), cups + 40);
+}
+
 TEST_F(CastleTest, AQuestBarStopsAtTheServersCountAndOffersNoChestBeyondIt) {
     const auto quests = OverlayButtons::Instance->Owner().GetAllInChildren<DailyChestItem>();
     for (const Ref<DailyChestItem>& quest : quests) quest->Gain(25);

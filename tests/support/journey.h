@@ -28,7 +28,7 @@ inline void DragFromInventory(Playtest& game, std::string_view name, Vec2 tile) 
     const itemsClass item = *std::ranges::find(Database::instance->items, name, &itemsClass::name);
     const std::string card = fmt::format("{} Card", name);
     game.Tap("InventoryButton");
-    const std::string tab = item.IsTrap()                       ? NameOf(item.rarity_type)
+    const std::string tab = item.IsTrap()                       ? std::string(NameOf(item.rarity_type))
                             : item.kind == ItemKind::Decorative ? "decorative"
                                                                 : "platform";
     game.Tap(fmt::format("{} Tab", tab));

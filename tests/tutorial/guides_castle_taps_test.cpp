@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "castle/witch.h"
+#include "core/services/audio_manager.h"
+#include "core/services/loading.h"
+#include "platform/ui/toggle.h"
+#include "shop_social/dialog_options.h"
 #include "tutorial/guides_fixture.h"
 
 namespace zorvers {
@@ -22,6 +26,35 @@ TEST(CastleTapsTest, TheWitchsCommandOpensHerCardRoom) {
     EXPECT_EQ(Named("WitchButton"), 1);
     game.Tap("WitchButton");
     game.Until("the witch's card room", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
+}
+
+TEST(CastleTapsTest, TheTutorialsOptionsButtonOpensItsOwnDialogWhichTheEndOfTheTutorialTakesAway) {
+    GuidedGame guided{TutorialStates::IntroducingUpgradeCard, 1, 2};
+    Playtest& game = guided.game;
+    game.Until("the tutorial's options", [] { return static_cast<bool>(Object::FindInScene("Options Canvas")); });
+    const Ref<DialogOptions> castleDialog = DialogOptions::instance;
+    ASSERT_TRUE(castleDialog);
+    EXPECT_FALSE(castleDialog->Owner().IsInside(Loading::instance->Owner()));
+    // The cinematic's skip screen takes every tap until it has played.
+    game.UntilGone("Skip Screen", 60);
+    game.Tap("Settings Button");
+    game.Until("Options Canvas/DialogOptions");
+    EXPECT_FALSE(castleDialog->Owner().ActiveInTree());
+    // Its switches are the stored ones.
+    const Ref<DialogOptions> copy = Loading::instance->Owner().GetInChildren<DialogOptions>();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->musicToggle->IsOn(), AudioManager::IsMusicMute());
+    EXPECT_TRUE(copy->setMail->IsOn());
+    game.Tap("Options Canvas/DialogOptions/Panel/Close");
+    game.UntilGone("Options Canvas/DialogOptions");
+
+    TutorialManager::instance->DestroyOptions();
+    game.Frame();
+    EXPECT_FALSE(Object::FindInScene("Options Canvas"));
+    // The castle's own dialog is still there for the player who has finished.
+    DialogOptions::Show();
+    game.Frame();
+    EXPECT_TRUE(castleDialog->Owner().ActiveInTree());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/render/camera.h"
+#include "rewards/dialog_finish_attack.h"
 #include "run/player_manager.h"
 #include "support/autopilot.h"
 #include "tutorial/guides_fixture.h"
@@ -35,6 +36,32 @@ TEST(RunHintsTest, TheFirstRunStartsFromTheHeldDeviceAndHintsAtTheJump) {
     EXPECT_FALSE(Object::FindInScene("Jump Hint Collider"));
     game.Wait(10.5f);
     EXPECT_FALSE(game.Sees("JumpHintButton"));
+}
+
+TEST(RunHintsTest, TheTrapDamageHintGoesWhenTheRunEnds) {
+    GuidedGame guided{TutorialStates::RetryThirdAttack, 2, 3, "DefenseEditor"};
+    Playtest& game = guided.game;
+    game.Tap("Attack Button");
+    game.Until(
+        "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 40);
+    Autopilot pilot;
+    game.Until(
+        "the trap-damage hint",
+        [&] {
+            if (PlayerManager::CurrentSituation == PlayerSituation::Alive) pilot.Step();
+            return game.Sees("TrapDamageHintButton");
+        },
+        90);
+    // It has no timer of its own: the end of the run takes it, before the result shows.
+    game.Until(
+        "the end of the run",
+        [&] {
+            if (PlayerManager::CurrentSituation == PlayerSituation::Alive) pilot.Step();
+            return DialogFinishAttack::instance && DialogFinishAttack::instance->Owner().ActiveInTree();
+        },
+        120);
+    pilot.LetGo();
+    EXPECT_FALSE(Object::FindInScene("TrapDamageHintButton"));
 }
 
 }  // namespace

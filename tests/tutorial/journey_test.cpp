@@ -30,11 +30,13 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
                             "Single3_Success", "TrainingLeague_Completed", "Name_Set", "Tutorial_Completed"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cinematics, TutorialJourney,
-                         testing::Values(Way{"Watched"}, Way{"Skipped", true},
-                                         Way{"RestartedInPersian", false, true, Language::Local, false, {1024, 768}},
-                                         Way{.name = "LostConnection", .losesConnection = true, .screen = {1600, 720}}),
-                         [](const auto& info) { return std::string{info.param.name}; });
+INSTANTIATE_TEST_SUITE_P(
+    Cinematics, TutorialJourney,
+    testing::Values(Way{"Watched"}, Way{"Skipped", true},
+                    Way{"RestartedInPersian", false, true, Language::Local, false, {1024, 768}},
+                    Way{.name = "LostConnection", .losesConnection = true, .screen = {1600, 720}},
+                    Way{.name = "RestartedBeforeTheLevelUp", .restarts = true, .restartsBeforeTheLevelUp = true}),
+    [](const auto& info) { return std::string{info.param.name}; });
 
 }  // namespace
 }  // namespace zorvers

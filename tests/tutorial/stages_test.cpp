@@ -3,6 +3,7 @@
 #include "castle/castle.h"
 #include "castle/cup_road_map.h"
 #include "core/data/user_data.h"
+#include "core/services/loading.h"
 #include "platform/scene/scenes.h"
 #include "platform/timeline/director.h"
 #include "platform/ui/button.h"
@@ -56,6 +57,31 @@ TEST(TutorialStagesTest, TheCupRoadAndTheNameEndTheTutorial) {
     // A later run keeps no tutorial.
     game.Restart();
     EXPECT_FALSE(TutorialManager::instance);
+}
+
+TEST(TutorialStagesTest, BothIntroductionsOfTheCupRoadCanBeSkippedTheFirstBeforeTheCupsHaveLanded) {
+    Playtest game{{.veteran = true, .roadIndex = 1}};
+    ResumeAt(game, TutorialStates::RoadMap, 1);
+    game.Until("Skip Screen");
+    game.Tap("Skip Screen");
+    game.Wait(0.7f);
+    game.Tap("Skip Screen");
+    game.Until("SafeArea/Cup Holder", 10);
+    // The end of the wait must not play the cups' section again.
+    game.Wait(5);
+    ASSERT_TRUE(Introducing::instance);
+    EXPECT_GE(Introducing::instance->Director->PlayTime(), 26);
+    game.Tap("SafeArea/Cup Holder");
+    game.Until("the cup road", [] { return CupRoadMap::instance && CupRoadMap::instance->Owner().ActiveInTree(); });
+    EXPECT_FALSE(Loading::instance->Owner().Find("BG"));
+    // The league's introduction, once the road has scrolled, can be skipped to its tap as well.
+    game.Until("Skip Screen", 10);
+    game.Tap("Skip Screen");
+    game.Wait(0.7f);
+    game.Tap("Skip Screen");
+    game.Until("\"intro_league_3\"", 2);
+    game.Tap("Stage/league_1");
+    game.Until("the name panel", [] { return static_cast<bool>(TutorialSelectPlayer::instance); });
 }
 
 TEST(TutorialStagesTest, ANameIsCheckedAsTypedAndATakenOneCanBeChangedAgain) {

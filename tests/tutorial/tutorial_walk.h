@@ -35,6 +35,8 @@ struct Way {
     /// Loses the server in the middle of the first run.
     bool losesConnection = false;
     Vec2 screen{1280, 720};
+    /// Quits after the witch's second card instead of after the level-up that it brings.
+    bool restartsBeforeTheLevelUp = false;
     /// Where its pictures go; none if empty.
     std::filesystem::path shots = "/tmp/tut-stages";
 };
@@ -194,6 +196,8 @@ private:
 
 inline void TutorialWalk::PlayThrough() {
     game.UntilScene("DefenseEditor");
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("AttackButton");
     game.Wait(1);
     Shot("entrance");
@@ -220,6 +224,8 @@ inline void TutorialWalk::PlayThrough() {
     game.Until("Introducing Canvas/DefenseButton", 40);
     game.Tap("Introducing Canvas/DefenseButton");
     game.UntilScene("DefenseEditor");
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("InventoryButton");
     Shot("design");
     DropTrap();
@@ -227,8 +233,13 @@ inline void TutorialWalk::PlayThrough() {
     WatchOrSkip("SaveButton");
     game.Tap("SaveButton");
     UntilStage(DefenseDesign, 2);
-    WatchOrSkip("ValidateButton");
-    game.Tap("ValidateButton");
+    // After a restart the saved, unproven land goes straight to its validation run.
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
+    if (!way.restarts) {
+        WatchOrSkip("ValidateButton");
+        game.Tap("ValidateButton");
+    }
     Run();
     game.Until(
         "the validation's OK", [] { return !Look("\"ok\"").empty(); }, 40);
@@ -238,9 +249,17 @@ inline void TutorialWalk::PlayThrough() {
     MayRestart();
     game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("");
+    if (!Skips()) {
+        // The goblins come on once the land has opened again.
+        game.Until(
+            "the goblins", [] { return static_cast<bool>(Object::FindInScene("Goblin")); }, 40);
+        game.Wait(10);
+    }
     Shot("goblin");
     CollectBody();
     UntilStage(DefenseDesign, 4);
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("BackToCastleButton");
     game.Tap("BackToCastleButton");
     UntilStage(IntroducingUpgradeCard);
@@ -255,6 +274,7 @@ inline void TutorialWalk::PlayThrough() {
     PlayLevel("2");
     UntilStage(SecondAttack, 2);
     game.UntilScene("DefenseEditor", 40);
+    MayRestart();
     game.Until("ViewHint", 40);
     game.Drag("ViewHint", "900 400");
     game.Tap("Attack Button");
@@ -272,9 +292,13 @@ inline void TutorialWalk::PlayThrough() {
     UpgradeTrap();
     UntilStage(DefenseSuccess, 2);
     Shot("upgraded");
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("");
     CollectBody();
     UntilStage(DefenseSuccess, 3);
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("BackToCastleButton");
     game.Tap("BackToCastleButton");
     UntilStage(ThirdAttack, 1);
@@ -285,6 +309,9 @@ inline void TutorialWalk::PlayThrough() {
     PlayLevel("3");
     UntilStage(ThirdAttack, 2);
     game.UntilScene("DefenseEditor", 40);
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
+    game.Until("Attack Button", 40);
     game.Tap("Attack Button");
     Run();
     UntilStage(CastleEvents, 1);
@@ -305,15 +332,34 @@ inline void TutorialWalk::PlayThrough() {
         game.Tap("UpgradeButton");
         UntilStage(CastleEvents, step + 1);
         CloseCardLevelUp();
+        if (step == 1 && way.restarts) {
+            // Between the two cards the room's cinematic plays again, up to the witch's button.
+            MayRestart();
+            game.UntilScene("Castle", 40);
+            WatchOrSkip("WitchButton");
+            game.Tap("WitchButton");
+        }
     }
-    game.Until(
-        "the level-up", [] { return Levelup::instance && Levelup::instance->CloseButtonGO->ActiveInTree(); }, 40);
-    game.Wait(1);
-    game.TapAt(Canvas::ScreenRect(*Levelup::instance->CloseButtonGO).Center());
-    UntilStage(CastleEvents, 4);
-    game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
-    game.Wait(1);
-    game.TapAt(Canvas::ScreenRect(*Witch::instance->CloseBtn).Center());
+    if (way.restartsBeforeTheLevelUp) {
+        // Back in the castle the level-up is not shown again: the gold mine's part of the cinematic plays at once.
+        MayRestart();
+        game.UntilScene("Castle", 40);
+    } else {
+        game.Until(
+            "the level-up", [] { return Levelup::instance && Levelup::instance->CloseButtonGO->ActiveInTree(); }, 40);
+        game.Wait(1);
+        game.TapAt(Canvas::ScreenRect(*Levelup::instance->CloseButtonGO).Center());
+        UntilStage(CastleEvents, 4);
+        if (way.restarts) {
+            // Back in the castle, the gold mine's part of the cinematic plays at once.
+            MayRestart();
+            game.UntilScene("Castle", 40);
+        } else {
+            game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
+            game.Wait(1);
+            game.TapAt(Canvas::ScreenRect(*Witch::instance->CloseBtn).Center());
+        }
+    }
 
     // The gold mine.
     WatchOrSkip("");
@@ -339,6 +385,9 @@ inline void TutorialWalk::PlayThrough() {
     game.Tap("ElixirToHealth/SingleAttack");
     UntilStage(RetryThirdAttack, 2);
     game.UntilScene("DefenseEditor", 40);
+    MayRestart();
+    game.UntilScene("DefenseEditor", 40);
+    game.Until("Attack Button", 40);
     game.Tap("Attack Button");
     Run();
     UntilStage(RoadMap, 1);
@@ -346,16 +395,16 @@ inline void TutorialWalk::PlayThrough() {
     game.Tap("OpenChestButton");
     TapThroughChest();
     game.UntilScene("Castle", 40);
+    MayRestart();
+    game.UntilScene("Castle", 40);
 
-    // The cup road, its first league and the name. The cups fly to their counter first.
-    if (Skips()) {
-        game.Wait(5);
-        WatchOrSkip("");
-    }
+    // The cup road, its first league and the name. A skip can come before the cups have flown to their counter.
+    WatchOrSkip("");
     game.Until("SafeArea/Cup Holder", 60);
     Shot("cups");
     game.Tap("SafeArea/Cup Holder");
     game.Until("Stage/league_1", 60);
+    WatchOrSkip("\"intro_league_3\"");
     game.Tap("Stage/league_1");
     game.Until("NameField", 40);
     MayRestart();

@@ -78,6 +78,7 @@ void Playtest::Launch() {
     const fs::path folder = options.dataDir / options.profile;
     const bool isNew = !fs::exists(folder);
     Profile::Open(folder);
+    link::Client::HoldEvents(false);
     if (isNew && options.language) Preferences::SetInt("Lang", static_cast<int>(*options.language));
     if (isNew && options.veteran) StoreVeteranAccount(*localServer, options.roadIndex);
 
@@ -109,6 +110,9 @@ void Playtest::Frame() {
     Http::Settle();
     link::Client::SettleAll();
     SkipTime(kFrameSeconds);
+    ++framesPlayed;
+    // A game that has quit stays closed until it is started again.
+    if (Engine::QuitRequested()) return;
     engine->Frame(kFrameSeconds);
     if (expectsErrors) return;
     if (const auto errors = Log::TakeErrors(); !errors.empty())

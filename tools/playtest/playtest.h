@@ -48,6 +48,7 @@ public:
     explicit Playtest(PlaytestOptions options = {});
     ~Playtest();
 
+    /// Plays one frame; once the game has quit, only the clocks move.
     void Frame();
     void Wait(float seconds);
     void Until(std::string_view what, const std::function<bool()>& done, float patience = kPatience);
@@ -85,6 +86,9 @@ public:
     void StopServer();
     void StartServer();
 
+    /// Frames played since the start, across restarts.
+    std::int64_t FramesPlayed() const { return framesPlayed; }
+
     /// When set, errors stay in the log for the caller to take.
     bool expectsErrors = false;
 
@@ -100,6 +104,7 @@ private:
     std::unique_ptr<server::Server> localServer;
     std::optional<Engine> engine;
     Vec2 finger;
+    std::int64_t framesPlayed = 0;
 };
 
 }  // namespace zorvers

@@ -118,6 +118,17 @@ std::vector<Sighting> Look(std::string_view target) {
     return LookForObject(target);
 }
 
+std::vector<Sighting> Controls() {
+    std::vector<Sighting> found;
+    for (const UiItem& item : VisibleGraphics()) {
+        Object& object = item.graphic->Owner();
+        const PointerHandler* handler = object.Peek<PointerHandler>();
+        if (handler && handler->TakesPresses())
+            found.insert(found.begin(), SightInUi(object, VisibleRect(item).Center()));
+    }
+    return found;
+}
+
 std::string DescribeUi() {
     std::string lines;
     for (const UiItem& item : VisibleGraphics()) {

@@ -23,6 +23,9 @@ struct Sighting {
 /// The visible matches, topmost first.
 std::vector<Sighting> Look(std::string_view target);
 
+/// The visible controls and other things that take a press, topmost first, each at the centre of what shows of it.
+std::vector<Sighting> Controls();
+
 /// The visible controls and texts, one to a line, with their rectangles in screenshot pixels.
 std::string DescribeUi();
 

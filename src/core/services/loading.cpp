@@ -1,5 +1,7 @@
 #include "core/services/loading.h"
 
+#include <utility>
+
 #include "core/services/audio_manager.h"
 #include "core/services/curtain.h"
 #include "platform/scene/scenes.h"
@@ -22,12 +24,13 @@ void Loading::OnCreate() {
 }
 
 void Loading::LoadScene(std::string sceneName) {
+    instance->StopRoutine(std::exchange(instance->pendingLoad, 0));
     if (instance->faded) {
         RaycasterBlockerState(false);
         return Scenes::Load(std::move(sceneName));
     }
     instance->Appear();
-    instance->StartRoutine(instance->LoadOnceClosed(std::move(sceneName)));
+    instance->pendingLoad = instance->StartRoutine(instance->LoadOnceClosed(std::move(sceneName)));
 }
 
 void Loading::Appear() {
@@ -46,7 +49,8 @@ void Loading::FindMatch() {
     instance->makingMatch = instance->faded = true;
     instance->myAnim->SetTrigger("FindMatch");
     AudioManager::PlaySoundSingle("LoadingIn");
-    instance->StartRoutine(instance->LoadOnceClosed("MatchMake"));
+    instance->StopRoutine(std::exchange(instance->pendingLoad, 0));
+    instance->pendingLoad = instance->StartRoutine(instance->LoadOnceClosed("MatchMake"));
 }
 
 void Loading::FadeOut() {

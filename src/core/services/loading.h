@@ -38,6 +38,9 @@ private:
     Routine RevealMatch();
 
     bool faded = false, makingMatch = false;
+    /// The load that waits for the curtain to close. A newer request replaces it: a lost connection sends the player
+    /// back to "Menu" while the scene that was on its way must not follow.
+    RoutineId pendingLoad = 0;
 };
 
 }  // namespace zorvers

@@ -23,6 +23,8 @@ public:
     void FillAll();
     void Hide();
     void Show();
+    /// Keeps the castle from loading once the bar is full: it has nothing to show after a lost connection.
+    void Stop() { StopAllRoutines(); }
 
 private:
     void OnCreate() override;

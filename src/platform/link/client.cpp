@@ -8,6 +8,7 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -286,7 +287,14 @@ bool Client::Transmit(const Frame& frame) {
     return true;
 }
 
+namespace {
+std::atomic<bool> eventsHeld = false;
+}  // namespace
+
+void Client::HoldEvents(bool held) { eventsHeld = held; }
+
 int Client::ProcessEvents() {
+    if (eventsHeld) return 0;
     // A listener may destroy this client, so the loop touches only its own copies.
     const auto source = connection;
     const auto targets = listeners;

@@ -64,6 +64,8 @@ public:
     /// Settles every client of the process, including what one client's requests made the server push to another.
     /// `force` makes the round trip even if nothing was sent, to notice a server that was stopped.
     static bool SettleAll(bool force = false);
+    /// While held, ProcessEvents handles nothing and every event waits in its queue, as behind a slow network.
+    static void HoldEvents(bool held);
 
 private:
     class Connection;

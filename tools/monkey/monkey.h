@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "playtest/playtest.h"
+
+namespace zorvers {
+
+struct MonkeyOptions {
+    std::uint64_t seed = 1;
+    /// Of the game's own clock.
+    float seconds = 3600;
+    /// Lets replies wait, drops the connection, and kills the server and the game now and then.
+    bool faults = true;
+    /// Prints each step to standard output.
+    bool verbose = false;
+    /// From this step on, also prints what the screen shows after each step.
+    int traceFrom = -1;
+    /// Where a picture of the screen and the game's log are saved at each fault; none if empty.
+    std::filesystem::path shots;
+};
+
+/// The game that a seed plays: its screen's shape and its language follow from the seed.
+PlaytestOptions MonkeyGame(std::uint64_t seed, bool veteran);
+
+/// The client's holdings, as it shows them.
+struct Balances {
+    int gold = 0, gems = 0, elixir = 0, keys = 0, cups = 0, cards = 0;
+
+    bool operator==(const Balances&) const = default;
+    std::string Describe() const;
+    /// What the game shows now; empty before a login.
+    static std::optional<Balances> Shown();
+};
+
+/// What went wrong in a monkey's play, each with the step at which it was seen.
+struct MonkeyFault {
+    int step = 0;
+    float second = 0;
+    std::string what;
+};
+
+/// Plays the game by random touches, drags, keys and Back, mostly on the controls that show, and now and then makes
+/// replies late, drops the connection, or kills the server or the game. It notes every logged error, every screen
+/// that no control leads away from, and every difference between the shown holdings and a fresh login's.
+class Monkey {
+public:
+    Monkey(Playtest& game, MonkeyOptions options);
+
+    /// Plays for the chosen time; then compares the holdings once more.
+    void Play();
+
+    const std::vector<MonkeyFault>& Faults() const { return faults; }
+    float Played() const { return played; }
+    int Steps() const { return step; }
+    int Restarts() const { return restarts; }
+    int ServerKills() const { return serverKills; }
+    int Comparisons() const { return comparisons; }
+
+private:
+    void Act();
+    void TapControl();
+    void TapAnywhere();
+    void DragAnywhere();
+    void PressSomeKey();
+    void DelayReplies();
+    void DropServer();
+    void KillGame();
+
+    /// Plays on while the game is busy, and notes what it logs.
+    void Wait(float seconds);
+    void Note(std::string what);
+    void Say(const std::string& what) const;
+    /// In the castle with nothing on its way to a counter.
+    bool Quiet() const;
+    /// What the game shows once it has been left alone for a moment; empty if it is not quiet.
+    std::optional<Balances> Settled();
+    void CompareAfterRestart();
+    /// Starts the game again, without comparing.
+    void Reopen();
+    void WatchForDeadEnd();
+    bool SomeControlLeadsAway();
+    std::string Screen() const;
+
+    float Uniform(float low, float high) { return std::uniform_real_distribution<float>{low, high}(random); }
+    int Below(int count) { return std::uniform_int_distribution<int>{0, count - 1}(random); }
+    Vec2 AnyPoint();
+
+    Playtest& game;
+    MonkeyOptions options;
+    std::mt19937_64 random;
+    std::vector<MonkeyFault> faults;
+    float played = 0;
+    int step = 0, restarts = 0, serverKills = 0, comparisons = 0;
+    std::string lastScreen;
+    float sameScreenSince = 0;
+};
+
+}  // namespace zorvers
