@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
                 if (end > 0) game.Run(lines.substr(0, end));
                 lines.remove_prefix(std::min(end + 1, lines.size()));
             }
+            if (screen.playOn) screen.playOn(game);
             game.Wait(1);
             game.Shot(picture);
             const auto found = TextFaults();

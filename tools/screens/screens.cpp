@@ -1,5 +1,7 @@
 #include "screens/screens.h"
 
+#include "screens/play_on.h"
+
 namespace zorvers {
 
 namespace {
@@ -28,6 +30,21 @@ constexpr Screen kScreens[] = {
     {"run-lost", true,
      "tap ZorvCenterButton\ntap FindMatch\ntap ElixirToHealth/OnlineAttack\nuntil scene DefenseEditor\n"
      "tap ViewMode/Attack Button\nwait 3\nwait 110"},
+    {"result-won", true, "", WinTheRun},
+    {"result-lost", true,
+     "tap ZorvCenterButton\ntap FindMatch\ntap ElixirToHealth/OnlineAttack\nuntil scene DefenseEditor\n"
+     "tap ViewMode/Attack Button\nwait 11\ntap SurrenderButton\ntap \"yes\"\nuntil CancleButton\nwait 2"},
+    {"chest-open", true,
+     "tap Shop Button\nwait 2\nwheel -10 Daily/Offer2\nwait 1\ntap ChestShop1/Buy\ntap BuyChest\nwait 0.2"},
+    {"chest-cards", true,
+     "tap Shop Button\nwait 2\nwheel -10 Daily/Offer2\nwait 1\ntap ChestShop1/Buy\ntap BuyChest\nwait 2",
+     TapToTheFirstCard},
+    {"chest-summary", true,
+     "tap Shop Button\nwait 2\nwheel -10 Daily/Offer2\nwait 1\ntap ChestShop1/Buy\ntap BuyChest\nwait 2",
+     TapToTheSummary},
+    {"card-levelup", true,
+     "wait 4\ntap Witch Room\ntap CastleCommands/Command1\ntap Unlocked/Saw\ntap UpgradeButton\nwait 2"},
+    {"player-levelup", true, "wait 4", UpgradeToTheNextLevel},
     {"zorv-center-defense", true, "tap ZorvCenterButton\ntap DefenseTab"},
     {"zorv-center-story", true, "tap ZorvCenterButton\ntap SingleTab"},
     {"shop", true, "tap Shop Button"},
