@@ -1,6 +1,12 @@
 #include "playtest/targets.h"
 
+#include <pugixml.hpp>
+#include <unordered_set>
+
+#include "core/data/enum_names.h"
+#include "core/services/localization_manager.h"
 #include "core/ui/localize_text.h"
+#include "platform/base/assets.h"
 #include "platform/base/strings.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -33,6 +39,25 @@ std::string Shown(Text& text) {
     std::u32string codes;
     for (const TextLayout::Letter& letter : text.Laid().letters) codes += letter.code == U'\n' ? U' ' : letter.code;
     return std::string{Trim(EncodeUtf8(codes))};
+}
+
+/// The keys whose text in some language is the key itself, such as a name that every language writes alike, or a
+/// language's own name on its button.
+bool StandsForItself(const std::string& key) {
+    static const std::unordered_set<std::string> keys = [] {
+        std::unordered_set<std::string> found;
+        for (const Language language : {Language::English, Language::Local, Language::Arabic}) {
+            const std::string xml = Assets::Read("Languages/" + std::string{NameOf(language)} + ".xml");
+            pugi::xml_document document;
+            if (!document.load_buffer(xml.data(), xml.size())) continue;
+            for (const pugi::xpath_node& item : document.select_nodes("/Data//Item")) {
+                const std::string_view key = item.node().attribute("Key").value();
+                if (key == item.node().attribute("Value").value()) found.emplace(key);
+            }
+        }
+        return found;
+    }();
+    return keys.contains(key);
 }
 
 bool HasPath(const Object& object, const std::vector<std::string>& names) {
@@ -104,8 +129,13 @@ std::string FaultOf(Text& text) {
     if (!std::ranges::all_of(layout.letters, [&](const auto& letter) { return font.Has(letter.code); }))
         return "LACKS A GLYPH";
     const auto* localized = dynamic_cast<LocalizeText*>(&text);
-    const bool raw = localized && localized->Key() == text.GetText() && text.GetText().find('_') != std::string::npos;
-    return raw ? "IS A RAW KEY" : "";
+    const std::string shown{text.GetText()};
+    const bool raw = localized && localized->Key() == shown && shown.find('_') != std::string::npos;
+    // A key of the tables that shows as it stands, while they hold another text for it, was never looked up. A text
+    // that is no key comes back unchanged; one that is its own translation somewhere is meant as it stands.
+    const bool unlooked =
+        !shown.empty() && LocalizationManager::GetLocalizedValue(shown) != shown && !StandsForItself(shown);
+    return raw || unlooked ? "IS A RAW KEY" : "";
 }
 
 }  // namespace
