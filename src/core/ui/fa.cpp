@@ -42,9 +42,14 @@ const Letter* FindLetter(char32_t code) {
 bool IsPartOfNumber(char32_t code) { return (code >= 0x660 && code <= 0x66c) || (code >= 0x6f0 && code <= 0x6f9); }
 
 /// Appends a run of other characters so that reversing the line restores its order. Bare punctuation is left to be
-/// reversed with the line, or a full stop would cling to the next sentence.
+/// reversed with the line, or a full stop would cling to the next sentence. The spaces around a run stay where they
+/// are, so that they still stand between it and the words beside it once the line is reversed.
 void Flush(std::u32string& pending, std::u32string& output) {
-    if (output.empty() || pending.find_first_not_of(U" .,:!?") != pending.npos) std::ranges::reverse(pending);
+    if (output.empty() || pending.find_first_not_of(U" .,:!?") != pending.npos) {
+        const std::size_t first = pending.find_first_not_of(U' ');
+        if (first != pending.npos)
+            std::reverse(pending.begin() + first, pending.begin() + pending.find_last_not_of(U' ') + 1);
+    }
     output += pending;
     pending.clear();
 }
