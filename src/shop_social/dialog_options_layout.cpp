@@ -39,6 +39,14 @@ SwitchParts MuteRow(Object& parent, Name name, Name icon, Name key) {
     return parts;
 }
 
+/// Hands a switch row to the dialog's fields and the handler of its changes.
+void Wire(const SwitchParts& parts, Options& options, Ref<Toggle> Options::*toggle, Ref<LocalizeText> Options::*state,
+          void (Options::*changed)(bool)) {
+    options.*toggle = parts.toggle;
+    options.*state = parts.state;
+    parts.toggle.onValueChanged.Bind(options, changed);
+}
+
 Object& SideColumn(Object& parent, Name name, Vec2 anchor) {
     Object& column = Column(parent, name, At(anchor, {}, {kSideWidth, 750}), kGap);
     return column;
@@ -79,14 +87,10 @@ void BuildMainSettings(Object& page, Options& options) {
     Object& main = SideColumn(page, "MainSetting", anchor::kTopLeft);
     options.MainSettingGO = main;
     BuildNameRow(main, options);
-    const SwitchParts music = MuteRow(main, "Music", "Options/Music", "music");
-    options.musicToggle = music.toggle;
-    options.musicToggleText = music.state;
-    music.toggle.onValueChanged.Bind(options, &Options::OnClickMusic);
-    const SwitchParts sound = MuteRow(main, "Sound", "Options/Sound", "sound");
-    options.audioToggle = sound.toggle;
-    options.audioToggleText = sound.state;
-    sound.toggle.onValueChanged.Bind(options, &Options::OnClickAudio);
+    Wire(MuteRow(main, "Music", "Options/Music", "music"), options, &Options::musicToggle, &Options::musicToggleText,
+         &Options::OnClickMusic);
+    Wire(MuteRow(main, "Sound", "Options/Sound", "sound"), options, &Options::audioToggle, &Options::audioToggleText,
+         &Options::OnClickAudio);
     BuildLanguages(main, options);
     TextButton(main, "More", "more_settings", Sized(420, 100), "blue")
         .onClick.Bind(options, &Options::MoreSetting, true);
@@ -95,18 +99,12 @@ void BuildMainSettings(Object& page, Options& options) {
 void BuildMoreSettings(Object& page, Options& options) {
     Object& more = SideColumn(page, "MoreSetting", anchor::kTopLeft);
     options.MoreSettingGO = more;
-    const SwitchParts vibrate = SwitchRow(more, "Vibrate", "Options/Vibrate", "vibration");
-    options.vibrateToggle = vibrate.toggle;
-    options.vibrateToggleText = vibrate.state;
-    vibrate.toggle.onValueChanged.Bind(options, &Options::OnClickVibrate);
-    const SwitchParts notify = SwitchRow(more, "Notification", "Options/Bell", "notifications");
-    options.notificationToggle = notify.toggle;
-    options.notificationToggleText = notify.state;
-    notify.toggle.onValueChanged.Bind(options, &Options::OnClickNotification);
-    const SwitchParts joystick = SwitchRow(more, "FloatingJoystick", "Options/Joystick", "floating_joystick");
-    options.floatingJoystickToggle = joystick.toggle;
-    options.floatingJoystickToggleText = joystick.state;
-    joystick.toggle.onValueChanged.Bind(options, &Options::OnClickFloatingJoystick);
+    Wire(SwitchRow(more, "Vibrate", "Options/Vibrate", "vibration"), options, &Options::vibrateToggle,
+         &Options::vibrateToggleText, &Options::OnClickVibrate);
+    Wire(SwitchRow(more, "Notification", "Options/Bell", "notifications"), options, &Options::notificationToggle,
+         &Options::notificationToggleText, &Options::OnClickNotification);
+    Wire(SwitchRow(more, "FloatingJoystick", "Options/Joystick", "floating_joystick"), options,
+         &Options::floatingJoystickToggle, &Options::floatingJoystickToggleText, &Options::OnClickFloatingJoystick);
 
     Object& mail = Panel(more, "Email", Surface::Inset, Sized(kSideWidth, 112));
     Picture(mail, "Options/Mail", Around(anchor::kLeft, {56, 0}, {72, 72}));

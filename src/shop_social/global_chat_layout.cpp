@@ -54,19 +54,20 @@ void BuildInputBar(GlobalChat& chat, Object& panel) {
     chat.BtnSend = send;
 }
 
-/// A popup over the panel: a veil that closes it and, as its first child, the card that pops up.
-Object& Popup(Object& panel, Name name, Vec2 size, Ref<Object>& background) {
+/// A popup over the panel: the card that pops up, under a veil that closes the popup when tapped.
+Object& Popup(GlobalChat& chat, Object& panel, Name name, Vec2 size, Ref<Object>& background,
+              void (GlobalChat::*hide)()) {
     Object& popup = Group(panel, name);
     background = Panel(popup, "Card", Surface::Paper, At(anchor::kBottom, {0, kBarHeight + 50}, size));
     background->MoveToFirst();
+    Button& veil = TapArea(popup, "Outside");
+    veil.Owner().MoveToFirst();
+    veil.onClick.Bind(chat, hide);
     return popup;
 }
 
 void BuildShare(GlobalChat& chat, Object& panel) {
-    Object& popup = Popup(panel, "ShareContent", {700, 420}, chat.ShareBG);
-    Button& veil = TapArea(popup, "Outside");
-    veil.Owner().MoveToFirst();
-    veil.onClick.Bind(chat, &GlobalChat::HideShareContent);
+    Object& popup = Popup(chat, panel, "ShareContent", {700, 420}, chat.ShareBG, &GlobalChat::HideShareContent);
     Object& card = *chat.ShareBG;
     Ribbon(card, "share_land_title", Around(anchor::kTop, {0, 0}, {460, 104}), "blue");
     Picture(card, "Icons/Castle", At(anchor::kLeft, {40, 20}, {150, 150}));
@@ -99,10 +100,7 @@ void BuildPackShop(GlobalChat& chat, Object& page) {
 }
 
 void BuildStickers(GlobalChat& chat, Object& panel) {
-    Object& popup = Popup(panel, "StickersContent", {780, 620}, chat.StickersBG);
-    Button& veil = TapArea(popup, "Outside");
-    veil.Owner().MoveToFirst();
-    veil.onClick.Bind(chat, &GlobalChat::HideStickers);
+    Object& popup = Popup(chat, panel, "StickersContent", {780, 620}, chat.StickersBG, &GlobalChat::HideStickers);
     Object& card = *chat.StickersBG;
     Object& tabs = Group(card, "Tabs", AlongTop(100, 24, 30));
     for (int pack = 0; pack < rules::kStickerPacks; ++pack) {

@@ -58,29 +58,25 @@ const Template jump{"Tutorial/JumpHint", [](Object& hint) {
                         BuildHand(finger.AddChild("HelperPointer"));
                     }};
 
-const Template joystick{
-    "Tutorial/JoystickHint", [](Object& hint) {
-        Put(hint, Fill());
-        Object& stick = Group(hint, "Stick", At(anchor::kBottomLeft, {320, 240}, {10, 10}));
-        Object& finger = stick.AddChild("HelperPointer");
-        BuildHand(finger);
-        finger.SetLocalEuler({0, 0, 180});
-        finger.Find("Bob")->Get<IdleMotion>()->SetEnabled(false);
-        finger.Add<IdleMotion>(IdleMotion::Settings{.sway = {90, 0}, .period = 1.4f});
-        Label(hint, "tut_hint_joystick", At(anchor::kBottomLeft, {120, 420}, {520, 70}), kHeading).takesPointer = false;
-    }};
+/// A finger on the stick that shows which way to push it.
+void BuildStickHint(Object& hint, Name key, IdleMotion::Settings push) {
+    Put(hint, Fill());
+    Object& stick = Group(hint, "Stick", At(anchor::kBottomLeft, {320, 240}, {10, 10}));
+    Object& finger = stick.AddChild("HelperPointer");
+    BuildHand(finger);
+    finger.SetLocalEuler({0, 0, 180});
+    finger.Find("Bob")->Get<IdleMotion>()->SetEnabled(false);
+    finger.Add<IdleMotion>(push);
+    Label(hint, key, At(anchor::kBottomLeft, {120, 420}, {520, 70}), kHeading).takesPointer = false;
+}
 
-const Template chain{
-    "Tutorial/ChainHint", [](Object& hint) {
-        Put(hint, Fill());
-        Object& stick = Group(hint, "Stick", At(anchor::kBottomLeft, {320, 240}, {10, 10}));
-        Object& finger = stick.AddChild("HelperPointer");
-        BuildHand(finger);
-        finger.SetLocalEuler({0, 0, 180});
-        finger.Find("Bob")->Get<IdleMotion>()->SetEnabled(false);
-        finger.Add<IdleMotion>(IdleMotion::Settings{.sway = {0, 90}, .period = 1.2f});
-        Label(hint, "tut_hint_chain", At(anchor::kBottomLeft, {120, 420}, {520, 70}), kHeading).takesPointer = false;
-    }};
+const Template joystick{"Tutorial/JoystickHint", [](Object& hint) {
+                            BuildStickHint(hint, "tut_hint_joystick", {.sway = {90, 0}, .period = 1.4f});
+                        }};
+
+const Template chain{"Tutorial/ChainHint", [](Object& hint) {
+                         BuildStickHint(hint, "tut_hint_chain", {.sway = {0, 90}, .period = 1.2f});
+                     }};
 
 const Template wall{
     "Tutorial/WallJumpHint", [](Object& screen) {

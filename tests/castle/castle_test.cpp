@@ -26,6 +26,7 @@
 #include "playtest/playtest.h"
 #include "playtest/targets.h"
 #include "run/attack.h"
+#include "support/journey.h"
 
 namespace zorvers {
 namespace {
@@ -34,17 +35,8 @@ class CastleTest : public testing::Test {
 protected:
     CastleTest() { Settle(); }
 
-    void Settle() {
-        game.Until("the camera rests", [] { return !Castle::instance->IsGliding(); });
-    }
-
-    void Reenter() {
-        const Ref<Castle> old = Castle::instance;
-        Loading::LoadScene("Castle");
-        game.Until("the castle is left", [&] { return !old; });
-        game.UntilScene("Castle");
-        Settle();
-    }
+    void Settle() { SettleCastle(game); }
+    void Reenter() { ReenterCastle(game); }
 
     static Vec3 Rig() { return Castle::instance->cameraHolder->Position(); }
     static Vec2 OnScreen(Vec3 point) { return Camera::Main()->WorldToScreen(point); }

@@ -3,7 +3,6 @@
 #include "core/data/database.h"
 #include "core/ui/localize_text.h"
 #include "journeys/journey_play.h"
-#include "journeys/live_player.h"
 #include "land/defense_data.h"
 #include "land/editor/ui_manager_defense.h"
 #include "land/wall.h"
@@ -17,6 +16,7 @@
 #include "shop_social/global_chat.h"
 #include "shop_social/message_item.h"
 #include "shop_social/notifications.h"
+#include "support/chat_peer.h"
 #include "support/journey.h"
 
 namespace zorvers {
@@ -141,13 +141,15 @@ TEST(TwoPlayersJourney, BuildAttackDieReplayRevengeAndChat) {
     LeaveResult(game);
 
     // B comes online beside A, and they talk in the chat.
-    LivePlayer raiderOnline{game.Server(), username, password};
+    ChatPeer raiderOnline{game.Server(), {username, password}};
     OpenChat(game);
     const std::string greeting = "Come back when you can jump, " + raider + ".";
     Say(game, greeting);
-    EXPECT_THAT(raiderOnline.Heard(), testing::Contains(greeting));
+    EXPECT_THAT(raiderOnline.Heard(),
+                testing::Contains(
+                    testing::ResultOf([](const link::Params& heard) { return heard.String("message"); }, greeting)));
     const std::string answer = "You win this time, " + builder + "!";
-    raiderOnline.Say(answer);
+    raiderOnline.Say("Message", answer);
     game.Until("the answer", [&] { return ChatShows(answer); });
     EXPECT_THAT(TextFaults(), IsEmpty());
 }

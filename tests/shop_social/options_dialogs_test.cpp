@@ -22,6 +22,7 @@
 #include "shop_social/dialog_rate.h"
 #include "shop_social/dialog_update_changes.h"
 #include "shop_social/progress_info.h"
+#include "support/journey.h"
 
 namespace zorvers {
 namespace {
@@ -32,17 +33,8 @@ class CastleDialogsTest : public testing::Test {
 protected:
     CastleDialogsTest() { Settle(); }
 
-    void Settle() {
-        game.Until("the castle rests", [] { return Castle::instance && !Castle::instance->IsGliding(); });
-    }
-
-    void Reenter() {
-        const Ref<Castle> old = Castle::instance;
-        Loading::LoadScene("Castle");
-        game.Until("the castle is left", [&] { return !old; });
-        game.UntilScene("Castle");
-        Settle();
-    }
+    void Settle() { SettleCastle(game); }
+    void Reenter() { ReenterCastle(game); }
 
     /// The room's command bar ends with its information.
     void OpenInfo(Ref<Room> room) {

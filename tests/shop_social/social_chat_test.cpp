@@ -9,9 +9,9 @@
 #include "platform/ui/toggle.h"
 #include "playtest/playtest.h"
 #include "run/attack.h"
-#include "shop_social/chat_peer.h"
 #include "shop_social/global_chat.h"
 #include "shop_social/message_item.h"
+#include "support/chat_peer.h"
 
 namespace zorvers {
 namespace {

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "castle/castle.h"
 #include "core/data/database.h"
+#include "core/services/loading.h"
 #include "land/wall.h"
 #include "platform/render/camera.h"
 #include "playtest/playtest.h"
@@ -11,6 +13,20 @@
 
 // Stretches of play that many tests share, all by touches and keys.
 namespace zorvers {
+
+/// Until the castle's camera has come to rest.
+inline void SettleCastle(Playtest& game) {
+    game.Until("the castle rests", [] { return Castle::instance && !Castle::instance->IsGliding(); });
+}
+
+/// Loads the castle again, as leaving and coming back does, and waits until it rests.
+inline void ReenterCastle(Playtest& game) {
+    const Ref<Castle> old = Castle::instance;
+    Loading::LoadScene("Castle");
+    game.Until("the castle is left", [&] { return !old; });
+    game.UntilScene("Castle");
+    SettleCastle(game);
+}
 
 /// From the castle into the editor, once its camera has come to rest.
 inline void OpenOwnLand(Playtest& game) {

@@ -7,12 +7,13 @@
 
 namespace zorvers {
 
-/// A second player who is online at the same time as the game, as a bare connection to its server.
+/// Another player who is online at the same time as the game, as a bare connection to its server with an account of
+/// its own: a new veteran's, or the one named.
 class ChatPeer {
 public:
-    explicit ChatPeer(server::Server& server) {
-        const server::Credentials account = server.CreateAccount();
-        server.MakeVeteran(account.username);
+    explicit ChatPeer(server::Server& server) : ChatPeer(server, NewVeteran(server)) {}
+
+    ChatPeer(server::Server& server, const server::Credentials& account) {
         client.AddListener(link::Event::ExtensionResponse, [this](const link::Params& response) {
             if (response.String("cmd") == "global_message") heard.push_back(response.Object("params"));
             if (response.String("cmd") == "UserData") name = response.Object("params").Object("user").String("name");
@@ -37,6 +38,12 @@ public:
     std::string name;
 
 private:
+    static server::Credentials NewVeteran(server::Server& server) {
+        server::Credentials account = server.CreateAccount();
+        server.MakeVeteran(account.username);
+        return account;
+    }
+
     void Ask(const std::string& extension, const link::Params& request) {
         client.Send(extension, request);
         Settle();
