@@ -1,13 +1,12 @@
 #pragma once
 
 #include "platform/input/input.h"
-#include "platform/physics/physics.h"
-#include "run/player_controller.h"
+#include "playtest/beginner.h"
 
 namespace zorvers {
 
-/// Steers the hero rightwards through a simple land as a beginner would: it jumps at gaps and steps, bounces between
-/// walls and climbs chains, but heeds no trap. Call Step before each frame.
+/// Steers the hero rightwards through a simple land as a beginner would, by keys or by touches. Call Step before each
+/// frame.
 class Autopilot {
 public:
     enum class Controls { Keys, Touches };
@@ -15,23 +14,9 @@ public:
     explicit Autopilot(Controls controls = Controls::Keys) : controls(controls) {}
 
     void Step() {
-        const PlayerController& hero = *PlayerController::instance;
-        const Vec3 at = hero.Owner().Position();
-        const PlayerState state = hero.playerState.currentState;
-        framesOnChain = state == PlayerState::Chain ? framesOnChain + 1 : 0;
-        bool jump = false;
-        if (state == PlayerState::Ground) {
-            heading = 1;
-            jump = !Physics::Raycast({at + Vec3{0.1f, 0.5f, 0}, -kUp}, 1, kSolidLayers) ||
-                   !Physics::OverlapBox(at + Vec3{1.7f, 1.4f, 0}, {1.1f, 1.1f, 0.4f}, kSolidLayers).empty();
-        } else if (state == PlayerState::Wall) {
-            heading = -Sign(hero.Owner().Forward().x);
-            jump = true;
-        } else if (state == PlayerState::Chain) {
-            jump = framesOnChain > 50;
-        }
-        Steer(state == PlayerState::Chain && !jump ? Vec2{0, 1} : Vec2{heading, 0});
-        if (--framesToNextJump < 0 && jump) PressJump();
+        const Beginner::Choice choice = beginner.Next();
+        Steer(choice.way);
+        if (choice.jump) PressJump();
     }
 
     void LetGo() { Steer({}); }
@@ -58,7 +43,6 @@ private:
     }
 
     void PressJump() {
-        framesToNextJump = 10;
         if (controls == Controls::Keys) {
             InputFeed::PressKey(Key::Space);
             InputFeed::ReleaseKey(Key::Space);
@@ -70,8 +54,7 @@ private:
 
     Controls controls;
     Vec2 steering{0};
-    float heading = 1;
-    int framesOnChain = 0, framesToNextJump = 0;
+    Beginner beginner;
 };
 
 }  // namespace zorvers

@@ -4,9 +4,6 @@
 
 #include <algorithm>
 
-#include "core/layers.h"
-#include "platform/physics/physics.h"
-#include "run/player_controller.h"
 
 namespace zorvers::solver {
 namespace {
@@ -67,32 +64,12 @@ Pilot PilotOf(const std::vector<Move>& plan) {
 }  // namespace
 
 Keys Scout::Step(bool back) {
-    const PlayerController& hero = *PlayerController::instance;
-    const Vec3 at = hero.Owner().Position();
-    const PlayerState state = hero.playerState.currentState;
-    framesOnChain = state == PlayerState::Chain ? framesOnChain + 1 : 0;
-    bool jump = false;
-    if (state == PlayerState::Ground) {
-        heading = back ? -1.f : 1.f;
-        jump = !Physics::Raycast({at + Vec3{0.1f * heading, 0.5f, 0}, -kUp}, 1, kSolidLayers) ||
-               !Physics::OverlapBox(at + Vec3{1.7f * heading, 1.4f, 0}, {1.1f, 1.1f, 0.4f}, kSolidLayers).empty();
-    } else if (state == PlayerState::Wall) {
-        heading = -Sign(hero.Owner().Forward().x);
-        jump = true;
-    } else if (state == PlayerState::Chain) {
-        jump = framesOnChain > 50;
-    }
+    const Beginner::Choice choice = beginner.Next(back);
     Keys keys;
-    if (state == PlayerState::Chain && !jump) {
-        keys.up = true;
-    } else {
-        keys.left = heading < 0;
-        keys.right = heading > 0;
-    }
-    if (--framesToNextJump < 0 && jump) {
-        framesToNextJump = 10;
-        keys.jump = true;
-    }
+    keys.up = choice.way.y > 0;
+    keys.left = choice.way.x < 0;
+    keys.right = choice.way.x > 0;
+    keys.jump = choice.jump;
     return keys;
 }
 

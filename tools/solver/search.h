@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "playtest/beginner.h"
 #include "solver/land_trial.h"
 
 namespace zorvers::solver {
@@ -14,14 +15,13 @@ struct Move {
     bool scoutBack = false;
 };
 
-/// Steers like a careful beginner: runs on, jumps at edges and steps, bounces between walls, climbs chains.
+/// Steers like a careful beginner, by the keys that the solver stores.
 class Scout {
 public:
     Keys Step(bool back);
 
 private:
-    float heading = 1;
-    int framesOnChain = 0, framesToNextJump = 0;
+    Beginner beginner;
 };
 
 struct SearchOptions {
