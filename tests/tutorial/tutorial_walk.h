@@ -80,6 +80,16 @@ private:
         if (!waitFor.empty()) game.Until(waitFor, 120);
     }
 
+    /// From the level's view, which a restart may interrupt, into its run to the end.
+    void AttackTheOpenedLevel() {
+        game.UntilScene("DefenseEditor", 40);
+        MayRestart();
+        game.UntilScene("DefenseEditor", 40);
+        game.Until("Attack Button", 40);
+        game.Tap("Attack Button");
+        Run();
+    }
+
     void Run(float seconds = 90) {
         game.Until(
             "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 40);
@@ -308,12 +318,7 @@ inline void TutorialWalk::PlayThrough() {
     game.Tap("ZorvCenterButton");
     PlayLevel("3");
     UntilStage(ThirdAttack, 2);
-    game.UntilScene("DefenseEditor", 40);
-    MayRestart();
-    game.UntilScene("DefenseEditor", 40);
-    game.Until("Attack Button", 40);
-    game.Tap("Attack Button");
-    Run();
+    AttackTheOpenedLevel();
     UntilStage(CastleEvents, 1);
     game.Until("BackButton", 60);
     Shot("failed");
@@ -384,12 +389,7 @@ inline void TutorialWalk::PlayThrough() {
     game.Tap("ElixirToHealth/PlusButton");
     game.Tap("ElixirToHealth/SingleAttack");
     UntilStage(RetryThirdAttack, 2);
-    game.UntilScene("DefenseEditor", 40);
-    MayRestart();
-    game.UntilScene("DefenseEditor", 40);
-    game.Until("Attack Button", 40);
-    game.Tap("Attack Button");
-    Run();
+    AttackTheOpenedLevel();
     UntilStage(RoadMap, 1);
     game.Tap("DoneButton");
     game.Tap("OpenChestButton");
