@@ -10,6 +10,7 @@
 #include "platform/scene/templates.h"
 #include "platform/ui/image.h"
 #include "platform/ui/toggle.h"
+#include "shop_social/list_rows.h"
 
 namespace zorvers {
 
@@ -67,15 +68,7 @@ void DialogLeaderBoard::Init(const std::vector<cupBoardClass>& rows, BoardType t
     // Two requests may be answered twice; the board shows the last answer only once.
     content.DestroyChildren();
     for (int i = 0; i < std::ssize(rows); ++i) {
-        const Ref<Object> row = Instantiate(rowTemplate, content);
-        row->SetLocalScale(1);
-        posY = row->Ui().Height() + 20;
-        row->Ui().SetAnchoredPosition({0, -posY * static_cast<float>(i) - 20});
-        const float delay = 0.2f + 0.1f * static_cast<float>(i);
-        Tween::alpha(row, 0.1f, 0, 1).delay = delay;
-        Tween& pulse = Tween::scale(row, 0.2f, Vec3{1}, Vec3{1.1f});
-        pulse.delay = delay;
-        pulse.loopStyle = TweenLoop::pingpong;
+        const Ref<Object> row = AddListRow(rowTemplate, content, i, 1.1f, posY);
         row->Get<BoardItem>()->Init(rows[i], i + 1, type);
     }
     content.Ui().SetHeight(20 + posY * static_cast<float>(rows.size()));

@@ -8,6 +8,7 @@
 #include "net/service.h"
 #include "platform/scene/templates.h"
 #include "platform/ui/toggle.h"
+#include "shop_social/list_rows.h"
 
 namespace zorvers {
 
@@ -93,15 +94,7 @@ void Notifications::Init(const std::vector<notificationClass>& notifications) {
 void Notifications::FillNotifContents(int content, const std::vector<notificationClass>& records) {
     Object& holder = *Contents[content];
     for (int i = 0; i < std::ssize(records); ++i) {
-        const Ref<Object> row = Instantiate(rowTemplates[content], holder);
-        row->SetLocalScale(1);
-        posY = row->Ui().Height() + 20;
-        row->Ui().SetAnchoredPosition({0, -posY * static_cast<float>(i) - 20});
-        const float delay = 0.2f + 0.1f * static_cast<float>(i);
-        Tween::alpha(row, 0.1f, 0, 1).delay = delay;
-        Tween& pulse = Tween::scale(row, 0.2f, Vec3{1}, Vec3{1.05f});
-        pulse.delay = delay;
-        pulse.loopStyle = TweenLoop::pingpong;
+        const Ref<Object> row = AddListRow(rowTemplates[content], holder, i, 1.05f, posY);
         row->Get<NotificationItem>()->Init(records[i]);
     }
     holder.Ui().SetHeight(20 + posY * static_cast<float>(records.size()));
