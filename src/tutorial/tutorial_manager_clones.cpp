@@ -12,6 +12,7 @@
 #include "land/editor/ui_manager_defense.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/templates.h"
 #include "platform/storage/preferences.h"
 #include "shop_social/dialog_options.h"
@@ -23,6 +24,7 @@ namespace zorvers {
 namespace {
 
 constexpr int kCloneOrder = 5;
+const Vec3 kHandUpward{0, 0, 180};
 /// Sorting orders are counted from the HUD's own, so that a clone sits just above the black screen.
 int Above(const Object& control, int order) {
     const Canvas* root = Canvas::RootOf(control);
@@ -40,8 +42,14 @@ void TutorialManager::LiftAbove(Object& control, int order) {
 
 void TutorialManager::PointAt(Object& control) {
     const UiRect& rect = control.Ui();
-    InstantiateHelperPointer(control.Parent(), MiddleOf(control) + Vec2{0, rect.Height() * 0.5f}, rect.AnchorMax(),
+    const Vec2 middle = MiddleOf(control);
+    InstantiateHelperPointer(control.Parent(), middle + Vec2{0, rect.Height() * 0.5f}, rect.AnchorMax(),
                              rect.AnchorMin(), Vec3{1});
+    // A control along the top of the screen leaves no room above it: the hand points up at it from below instead.
+    const float handHeight = helperPointerClone->Ui().Height() * Canvas::ScreenScale();
+    if (Canvas::ScreenRect(control).max.y + handHeight > Engine::ScreenSize().y)
+        InstantiateHelperPointer(control.Parent(), middle - Vec2{0, rect.Height() * 0.5f}, rect.AnchorMax(),
+                                 rect.AnchorMin(), Vec3{1}, kHandUpward);
 }
 
 void TutorialManager::InventoryButtonClone() {
