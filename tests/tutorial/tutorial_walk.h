@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -22,6 +24,8 @@
 #include "run/player_manager.h"
 #include "support/autopilot.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/tutorial_quits.h"
+#include "tutorial/tutorial_stages.h"
 
 namespace zorvers {
 
@@ -29,17 +33,17 @@ namespace zorvers {
 struct Way {
     const char* name;
     bool skips = false;
-    /// Quits and starts again on each stage it reaches, where the stage has to send the player on.
-    bool restarts = false;
+    /// Where it quits the game and starts it again, with the profile kept.
+    Quit quits = Quit::Nowhere;
     Language language = Language::English;
     /// Loses the server in the middle of the first run.
     bool losesConnection = false;
     Vec2 screen{1280, 720};
-    /// Quits after the witch's second card instead of after the level-up that it brings.
-    bool restartsBeforeTheLevelUp = false;
     /// Where its pictures go; none if empty.
     std::filesystem::path shots = "/tmp/tut-stages";
 };
+
+inline void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 
 /// Leads a new player through the tutorial by taps and keys alone, from the first scene to the name.
 class TutorialWalk {
@@ -48,14 +52,31 @@ public:
 
     void PlayThrough();
 
+    /// The milestones reported on the way, across the restarts, in order.
+    std::vector<std::string> Reported() const {
+        std::vector<std::string> all = reportedBefore;
+        std::ranges::copy(Milestones(), std::back_inserter(all));
+        return all;
+    }
+
 private:
     using enum TutorialStates;
 
     bool Skips() const { return way.skips; }
-    void MayRestart() {
-        if (!way.restarts) return;
+    bool QuitsAt(Quit place) const {
+        return (way.quits == place || way.quits == Quit::Everywhere) && !quitsDone.contains(place);
+    }
+    /// Quits the game at this place if the way does, and starts it again; tells whether it did.
+    bool MayRestart(Quit place) {
+        if (!QuitsAt(place)) return false;
+        quitsDone.insert(place);
+        const auto [stage, step] = StoredAt(place);
+        EXPECT_EQ(TutorialManager::CurrentTutorialState, stage) << "quitting at " << static_cast<int>(place);
+        EXPECT_EQ(TutorialManager::TutorialStep, step) << "quitting at " << static_cast<int>(place);
+        std::ranges::copy(Milestones(), std::back_inserter(reportedBefore));
         game.Restart();
         game.Wait(2);
+        return true;
     }
 
     void UntilStage(TutorialStates stage, int step = -1, float patience = 120) {
@@ -81,18 +102,23 @@ private:
     }
 
     /// From the level's view, which a restart may interrupt, into its run to the end.
-    void AttackTheOpenedLevel() {
+    void AttackTheOpenedLevel(Quit inTheView, Quit inTheRun) {
         game.UntilScene("DefenseEditor", 40);
-        MayRestart();
-        game.UntilScene("DefenseEditor", 40);
-        game.Until("Attack Button", 40);
-        game.Tap("Attack Button");
-        Run();
+        MayRestart(inTheView);
+        do {
+            game.UntilScene("DefenseEditor", 40);
+            game.Until("Attack Button", 40);
+            game.Tap("Attack Button");
+        } while (Run(inTheRun));
     }
 
-    void Run(float seconds = 90) {
+    /// Plays the run to its end; or, where the way quits in it, for a few seconds and then quits. Tells whether it
+    /// quit.
+    bool Run(Quit inTheRun = Quit::Nowhere, float seconds = 90) {
         game.Until(
             "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 40);
+        const bool quits = QuitsAt(inTheRun);
+        if (quits) seconds = 1.5f;
         Autopilot pilot;
         for (; seconds > 0 && PlayerManager::CurrentSituation == PlayerSituation::Alive;
              seconds -= Playtest::kFrameSeconds) {
@@ -100,6 +126,9 @@ private:
             game.Frame();
         }
         pilot.LetGo();
+        if (!quits) return false;
+        EXPECT_EQ(PlayerManager::CurrentSituation, PlayerSituation::Alive) << "the run ended before the quit";
+        return MayRestart(inTheRun);
     }
 
     void Shot(std::string_view name) {
@@ -202,39 +231,46 @@ private:
 
     Playtest& game;
     Way way;
+    std::set<Quit> quitsDone;
+    std::vector<std::string> reportedBefore;
 };
 
 inline void TutorialWalk::PlayThrough() {
     game.UntilScene("DefenseEditor");
-    MayRestart();
+    MayRestart(Quit::InTheEntrance);
     game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("AttackButton");
     game.Wait(1);
     Shot("entrance");
     game.Tap("AttackButton");
     UntilStage(FirstAttack);
-    MayRestart();
-    game.Until("HoldingButton", 40);
-    game.Tap("HoldingButton");
-    if (way.losesConnection) {
-        game.Wait(2);
-        game.StopServer();
-        game.Until("\"connection_lost\"", 40);
-        game.StartServer();
-        game.Tap("\"login\"");
-        game.Until("HoldingButton", 60);
+    MayRestart(Quit::BeforeTheFirstRun);
+    bool connectionLost = false;
+    do {
+        game.Until("HoldingButton", 40);
         game.Tap("HoldingButton");
-    }
-    Run();
+        if (way.losesConnection && !std::exchange(connectionLost, true)) {
+            game.Wait(2);
+            game.StopServer();
+            game.Until("\"connection_lost\"", 40);
+            game.StartServer();
+            game.Tap("\"login\"");
+            game.Until("HoldingButton", 60);
+            game.Tap("HoldingButton");
+        }
+    } while (Run(Quit::InTheFirstRun));
     UntilStage(DefenseDesign, 1);
-    game.Tap("DoneButton");
-    game.Tap("OpenChestButton");
-    TapThroughChest();
-    Shot("chest");
-    game.Until("Introducing Canvas/DefenseButton", 40);
-    game.Tap("Introducing Canvas/DefenseButton");
-    game.UntilScene("DefenseEditor");
-    MayRestart();
+    game.Until("DoneButton", 40);
+    // Quitting before the chest is opened leaves its trap in the inventory all the same.
+    if (!MayRestart(Quit::AtTheFirstResult)) {
+        game.Tap("DoneButton");
+        game.Tap("OpenChestButton");
+        TapThroughChest();
+        game.Until("Introducing Canvas/DefenseButton", 40);
+        game.Tap("Introducing Canvas/DefenseButton");
+    }
+    game.UntilScene("DefenseEditor", 40);
+    MayRestart(Quit::InTheDesign);
     game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("InventoryButton");
     Shot("design");
@@ -244,19 +280,19 @@ inline void TutorialWalk::PlayThrough() {
     game.Tap("SaveButton");
     UntilStage(DefenseDesign, 2);
     // After a restart the saved, unproven land goes straight to its validation run.
-    MayRestart();
+    const bool quitAfterTheSave = MayRestart(Quit::AfterTheSave);
     game.UntilScene("DefenseEditor", 40);
-    if (!way.restarts) {
+    if (!quitAfterTheSave) {
         WatchOrSkip("ValidateButton");
         game.Tap("ValidateButton");
     }
-    Run();
+    while (Run(Quit::InTheValidationRun)) game.UntilScene("DefenseEditor", 40);
     game.Until(
         "the validation's OK", [] { return !Look("\"ok\"").empty(); }, 40);
     game.Tap("\"ok\"");
     game.UntilScene("DefenseEditor", 40);
     UntilStage(DefenseDesign, 3);
-    MayRestart();
+    MayRestart(Quit::BeforeTheGoblin);
     game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("");
     if (!Skips()) {
@@ -268,13 +304,13 @@ inline void TutorialWalk::PlayThrough() {
     Shot("goblin");
     CollectBody();
     UntilStage(DefenseDesign, 4);
-    MayRestart();
+    MayRestart(Quit::BeforeTheWayBack);
     game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("BackToCastleButton");
     game.Tap("BackToCastleButton");
     UntilStage(IntroducingUpgradeCard);
     game.UntilScene("Castle", 40);
-    MayRestart();
+    MayRestart(Quit::InTheCastle);
     WatchOrSkip("GiveMeFive");
     Shot("castle");
     game.Tap("GiveMeFive");
@@ -284,47 +320,53 @@ inline void TutorialWalk::PlayThrough() {
     PlayLevel("2");
     UntilStage(SecondAttack, 2);
     game.UntilScene("DefenseEditor", 40);
-    MayRestart();
-    game.Until("ViewHint", 40);
-    game.Drag("ViewHint", "900 400");
-    game.Tap("Attack Button");
-    Run();
+    MayRestart(Quit::InTheSecondView);
+    do {
+        game.Until("ViewHint", 40);
+        game.Drag("ViewHint", "900 400");
+        game.Tap("Attack Button");
+    } while (Run(Quit::InTheSecondRun));
     UntilStage(DefenseSuccess, 1);
-    game.Tap("DoneButton");
-    game.Tap("OpenChestButton");
-    TapThroughChest();
-    game.Until("Introducing Canvas/DefenseButton", 40);
-    Shot("second_chest");
-    game.Tap("Introducing Canvas/DefenseButton");
-    game.UntilScene("DefenseEditor");
-    MayRestart();
+    game.Until("DoneButton", 40);
+    if (!MayRestart(Quit::AtTheSecondResult)) {
+        game.Tap("DoneButton");
+        game.Tap("OpenChestButton");
+        TapThroughChest();
+        game.Until("Introducing Canvas/DefenseButton", 40);
+        Shot("second_chest");
+        game.Tap("Introducing Canvas/DefenseButton");
+    }
+    game.UntilScene("DefenseEditor", 40);
+    MayRestart(Quit::BeforeTheUpgrade);
     game.UntilScene("DefenseEditor", 40);
     UpgradeTrap();
     UntilStage(DefenseSuccess, 2);
     Shot("upgraded");
-    MayRestart();
+    MayRestart(Quit::BeforeTheStrongGoblin);
     game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("");
     CollectBody();
     UntilStage(DefenseSuccess, 3);
-    MayRestart();
+    MayRestart(Quit::BeforeTheSecondWayBack);
     game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("BackToCastleButton");
     game.Tap("BackToCastleButton");
     UntilStage(ThirdAttack, 1);
     game.UntilScene("Castle", 40);
-    MayRestart();
+    MayRestart(Quit::BeforeTheThirdAttack);
+    game.UntilScene("Castle", 40);
     Shot("third");
     game.Tap("ZorvCenterButton");
     PlayLevel("3");
     UntilStage(ThirdAttack, 2);
-    AttackTheOpenedLevel();
+    AttackTheOpenedLevel(Quit::InTheThirdView, Quit::InTheThirdRun);
     UntilStage(CastleEvents, 1);
     game.Until("BackButton", 60);
     Shot("failed");
-    TapMiddleOf("BackButton");
+    if (!MayRestart(Quit::AtTheFailure)) TapMiddleOf("BackButton");
     game.UntilScene("Castle", 40);
-    MayRestart();
+    MayRestart(Quit::InTheRooms);
+    game.UntilScene("Castle", 40);
 
     // The witch's room: two cards upgraded, and the level-up that the second brings.
     WatchOrSkip("WitchButton");
@@ -337,39 +379,34 @@ inline void TutorialWalk::PlayThrough() {
         game.Tap("UpgradeButton");
         UntilStage(CastleEvents, step + 1);
         CloseCardLevelUp();
-        if (step == 1 && way.restarts) {
+        if (step == 1 && MayRestart(Quit::BetweenTheCards)) {
             // Between the two cards the room's cinematic plays again, up to the witch's button.
-            MayRestart();
             game.UntilScene("Castle", 40);
             WatchOrSkip("WitchButton");
             game.Tap("WitchButton");
         }
     }
-    if (way.restartsBeforeTheLevelUp) {
-        // Back in the castle the level-up is not shown again: the gold mine's part of the cinematic plays at once.
-        MayRestart();
+    // Quitting before the level-up has been closed brings it back with the castle.
+    if (MayRestart(Quit::BeforeTheLevelUp)) game.UntilScene("Castle", 40);
+    game.Until(
+        "the level-up", [] { return Levelup::instance && Levelup::instance->CloseButtonGO->ActiveInTree(); }, 40);
+    game.Wait(1);
+    Shot("levelup");
+    game.TapAt(Canvas::ScreenRect(*Levelup::instance->CloseButtonGO).Center());
+    UntilStage(CastleEvents, 4);
+    if (MayRestart(Quit::AfterTheLevelUp)) {
+        // Back in the castle, the gold mine's part of the cinematic plays at once.
         game.UntilScene("Castle", 40);
     } else {
-        game.Until(
-            "the level-up", [] { return Levelup::instance && Levelup::instance->CloseButtonGO->ActiveInTree(); }, 40);
+        game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
         game.Wait(1);
-        game.TapAt(Canvas::ScreenRect(*Levelup::instance->CloseButtonGO).Center());
-        UntilStage(CastleEvents, 4);
-        if (way.restarts) {
-            // Back in the castle, the gold mine's part of the cinematic plays at once.
-            MayRestart();
-            game.UntilScene("Castle", 40);
-        } else {
-            game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
-            game.Wait(1);
-            game.TapAt(Canvas::ScreenRect(*Witch::instance->CloseBtn).Center());
-        }
+        game.TapAt(Canvas::ScreenRect(*Witch::instance->CloseBtn).Center());
     }
 
     // The gold mine.
     WatchOrSkip("");
     UntilStage(CastleEvents, 5);
-    MayRestart();
+    MayRestart(Quit::BeforeTheCollection);
     game.Wait(3);
     Shot("mine");
     const Ref<Object> collect = Castle::instance->goldMine->roomInfoUI->Owner().FindDeep("Collect");
@@ -377,7 +414,7 @@ inline void TutorialWalk::PlayThrough() {
     game.TapAt(Canvas::ScreenRect(*collect).Center());
     UntilStage(RetryThirdAttack, 1);
     game.Wait(2);
-    MayRestart();
+    MayRestart(Quit::BeforeTheRetry);
 
     // The third land again, with health bought for elixir.
     game.Until("ZorvCenterButton", 40);
@@ -389,13 +426,16 @@ inline void TutorialWalk::PlayThrough() {
     game.Tap("ElixirToHealth/PlusButton");
     game.Tap("ElixirToHealth/SingleAttack");
     UntilStage(RetryThirdAttack, 2);
-    AttackTheOpenedLevel();
+    AttackTheOpenedLevel(Quit::InTheRetryView, Quit::InTheRetryRun);
     UntilStage(RoadMap, 1);
-    game.Tap("DoneButton");
-    game.Tap("OpenChestButton");
-    TapThroughChest();
+    game.Until("DoneButton", 40);
+    if (!MayRestart(Quit::AtTheLastResult)) {
+        game.Tap("DoneButton");
+        game.Tap("OpenChestButton");
+        TapThroughChest();
+    }
     game.UntilScene("Castle", 40);
-    MayRestart();
+    MayRestart(Quit::AtTheCupRoad);
     game.UntilScene("Castle", 40);
 
     // The cup road, its first league and the name. A skip can come before the cups have flown to their counter.
@@ -407,7 +447,7 @@ inline void TutorialWalk::PlayThrough() {
     WatchOrSkip("\"intro_league_3\"");
     game.Tap("Stage/league_1");
     game.Until("NameField", 40);
-    MayRestart();
+    MayRestart(Quit::AtTheName);
     game.Until("NameField", 40);
     Shot("name");
     game.Tap("NameField");
