@@ -41,6 +41,8 @@ struct Way {
     Vec2 screen{1280, 720};
     /// Where its pictures go; none if empty.
     std::filesystem::path shots = "/tmp/tut-stages";
+    /// Where the walk ends early.
+    Quit stopsAt = Quit::Nowhere;
 };
 
 inline void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
@@ -51,6 +53,16 @@ public:
     TutorialWalk(Playtest& game, Way way) : game(game), way(way) {}
 
     void PlayThrough();
+    /// Plays as far as the place, where the game goes on as the walk left it.
+    void PlayTo(Quit place) {
+        way.stopsAt = place;
+        try {
+            PlayThrough();
+        } catch (const Arrived&) {
+            return;
+        }
+        ADD_FAILURE() << "the walk never came to " << static_cast<int>(place);
+    }
 
     /// The milestones reported on the way, across the restarts, in order.
     std::vector<std::string> Reported() const {
@@ -61,6 +73,7 @@ public:
 
 private:
     using enum TutorialStates;
+    struct Arrived {};
 
     bool Skips() const { return way.skips; }
     bool QuitsAt(Quit place) const {
@@ -68,6 +81,7 @@ private:
     }
     /// Quits the game at this place if the way does, and starts it again; tells whether it did.
     bool MayRestart(Quit place) {
+        if (place == way.stopsAt) throw Arrived{};
         if (!QuitsAt(place)) return false;
         quitsDone.insert(place);
         const auto [stage, step] = StoredAt(place);
