@@ -37,12 +37,15 @@ const std::vector<std::string> kMilestones{"Start",
                                            "Name_Set",
                                            "Tutorial_Completed"};
 
-/// The milestones of a way: all of them, but for the witch's room closing, which a restart after the level-up
-/// leaves out (the castle goes on with the gold mine at once).
+/// The milestones of a way: all of them, once each, but for what a restart makes the player do again or leave out.
 std::vector<std::string> Expected(const Way& way) {
     std::vector<std::string> milestones = kMilestones;
-    if (way.quits == Quit::AfterTheLevelUp || way.quits == Quit::Everywhere)
-        std::erase(milestones, "GoldMine Introducing");
+    const bool everywhere = way.quits == Quit::Everywhere;
+    // The castle goes on with the gold mine at once, without the witch's room closing.
+    if (everywhere || way.quits == Quit::AfterTheLevelUp) std::erase(milestones, "GoldMine Introducing");
+    // The land was not saved, and the trap is dropped again.
+    if (everywhere || way.quits == Quit::AfterTheDrop)
+        milestones.insert(std::ranges::find(milestones, "Trap_Dropped"), "Trap_Dropped");
     return milestones;
 }
 
@@ -73,11 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Way{"InTheEntrance", true, Quit::InTheEntrance}, Way{"BeforeTheFirstRun", true, Quit::BeforeTheFirstRun},
         Way{"InTheFirstRun", true, Quit::InTheFirstRun}, Way{"AtTheFirstResult", true, Quit::AtTheFirstResult},
-        Way{"InTheDesign", true, Quit::InTheDesign}, Way{"AfterTheSave", true, Quit::AfterTheSave},
-        Way{"InTheValidationRun", true, Quit::InTheValidationRun}, Way{"BeforeTheGoblin", true, Quit::BeforeTheGoblin},
-        Way{"BeforeTheWayBack", true, Quit::BeforeTheWayBack}, Way{"InTheCastle", true, Quit::InTheCastle},
-        Way{"InTheSecondView", true, Quit::InTheSecondView}, Way{"InTheSecondRun", true, Quit::InTheSecondRun},
-        Way{"AtTheSecondResult", true, Quit::AtTheSecondResult}, Way{"BeforeTheUpgrade", true, Quit::BeforeTheUpgrade},
+        Way{"InTheDesign", true, Quit::InTheDesign}, Way{"AfterTheDrop", true, Quit::AfterTheDrop},
+        Way{"AfterTheSave", true, Quit::AfterTheSave}, Way{"InTheValidationRun", true, Quit::InTheValidationRun},
+        Way{"BeforeTheGoblin", true, Quit::BeforeTheGoblin}, Way{"BeforeTheWayBack", true, Quit::BeforeTheWayBack},
+        Way{"InTheCastle", true, Quit::InTheCastle}, Way{"InTheSecondView", true, Quit::InTheSecondView},
+        Way{"InTheSecondRun", true, Quit::InTheSecondRun}, Way{"AtTheSecondResult", true, Quit::AtTheSecondResult},
+        Way{"BeforeTheUpgrade", true, Quit::BeforeTheUpgrade},
         Way{"BeforeTheStrongGoblin", true, Quit::BeforeTheStrongGoblin},
         Way{"BeforeTheSecondWayBack", true, Quit::BeforeTheSecondWayBack},
         Way{"BeforeTheThirdAttack", true, Quit::BeforeTheThirdAttack},
@@ -88,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         Way{"BeforeTheCollection", true, Quit::BeforeTheCollection}, Way{"BeforeTheRetry", true, Quit::BeforeTheRetry},
         Way{"InTheRetryView", true, Quit::InTheRetryView}, Way{"InTheRetryRun", true, Quit::InTheRetryRun},
         Way{"AtTheLastResult", true, Quit::AtTheLastResult}, Way{"AtTheCupRoad", true, Quit::AtTheCupRoad},
-        Way{"AtTheName", true, Quit::AtTheName}),
+        Way{"InTheLeagues", true, Quit::InTheLeagues}, Way{"AtTheName", true, Quit::AtTheName}),
     [](const auto& info) { return std::string{info.param.name}; });
 
 }  // namespace

@@ -17,6 +17,7 @@ enum class Quit {
     InTheFirstRun,
     AtTheFirstResult,
     InTheDesign,
+    AfterTheDrop,
     AfterTheSave,
     InTheValidationRun,
     BeforeTheGoblin,
@@ -42,6 +43,7 @@ enum class Quit {
     InTheRetryRun,
     AtTheLastResult,
     AtTheCupRoad,
+    InTheLeagues,
     AtTheName,
 };
 
@@ -53,7 +55,8 @@ constexpr std::pair<TutorialStates, int> StoredAt(Quit place) {
         case Quit::BeforeTheFirstRun:
         case Quit::InTheFirstRun: return {FirstAttack, 0};
         case Quit::AtTheFirstResult:
-        case Quit::InTheDesign: return {DefenseDesign, 1};
+        case Quit::InTheDesign:
+        case Quit::AfterTheDrop: return {DefenseDesign, 1};
         case Quit::AfterTheSave:
         case Quit::InTheValidationRun: return {DefenseDesign, 2};
         case Quit::BeforeTheGoblin: return {DefenseDesign, 3};
@@ -78,7 +81,8 @@ constexpr std::pair<TutorialStates, int> StoredAt(Quit place) {
         case Quit::InTheRetryView:
         case Quit::InTheRetryRun: return {RetryThirdAttack, 2};
         case Quit::AtTheLastResult:
-        case Quit::AtTheCupRoad: return {RoadMap, 1};
+        case Quit::AtTheCupRoad:
+        case Quit::InTheLeagues: return {RoadMap, 1};
         case Quit::AtTheName: return {SetName, 1};
         default: return {EndOfTutorial, 0};
     }

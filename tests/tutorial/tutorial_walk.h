@@ -290,6 +290,13 @@ inline void TutorialWalk::PlayThrough() {
     Shot("design");
     DropTrap();
     game.Until("the dropped trap", [] { return TutorialManager::instance->TrapPlaced; });
+    if (MayRestart(Quit::AfterTheDrop)) {
+        // The land was not saved: the trap is to be dropped again.
+        game.UntilScene("DefenseEditor", 40);
+        WatchOrSkip("InventoryButton");
+        DropTrap();
+        game.Until("the dropped trap", [] { return TutorialManager::instance->TrapPlaced; });
+    }
     WatchOrSkip("SaveButton");
     game.Tap("SaveButton");
     UntilStage(DefenseDesign, 2);
@@ -453,11 +460,13 @@ inline void TutorialWalk::PlayThrough() {
     game.UntilScene("Castle", 40);
 
     // The cup road, its first league and the name. A skip can come before the cups have flown to their counter.
-    WatchOrSkip("");
-    game.Until("SafeArea/Cup Holder", 60);
-    Shot("cups");
-    game.Tap("SafeArea/Cup Holder");
-    game.Until("Stage/league_1", 60);
+    do {
+        WatchOrSkip("");
+        game.Until("SafeArea/Cup Holder", 60);
+        Shot("cups");
+        game.Tap("SafeArea/Cup Holder");
+        game.Until("Stage/league_1", 60);
+    } while (MayRestart(Quit::InTheLeagues));
     WatchOrSkip("\"intro_league_3\"");
     game.Tap("Stage/league_1");
     game.Until("NameField", 40);
