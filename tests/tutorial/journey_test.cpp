@@ -61,14 +61,15 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheFirstSceneToTheEnd) {
     EXPECT_THAT(walk.Reported(), ElementsAreArray(Expected(GetParam())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cinematics, TutorialJourney,
-                         testing::Values(Way{"Watched"}, Way{"Skipped", true},
-                                         Way{.name = "RestartedEverywhereInPersian",
-                                             .quits = Quit::Everywhere,
-                                             .language = Language::Local,
-                                             .screen = {1024, 768}},
-                                         Way{.name = "LostConnection", .losesConnection = true, .screen = {1600, 720}}),
-                         [](const auto& info) { return std::string{info.param.name}; });
+INSTANTIATE_TEST_SUITE_P(
+    Cinematics, TutorialJourney,
+    testing::Values(Way{"Watched"}, Way{"Skipped", true},
+                    Way{.name = "RestartedEverywhereInPersian",
+                        .quits = Quit::Everywhere,
+                        .language = Language::Local,
+                        .screen = {1024, 768}},
+                    Way{.name = "LostConnection", .losesServerIn = Quit::InTheFirstRun, .screen = {1600, 720}}),
+    [](const auto& info) { return std::string{info.param.name}; });
 
 /// Quits the game once, at one place, and plays on from where the relaunch leads.
 INSTANTIATE_TEST_SUITE_P(
@@ -93,6 +94,15 @@ INSTANTIATE_TEST_SUITE_P(
         Way{"InTheRetryView", true, Quit::InTheRetryView}, Way{"InTheRetryRun", true, Quit::InTheRetryRun},
         Way{"AtTheLastResult", true, Quit::AtTheLastResult}, Way{"AtTheCupRoad", true, Quit::AtTheCupRoad},
         Way{"InTheLeagues", true, Quit::InTheLeagues}, Way{"AtTheName", true, Quit::AtTheName}),
+    [](const auto& info) { return std::string{info.param.name}; });
+
+/// Loses the server for a while in the middle of one run, logs in again and plays on.
+INSTANTIATE_TEST_SUITE_P(
+    LostConnections, TutorialJourney,
+    testing::Values(Way{.name = "InTheValidationRun", .skips = true, .losesServerIn = Quit::InTheValidationRun},
+                    Way{.name = "InTheSecondRun", .skips = true, .losesServerIn = Quit::InTheSecondRun},
+                    Way{.name = "InTheThirdRun", .skips = true, .losesServerIn = Quit::InTheThirdRun},
+                    Way{.name = "InTheRetryRun", .skips = true, .losesServerIn = Quit::InTheRetryRun}),
     [](const auto& info) { return std::string{info.param.name}; });
 
 }  // namespace

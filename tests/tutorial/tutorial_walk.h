@@ -36,8 +36,8 @@ struct Way {
     /// Where it quits the game and starts it again, with the profile kept.
     Quit quits = Quit::Nowhere;
     Language language = Language::English;
-    /// Loses the server in the middle of the first run.
-    bool losesConnection = false;
+    /// The run in whose middle it loses the server for a while.
+    Quit losesServerIn = Quit::Nowhere;
     Vec2 screen{1280, 720};
     /// Where its pictures go; none if empty.
     std::filesystem::path shots = "/tmp/tut-stages";
@@ -126,13 +126,14 @@ private:
         } while (Run(inTheRun));
     }
 
-    /// Plays the run to its end; or, where the way quits in it, for a few seconds and then quits. Tells whether it
-    /// quit.
+    /// Plays the run to its end; or, where the way quits or loses the server in it, for a moment before that. Tells
+    /// whether the run was broken off so.
     bool Run(Quit inTheRun = Quit::Nowhere, float seconds = 90) {
         game.Until(
             "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 40);
         const bool quits = QuitsAt(inTheRun);
-        if (quits) seconds = 1.5f;
+        const bool losesServer = way.losesServerIn == inTheRun && !serverLost.contains(inTheRun);
+        if (quits || losesServer) seconds = 1.5f;
         Autopilot pilot;
         for (; seconds > 0 && PlayerManager::CurrentSituation == PlayerSituation::Alive;
              seconds -= Playtest::kFrameSeconds) {
@@ -140,9 +141,15 @@ private:
             game.Frame();
         }
         pilot.LetGo();
-        if (!quits) return false;
-        EXPECT_EQ(PlayerManager::CurrentSituation, PlayerSituation::Alive) << "the run ended before the quit";
-        return MayRestart(inTheRun);
+        if (!quits && !losesServer) return false;
+        EXPECT_EQ(PlayerManager::CurrentSituation, PlayerSituation::Alive) << "the run ended before it was broken off";
+        if (quits) return MayRestart(inTheRun);
+        serverLost.insert(inTheRun);
+        game.StopServer();
+        game.Until("\"connection_lost\"", 40);
+        game.StartServer();
+        game.Tap("\"login\"");
+        return true;
     }
 
     void Shot(std::string_view name) {
@@ -245,7 +252,7 @@ private:
 
     Playtest& game;
     Way way;
-    std::set<Quit> quitsDone;
+    std::set<Quit> quitsDone, serverLost;
     std::vector<std::string> reportedBefore;
 };
 
@@ -259,19 +266,9 @@ inline void TutorialWalk::PlayThrough() {
     game.Tap("AttackButton");
     UntilStage(FirstAttack);
     MayRestart(Quit::BeforeTheFirstRun);
-    bool connectionLost = false;
     do {
-        game.Until("HoldingButton", 40);
+        game.Until("HoldingButton", 60);
         game.Tap("HoldingButton");
-        if (way.losesConnection && !std::exchange(connectionLost, true)) {
-            game.Wait(2);
-            game.StopServer();
-            game.Until("\"connection_lost\"", 40);
-            game.StartServer();
-            game.Tap("\"login\"");
-            game.Until("HoldingButton", 60);
-            game.Tap("HoldingButton");
-        }
     } while (Run(Quit::InTheFirstRun));
     UntilStage(DefenseDesign, 1);
     game.Until("DoneButton", 40);
