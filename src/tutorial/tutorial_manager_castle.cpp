@@ -1,4 +1,5 @@
 #include "castle/castle.h"
+#include "castle/levelup.h"
 #include "castle/overlay_buttons.h"
 #include "castle/room.h"
 #include "castle/room_info.h"
@@ -137,6 +138,12 @@ void TutorialManager::CastleEvents() {
             CallLater("ShowGoldHolder", 2.1f, [] {
                 if (UIManager::instance) UIManager::instance->GoldHolder()->SetActive(true);
             });
+            if (TutorialStep == 3 && !directorExisted && Levelup::instance) {
+                // The castle opened anew before the level-up of the second card was closed: the player has not
+                // seen it yet. Closing it goes on with the witch's room and then the gold mine.
+                Levelup::Show(UserData::GetPlayerLevel());
+                break;
+            }
             playableDirector->SetTimeline(IntroducingRoomsTimeline);
             playableDirector->Play();
             PlayableControl(1, kGoldMineSection);
