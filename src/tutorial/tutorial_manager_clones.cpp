@@ -24,7 +24,6 @@ namespace zorvers {
 namespace {
 
 constexpr int kCloneOrder = 5;
-const Vec3 kHandUpward{0, 0, 180};
 /// Sorting orders are counted from the HUD's own, so that a clone sits just above the black screen.
 int Above(const Object& control, int order) {
     const Canvas* root = Canvas::RootOf(control);
@@ -45,11 +44,15 @@ void TutorialManager::PointAt(Object& control) {
     const Vec2 middle = MiddleOf(control);
     InstantiateHelperPointer(control.Parent(), middle + Vec2{0, rect.Height() * 0.5f}, rect.AnchorMax(),
                              rect.AnchorMin(), Vec3{1});
-    // A control along the top of the screen leaves no room above it: the hand points up at it from below instead.
+    // A control along the top of the screen leaves no room above it: the hand points at it from its side that faces
+    // the middle of the screen, where it covers neither the control's own label nor what lies below.
+    const Rect onScreen = Canvas::ScreenRect(control);
     const float handHeight = helperPointerClone->Ui().Height() * Canvas::ScreenScale();
-    if (Canvas::ScreenRect(control).max.y + handHeight > Engine::ScreenSize().y)
-        InstantiateHelperPointer(control.Parent(), middle - Vec2{0, rect.Height() * 0.5f}, rect.AnchorMax(),
-                                 rect.AnchorMin(), Vec3{1}, kHandUpward);
+    if (onScreen.max.y + handHeight <= Engine::ScreenSize().y) return;
+    const bool onLeft = onScreen.Center().x < Engine::ScreenSize().x * 0.5f;
+    const float side = onLeft ? 1 : -1;
+    InstantiateHelperPointer(control.Parent(), middle + Vec2{side * rect.Width() * 0.5f, 0}, rect.AnchorMax(),
+                             rect.AnchorMin(), Vec3{1}, Vec3{0, 0, -90 * side});
 }
 
 void TutorialManager::InventoryButtonClone() {
