@@ -208,6 +208,7 @@ void BuildZorvCenter(Object& screen) {
         Toggle& toggle = kit::Tab(tabs, fmt::format("{}Tab", page.name), page.key, Sized(380, 100));
         Put(LabelOf(toggle).Owner(), Fill({100, 20, 6, 16}));
         Picture(toggle.Owner(), page.sprite, Around(anchor::kLeft, {58, 8}, {84, 84}));
+        MirrorWhenReadFromRight(toggle.Owner());
         toggle.onValueChanged.Bind(center, &ZorvCenter::CategorySelected, index++);
         center.Toggles.push_back(toggle);
 
