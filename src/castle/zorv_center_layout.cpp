@@ -29,9 +29,11 @@ void BuildHeader(Object& panel, ZorvCenter& center) {
 }
 
 void BuildDefenseTab(Object& tab, ZorvCenter& center) {
+    MirrorWhenReadFromRight(tab);
     Object& report = Column(tab, "Report", AlongLeft(600));
     const auto line = [&](Name sprite, Name key, Ref<Text>& count, Ref<Object>& indicator) {
         Object& card = Panel(report, "Line", Surface::Paper, Flexible(600));
+        MirrorWhenReadFromRight(card);
         Picture(card, sprite, AlongLeft(120, 22, 22));
         Label(card, key, AlongTop(54, 18, 0), kBody.Left())
             .Owner()
