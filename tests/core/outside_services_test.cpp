@@ -31,11 +31,9 @@ using testing::Not;
 using testing::StartsWith;
 
 class GameServices : public EngineTest {
-public:
-    ~GameServices() override { engine.reset(); }
-
 protected:
     GameServices() { Launch(); }
+    ~GameServices() override { engine.reset(); }
 
     void Launch(Stores store = Stores::Myket) {
         engine.emplace(EngineOptions{.utcMillis = [this] { return now; }});
