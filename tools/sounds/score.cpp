@@ -76,11 +76,11 @@ private:
         sectionSteps = 0;
         for (const std::string& bar : line->args) {
             const std::vector<std::string> names = Split(bar, ',');
-            // Chords share a bar out in whole steps.
-            for (size_t i = 0; i < names.size(); ++i)
-                chords.push_back(ParseChord(
-                    names[i], sectionSteps + static_cast<double>(i * stepsPerBar /
-                                                                 names.size())));  // NOLINT(bugprone-integer-division)
+            for (size_t i = 0; i < names.size(); ++i) {
+                // Chords share a bar out in whole steps.
+                const size_t step = i * stepsPerBar / names.size();
+                chords.push_back(ParseChord(names[i], sectionSteps + static_cast<double>(step)));
+            }
             sectionSteps += stepsPerBar;
         }
     }

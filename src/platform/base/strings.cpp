@@ -11,10 +11,9 @@ constexpr char32_t kReplacement = 0xfffd;
 template <class T>
 std::optional<T> Parse(std::string_view text) {
     T value{};
-    const char* last = text.data() + text.size();
-    // The end is given, so the text need not be terminated.
-    const auto [end, error] =
-        std::from_chars(text.data(), last, value);  // NOLINT(bugprone-suspicious-stringview-data-usage)
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc{} || end != last) return std::nullopt;
     return value;
 }
