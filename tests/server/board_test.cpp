@@ -43,5 +43,27 @@ TEST_F(Boards, ShowTheBestInOrderWithTheirDefensesAndAttacks) {
     }
 }
 
+TEST_F(Boards, CandidatesComeNearestInCupsFirstFromBothSidesAndThenByAge) {
+    Restart(true);
+    const auto raised = [&](int steps) {
+        Player player(Port(), Veteran());
+        for (int i = 0; i < steps; ++i) player.Do("Debug", "Debug_IncreaseCup");
+        return std::pair{player.id, player.Fetch().cups};
+    };
+    // Two level with the searcher, two a step below, two a step above, one two steps below and one far above.
+    std::map<int, int> cupsOf;
+    for (const int steps : {3, 2, 4, 2, 4, 3, 1, 9}) cupsOf.insert(raised(steps));
+    Player searcher(Port(), Veteran());
+    for (int i = 0; i < 3; ++i) searcher.Do("Debug", "Debug_IncreaseCup");
+    const int mine = searcher.Fetch().cups;
+
+    std::vector<int> expected;
+    for (const auto& [id, cups] : cupsOf) expected.push_back(id);
+    std::ranges::stable_sort(expected, {}, [&](int id) { return std::abs(cupsOf[id] - mine); });
+    std::vector<int> shown = searcher.Act("CandidateDefenders", {{"group_index", 0}}).Ints("candidateIDs");
+    std::erase_if(shown, [&](int id) { return !cupsOf.contains(id); });
+    EXPECT_EQ(shown, expected);
+}
+
 }  // namespace
 }  // namespace zorvers::server
