@@ -15,6 +15,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/templates.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/canvas.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace zorvers {
@@ -45,6 +46,10 @@ void Castle::OnEnable() {
 void Castle::OnDisable() { TutorialManager::OnTutorialEvent.Remove(this); }
 
 void Castle::OnUpdate() {
+    if (isModalShow)
+        HideRoomDisplays();
+    else if (!hiddenRoomDisplays.empty())
+        ShowRoomDisplays();
     const bool covered = isModalShow || DialogMessage::IsShow();
     if (Input::BackPressed() && !covered && !TutorialManager::instance) OnBack();
     if (inOpenningDelay) return;
@@ -110,6 +115,22 @@ void Castle::RestoreProduction() {
         const int remaining = SecondsBetween(Database::instance->ServerClock, boost.end_time);
         if (boost.action_id == kKeyBoostAction && remaining > 0) Credo::instance->BoostIsAvailable(remaining);
     }
+}
+
+void Castle::HideRoomDisplays() {
+    if (!RoomsRoot || !hiddenRoomDisplays.empty()) return;
+    for (const Ref<Room>& room : RoomsRoot->GetAllInChildren<Room>()) {
+        for (const Ref<Object>& part : room->Owner().Children()) {
+            if (!part->Get<Canvas>() || !part->Active()) continue;
+            part->SetActive(false);
+            hiddenRoomDisplays.push_back(part);
+        }
+    }
+}
+
+void Castle::ShowRoomDisplays() {
+    for (const Ref<Object>& part : std::exchange(hiddenRoomDisplays, {}))
+        if (part) part->SetActive(true);
 }
 
 Ref<Room> Castle::RoomOf(RoomKind kind) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/data/enums.h"
 #include "core/layers.h"
 #include "platform/scene/object.h"
@@ -53,6 +55,9 @@ public:
     void DeHighlightRoom(RoomKind kind);
     /// None before Load.
     Ref<Room> RoomOf(RoomKind kind) const;
+    /// Takes the counters and buttons that float over the rooms away, under a dialog whose backdrop lets the castle
+    /// show through. The castle does so itself while it is covered, and they come back once nothing covers it.
+    void HideRoomDisplays();
 
     /// To the home view, or straight back from where the camera is.
     void ZoomOut(bool defaultPos);
@@ -89,6 +94,7 @@ private:
     void Zoom(float pixels);
     Ref<Room> RoomAt(Vec2 screenPoint) const;
     void Pick();
+    void ShowRoomDisplays();
 
     bool canCameraPan = true, inOpenningDelay = true, inZoom = false;
     Vec3 cameraStartPos{0}, cameraEndPos{0};
@@ -101,6 +107,7 @@ private:
     float clickAfterTime = 0, releaseTime = 0;
     Vec2 releaseVector{0}, lastMousePosition{0}, oldMousePosition{0}, oldCameraHolderPostion{0};
     Ref<Room> mouseClickedRoom;
+    std::vector<Ref<Object>> hiddenRoomDisplays;
 };
 
 }  // namespace zorvers

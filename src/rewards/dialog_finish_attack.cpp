@@ -105,7 +105,9 @@ bool DialogFinishAttack::IsFriendly() const {
 void DialogFinishAttack::_Show() {
     Owner().SetActive(true);
     Tween::scale(sheet, 0.3f, Vec3{0.6f}, Vec3{1}).method = TweenMethod::easeOutBack;
-    selectedLand = Attack::instance->SelectedLandToAttack;
+    // Reached with no land chosen, the sheet shows an empty result rather than following a null land.
+    selectedLand = Attack::instance ? Attack::instance->SelectedLandToAttack : nullptr;
+    if (!selectedLand) selectedLand = std::make_shared<attackData>();
     currentSource = selectedLand->viewSource;
     if (UIManager::instance) {
         UIManager::instance->HideVignette();

@@ -25,6 +25,11 @@ constexpr int kTutorialTrap = 101;
 
 }  // namespace
 
+void DialogOpenChest::OnUpdate() {
+    RewardCard::OnUpdate();
+    if (insideTheCastle) surroundings::HoldCastleCovered();
+}
+
 void DialogOpenChest::Show(const std::string& chestType) {
     const ChestType type = EnumNamed(chestType, ChestType::None);
     if (type == ChestType::None) {

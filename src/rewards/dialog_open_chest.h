@@ -48,9 +48,12 @@ public:
     void OnCkickBackToCastle();
 
     std::vector<NamedOperation> Operations() override;
+    /// Ahead of the castle, which it keeps covered.
+    int UpdateOrder() const override { return -20; }
 
 private:
     void OnCreate() override { instance = this; }
+    void OnUpdate() override;
 
     void _Show();
     void Reset();

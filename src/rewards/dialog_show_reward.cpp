@@ -73,6 +73,7 @@ void DialogShowReward::InitBundle(int gem, int gold, const itemsClass* gift) {
 
 void DialogShowReward::OnUpdate() {
     RewardCard::OnUpdate();
+    surroundings::HoldCastleCovered();
     if (startUnlockItemRotation) ItemBase->Rotate({0, kSpinDegreesPerSecond * Time::Delta(), 0});
 }
 

@@ -50,6 +50,8 @@ public:
     static bool Finished();
 
     void OnClicked();
+    /// Ahead of the castle, which it keeps covered.
+    int UpdateOrder() const override { return -20; }
 
 private:
     void OnCreate() override { instance = this; }

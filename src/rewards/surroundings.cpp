@@ -25,10 +25,19 @@ const TemplateFamily chests{"Prefabs/Room/Chest/", [](Object& object, std::strin
 }  // namespace
 
 void surroundings::CoverCastle() {
-    if (Castle::instance) Castle::instance->RoomUnselect();
+    if (Castle::instance) {
+        Castle::instance->RoomUnselect();
+        Castle::instance->HideRoomDisplays();
+    }
     Castle::isModalShow = true;
     if (OverlayButtons::Instance) OverlayButtons::Instance->HideOverlay();
     if (UIManager::instance) UIManager::instance->HideOverlay();
+}
+
+void surroundings::HoldCastleCovered() {
+    if (!Castle::instance) return;
+    Castle::isModalShow = true;
+    Castle::instance->HideRoomDisplays();
 }
 
 void surroundings::UncoverCastle() {

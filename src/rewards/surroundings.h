@@ -17,6 +17,8 @@ namespace surroundings {
 
 /// Takes the castle's bottom bar and the HUD away, and its touches with them.
 void CoverCastle();
+/// Each frame while covering it: a dialog that opened it and closed under this one leaves the castle uncovered.
+void HoldCastleCovered();
 void UncoverCastle();
 /// Opens the shop on its gems; where there is no shop, says that the gems are short.
 void SendForGems();

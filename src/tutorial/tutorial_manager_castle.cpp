@@ -1,4 +1,5 @@
 #include "castle/castle.h"
+#include "castle/levelup.h"
 #include "castle/overlay_buttons.h"
 #include "castle/room.h"
 #include "castle/room_info.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr int kLessonMusic = 3;
 /// The level of the lost and the retried attack.
 constexpr int kThirdLevel = 3;
+/// The level of a stage that no transition enters.
+constexpr int kFourthLevel = 4;
 /// The gold-mine part of the rooms' cinematic.
 constexpr double kGoldMineSection = 9.9;
 
@@ -89,8 +92,19 @@ void TutorialManager::ThirdAttack() {
 }
 
 void TutorialManager::InitFourthAttack() {
-    // No transition leads here; a store that holds this stage goes on with the retried attack.
+    // No transition leads here. A store that holds this stage, in the castle of a player who has reached the fourth
+    // level, is led into it; from anywhere else, and once its level opens, it goes on with the retried attack.
     if (TutorialStep == 1) OnTutorialEvent();
+    if (TutorialStep == 1 && InCastle() && ZorvCenter::Instance && UserData::GetCurrentSingleLevel() >= kFourthLevel) {
+        AudioManager::SetBackGroundMusic(kLessonMusic);
+        LockEarlierLevels();
+        ZorvCenter::Instance->LevelThree->interactable = false;
+        singleLevelButton = ZorvCenter::Instance->LevelFour;
+        CloseLessonRooms(true);
+        FourthAttackButtonClone();
+        if (UIManager::instance) UIManager::instance->HideOverlay();
+        return FadeIn();
+    }
     SetNextState(TutorialStates::RetryThirdAttack);
     InitRetryThirdAttack();
 }
@@ -124,6 +138,12 @@ void TutorialManager::CastleEvents() {
             CallLater("ShowGoldHolder", 2.1f, [] {
                 if (UIManager::instance) UIManager::instance->GoldHolder()->SetActive(true);
             });
+            if (TutorialStep == 3 && !directorExisted && Levelup::instance) {
+                // The castle opened anew before the level-up of the second card was closed: the player has not
+                // seen it yet. Closing it goes on with the witch's room and then the gold mine.
+                Levelup::Show(UserData::GetPlayerLevel());
+                break;
+            }
             playableDirector->SetTimeline(IntroducingRoomsTimeline);
             playableDirector->Play();
             PlayableControl(1, kGoldMineSection);

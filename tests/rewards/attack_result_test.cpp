@@ -143,6 +143,17 @@ TEST_F(AttackResult, AFullRowWithoutAChestLeadsBackAndUsesNoKey) {
     }
 }
 
+TEST_F(AttackResult, AResultWithoutAChosenLandStillShowsAndLeads) {
+    StartAndSurrender();
+    Attack::instance->SelectedLandToAttack = nullptr;
+    DialogFinishAttack::Fail();
+    game.Wait(2);
+    EXPECT_EQ(Result().SuccessRateTxt->GetText(), "0%");
+    game.Tap("CancleButton");
+    game.Tap("DialogFinishAttack/BackButton");
+    game.UntilScene("Castle");
+}
+
 TEST_F(AttackResult, CardsOfAChestThatWasLeftBehindAreKept) {
     StartAndSurrender();
     const int cards = UserData::GetItemUnlockInfo(101)->cards;

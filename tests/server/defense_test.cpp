@@ -157,6 +157,22 @@ TEST_F(Defense, TheOwnerSeesTheDeathTheReplayAndTheBodyAndTakesRevenge) {
     EXPECT_EQ(player.ErrorOf("AttackAction", "ReplayData", {{"notif_id", held.Int("id")}}), "no_data");
 }
 
+TEST_F(Defense, AHeldDefenseWinsTheDefenderCups) {
+    {
+        Player attacker(Port(), Veteran());
+        attacker.Attack(land);
+        attacker.Die();
+        EXPECT_LT(attacker.Finish(false).Int("attacker_cup"), 0);
+    }
+    Player player(Port(), owner);
+    const ParamArray& defenses = player.login.Array("defenseList");
+    ASSERT_EQ(defenses.size(), 1u);
+    EXPECT_EQ(defenses[0].String("title"), "Win");
+    const int won = ParseJson(defenses[0].String("meta")).Int("cups");
+    EXPECT_GT(won, 0);
+    EXPECT_EQ(player.Fetch().cups, holdings.cups + won);
+}
+
 TEST_F(Defense, ALandIsReleasedHoweverItsVisitorLeaves) {
     const Credentials account = Veteran();
     std::optional<Player> attacker(std::in_place, Port(), account);

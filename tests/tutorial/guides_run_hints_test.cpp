@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/render/camera.h"
+#include "platform/storage/preferences.h"
 #include "rewards/dialog_finish_attack.h"
 #include "run/player_manager.h"
 #include "support/autopilot.h"
@@ -36,6 +37,64 @@ TEST(RunHintsTest, TheFirstRunStartsFromTheHeldDeviceAndHintsAtTheJump) {
     EXPECT_FALSE(Object::FindInScene("Jump Hint Collider"));
     game.Wait(10.5f);
     EXPECT_FALSE(game.Sees("JumpHintButton"));
+}
+
+/// Steers the hero on until the object shows, and lets go of the controls there.
+void RunUntil(Playtest& game, std::string_view name, float patience = 60) {
+    game.Until(
+        "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 40);
+    Autopilot pilot;
+    game.Until(
+        name,
+        [&] {
+            if (PlayerManager::CurrentSituation == PlayerSituation::Alive) pilot.Step();
+            return static_cast<bool>(Object::FindInScene(name));
+        },
+        patience);
+    pilot.LetGo();
+}
+
+TEST(RunHintsTest, TheWallOfTheFirstRunBringsItsHintForHalfAMinute) {
+    GuidedGame guided{TutorialStates::FirstAttack, 0, 1, "DefenseEditor"};
+    Playtest& game = guided.game;
+    game.Tap("HoldingButton");
+    game.Until(
+        "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 10);
+    EXPECT_TRUE(Object::FindInScene("Wall Hint Collider"));
+    RunUntil(game, "WallHintButton");
+    EXPECT_FALSE(Object::FindInScene("Wall Hint Collider"));
+    game.Wait(29);
+    EXPECT_TRUE(Object::FindInScene("WallHintButton"));
+    game.Wait(1.5f);
+    EXPECT_FALSE(Object::FindInScene("WallHintButton"));
+}
+
+TEST(RunHintsTest, TheChainHintGoesWithAnUpwardPushAndComesOncePerDevice) {
+    GuidedGame guided{TutorialStates::SecondAttack, 2, 2, "DefenseEditor"};
+    Playtest& game = guided.game;
+    const auto attack = [&] {
+        game.Until("ViewHint", 40);
+        game.Drag("ViewHint", "900 400");
+        game.Tap("Attack Button");
+    };
+    attack();
+    RunUntil(game, "chaintHint");
+    EXPECT_EQ(Preferences::GetInt("chain_tutorial"), 1);
+    EXPECT_FALSE(Object::FindInScene("Chain Hint Collider"));
+    game.Wait(1);
+    ASSERT_TRUE(Object::FindInScene("chaintHint"));
+    game.HoldKey(Key::Up);
+    game.Wait(0.2f);
+    game.ReleaseKey(Key::Up);
+    EXPECT_FALSE(Object::FindInScene("chaintHint"));
+
+    // The level again, after a restart: no chain box is laid any more.
+    game.Restart();
+    attack();
+    game.Until(
+        "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 40);
+    EXPECT_EQ(TutorialManager::CurrentTutorialState, TutorialStates::SecondAttack);
+    EXPECT_FALSE(Object::FindInScene("Chain Hint Collider"));
 }
 
 TEST(RunHintsTest, TheTrapDamageHintGoesWhenTheRunEnds) {

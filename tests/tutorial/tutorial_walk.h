@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -22,6 +24,8 @@
 #include "run/player_manager.h"
 #include "support/autopilot.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/tutorial_quits.h"
+#include "tutorial/tutorial_stages.h"
 
 namespace zorvers {
 
@@ -29,17 +33,19 @@ namespace zorvers {
 struct Way {
     const char* name;
     bool skips = false;
-    /// Quits and starts again on each stage it reaches, where the stage has to send the player on.
-    bool restarts = false;
+    /// Where it quits the game and starts it again, with the profile kept.
+    Quit quits = Quit::Nowhere;
     Language language = Language::English;
-    /// Loses the server in the middle of the first run.
-    bool losesConnection = false;
+    /// The run in whose middle it loses the server for a while.
+    Quit losesServerIn = Quit::Nowhere;
     Vec2 screen{1280, 720};
-    /// Quits after the witch's second card instead of after the level-up that it brings.
-    bool restartsBeforeTheLevelUp = false;
     /// Where its pictures go; none if empty.
     std::filesystem::path shots = "/tmp/tut-stages";
+    /// Where the walk ends early.
+    Quit stopsAt = Quit::Nowhere;
 };
+
+inline void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 
 /// Leads a new player through the tutorial by taps and keys alone, from the first scene to the name.
 class TutorialWalk {
@@ -47,15 +53,44 @@ public:
     TutorialWalk(Playtest& game, Way way) : game(game), way(way) {}
 
     void PlayThrough();
+    /// Plays as far as the place, where the game goes on as the walk left it.
+    void PlayTo(Quit place) {
+        way.stopsAt = place;
+        try {
+            PlayThrough();
+        } catch (const Arrived&) {
+            return;
+        }
+        ADD_FAILURE() << "the walk never came to " << static_cast<int>(place);
+    }
+
+    /// The milestones reported on the way, across the restarts, in order.
+    std::vector<std::string> Reported() const {
+        std::vector<std::string> all = reportedBefore;
+        std::ranges::copy(Milestones(), std::back_inserter(all));
+        return all;
+    }
 
 private:
     using enum TutorialStates;
+    struct Arrived {};
 
     bool Skips() const { return way.skips; }
-    void MayRestart() {
-        if (!way.restarts) return;
+    bool QuitsAt(Quit place) const {
+        return (way.quits == place || way.quits == Quit::Everywhere) && !quitsDone.contains(place);
+    }
+    /// Quits the game at this place if the way does, and starts it again; tells whether it did.
+    bool MayRestart(Quit place) {
+        if (place == way.stopsAt) throw Arrived{};
+        if (!QuitsAt(place)) return false;
+        quitsDone.insert(place);
+        const auto [stage, step] = StoredAt(place);
+        EXPECT_EQ(TutorialManager::CurrentTutorialState, stage) << "quitting at " << static_cast<int>(place);
+        EXPECT_EQ(TutorialManager::TutorialStep, step) << "quitting at " << static_cast<int>(place);
+        std::ranges::copy(Milestones(), std::back_inserter(reportedBefore));
         game.Restart();
         game.Wait(2);
+        return true;
     }
 
     void UntilStage(TutorialStates stage, int step = -1, float patience = 120) {
@@ -81,18 +116,24 @@ private:
     }
 
     /// From the level's view, which a restart may interrupt, into its run to the end.
-    void AttackTheOpenedLevel() {
+    void AttackTheOpenedLevel(Quit inTheView, Quit inTheRun) {
         game.UntilScene("DefenseEditor", 40);
-        MayRestart();
-        game.UntilScene("DefenseEditor", 40);
-        game.Until("Attack Button", 40);
-        game.Tap("Attack Button");
-        Run();
+        MayRestart(inTheView);
+        do {
+            game.UntilScene("DefenseEditor", 40);
+            game.Until("Attack Button", 40);
+            game.Tap("Attack Button");
+        } while (Run(inTheRun));
     }
 
-    void Run(float seconds = 90) {
+    /// Plays the run to its end; or, where the way quits or loses the server in it, for a moment before that. Tells
+    /// whether the run was broken off so.
+    bool Run(Quit inTheRun = Quit::Nowhere, float seconds = 90) {
         game.Until(
             "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 40);
+        const bool quits = QuitsAt(inTheRun);
+        const bool losesServer = way.losesServerIn == inTheRun && !serverLost.contains(inTheRun);
+        if (quits || losesServer) seconds = 1.5f;
         Autopilot pilot;
         for (; seconds > 0 && PlayerManager::CurrentSituation == PlayerSituation::Alive;
              seconds -= Playtest::kFrameSeconds) {
@@ -100,6 +141,15 @@ private:
             game.Frame();
         }
         pilot.LetGo();
+        if (!quits && !losesServer) return false;
+        EXPECT_EQ(PlayerManager::CurrentSituation, PlayerSituation::Alive) << "the run ended before it was broken off";
+        if (quits) return MayRestart(inTheRun);
+        serverLost.insert(inTheRun);
+        game.StopServer();
+        game.Until("\"connection_lost\"", 40);
+        game.StartServer();
+        game.Tap("\"login\"");
+        return true;
     }
 
     void Shot(std::string_view name) {
@@ -202,61 +252,65 @@ private:
 
     Playtest& game;
     Way way;
+    std::set<Quit> quitsDone, serverLost;
+    std::vector<std::string> reportedBefore;
 };
 
 inline void TutorialWalk::PlayThrough() {
     game.UntilScene("DefenseEditor");
-    MayRestart();
+    MayRestart(Quit::InTheEntrance);
     game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("AttackButton");
     game.Wait(1);
     Shot("entrance");
     game.Tap("AttackButton");
     UntilStage(FirstAttack);
-    MayRestart();
-    game.Until("HoldingButton", 40);
-    game.Tap("HoldingButton");
-    if (way.losesConnection) {
-        game.Wait(2);
-        game.StopServer();
-        game.Until("\"connection_lost\"", 40);
-        game.StartServer();
-        game.Tap("\"login\"");
+    MayRestart(Quit::BeforeTheFirstRun);
+    do {
         game.Until("HoldingButton", 60);
         game.Tap("HoldingButton");
-    }
-    Run();
+    } while (Run(Quit::InTheFirstRun));
     UntilStage(DefenseDesign, 1);
-    game.Tap("DoneButton");
-    game.Tap("OpenChestButton");
-    TapThroughChest();
-    Shot("chest");
-    game.Until("Introducing Canvas/DefenseButton", 40);
-    game.Tap("Introducing Canvas/DefenseButton");
-    game.UntilScene("DefenseEditor");
-    MayRestart();
+    game.Until("DoneButton", 40);
+    // Quitting before the chest is opened leaves its trap in the inventory all the same.
+    if (!MayRestart(Quit::AtTheFirstResult)) {
+        game.Tap("DoneButton");
+        game.Tap("OpenChestButton");
+        TapThroughChest();
+        game.Until("Introducing Canvas/DefenseButton", 40);
+        game.Tap("Introducing Canvas/DefenseButton");
+    }
+    game.UntilScene("DefenseEditor", 40);
+    MayRestart(Quit::InTheDesign);
     game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("InventoryButton");
     Shot("design");
     DropTrap();
     game.Until("the dropped trap", [] { return TutorialManager::instance->TrapPlaced; });
+    if (MayRestart(Quit::AfterTheDrop)) {
+        // The land was not saved: the trap is to be dropped again.
+        game.UntilScene("DefenseEditor", 40);
+        WatchOrSkip("InventoryButton");
+        DropTrap();
+        game.Until("the dropped trap", [] { return TutorialManager::instance->TrapPlaced; });
+    }
     WatchOrSkip("SaveButton");
     game.Tap("SaveButton");
     UntilStage(DefenseDesign, 2);
     // After a restart the saved, unproven land goes straight to its validation run.
-    MayRestart();
+    const bool quitAfterTheSave = MayRestart(Quit::AfterTheSave);
     game.UntilScene("DefenseEditor", 40);
-    if (!way.restarts) {
+    if (!quitAfterTheSave) {
         WatchOrSkip("ValidateButton");
         game.Tap("ValidateButton");
     }
-    Run();
+    while (Run(Quit::InTheValidationRun)) game.UntilScene("DefenseEditor", 40);
     game.Until(
         "the validation's OK", [] { return !Look("\"ok\"").empty(); }, 40);
     game.Tap("\"ok\"");
     game.UntilScene("DefenseEditor", 40);
     UntilStage(DefenseDesign, 3);
-    MayRestart();
+    MayRestart(Quit::BeforeTheGoblin);
     game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("");
     if (!Skips()) {
@@ -268,13 +322,13 @@ inline void TutorialWalk::PlayThrough() {
     Shot("goblin");
     CollectBody();
     UntilStage(DefenseDesign, 4);
-    MayRestart();
+    MayRestart(Quit::BeforeTheWayBack);
     game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("BackToCastleButton");
     game.Tap("BackToCastleButton");
     UntilStage(IntroducingUpgradeCard);
     game.UntilScene("Castle", 40);
-    MayRestart();
+    MayRestart(Quit::InTheCastle);
     WatchOrSkip("GiveMeFive");
     Shot("castle");
     game.Tap("GiveMeFive");
@@ -284,47 +338,53 @@ inline void TutorialWalk::PlayThrough() {
     PlayLevel("2");
     UntilStage(SecondAttack, 2);
     game.UntilScene("DefenseEditor", 40);
-    MayRestart();
-    game.Until("ViewHint", 40);
-    game.Drag("ViewHint", "900 400");
-    game.Tap("Attack Button");
-    Run();
+    MayRestart(Quit::InTheSecondView);
+    do {
+        game.Until("ViewHint", 40);
+        game.Drag("ViewHint", "900 400");
+        game.Tap("Attack Button");
+    } while (Run(Quit::InTheSecondRun));
     UntilStage(DefenseSuccess, 1);
-    game.Tap("DoneButton");
-    game.Tap("OpenChestButton");
-    TapThroughChest();
-    game.Until("Introducing Canvas/DefenseButton", 40);
-    Shot("second_chest");
-    game.Tap("Introducing Canvas/DefenseButton");
-    game.UntilScene("DefenseEditor");
-    MayRestart();
+    game.Until("DoneButton", 40);
+    if (!MayRestart(Quit::AtTheSecondResult)) {
+        game.Tap("DoneButton");
+        game.Tap("OpenChestButton");
+        TapThroughChest();
+        game.Until("Introducing Canvas/DefenseButton", 40);
+        Shot("second_chest");
+        game.Tap("Introducing Canvas/DefenseButton");
+    }
+    game.UntilScene("DefenseEditor", 40);
+    MayRestart(Quit::BeforeTheUpgrade);
     game.UntilScene("DefenseEditor", 40);
     UpgradeTrap();
     UntilStage(DefenseSuccess, 2);
     Shot("upgraded");
-    MayRestart();
+    MayRestart(Quit::BeforeTheStrongGoblin);
     game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("");
     CollectBody();
     UntilStage(DefenseSuccess, 3);
-    MayRestart();
+    MayRestart(Quit::BeforeTheSecondWayBack);
     game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("BackToCastleButton");
     game.Tap("BackToCastleButton");
     UntilStage(ThirdAttack, 1);
     game.UntilScene("Castle", 40);
-    MayRestart();
+    MayRestart(Quit::BeforeTheThirdAttack);
+    game.UntilScene("Castle", 40);
     Shot("third");
     game.Tap("ZorvCenterButton");
     PlayLevel("3");
     UntilStage(ThirdAttack, 2);
-    AttackTheOpenedLevel();
+    AttackTheOpenedLevel(Quit::InTheThirdView, Quit::InTheThirdRun);
     UntilStage(CastleEvents, 1);
     game.Until("BackButton", 60);
     Shot("failed");
-    TapMiddleOf("BackButton");
+    if (!MayRestart(Quit::AtTheFailure)) TapMiddleOf("BackButton");
     game.UntilScene("Castle", 40);
-    MayRestart();
+    MayRestart(Quit::InTheRooms);
+    game.UntilScene("Castle", 40);
 
     // The witch's room: two cards upgraded, and the level-up that the second brings.
     WatchOrSkip("WitchButton");
@@ -337,39 +397,34 @@ inline void TutorialWalk::PlayThrough() {
         game.Tap("UpgradeButton");
         UntilStage(CastleEvents, step + 1);
         CloseCardLevelUp();
-        if (step == 1 && way.restarts) {
+        if (step == 1 && MayRestart(Quit::BetweenTheCards)) {
             // Between the two cards the room's cinematic plays again, up to the witch's button.
-            MayRestart();
             game.UntilScene("Castle", 40);
             WatchOrSkip("WitchButton");
             game.Tap("WitchButton");
         }
     }
-    if (way.restartsBeforeTheLevelUp) {
-        // Back in the castle the level-up is not shown again: the gold mine's part of the cinematic plays at once.
-        MayRestart();
+    // Quitting before the level-up has been closed brings it back with the castle.
+    if (MayRestart(Quit::BeforeTheLevelUp)) game.UntilScene("Castle", 40);
+    game.Until(
+        "the level-up", [] { return Levelup::instance && Levelup::instance->CloseButtonGO->ActiveInTree(); }, 40);
+    game.Wait(1);
+    Shot("levelup");
+    game.TapAt(Canvas::ScreenRect(*Levelup::instance->CloseButtonGO).Center());
+    UntilStage(CastleEvents, 4);
+    if (MayRestart(Quit::AfterTheLevelUp)) {
+        // Back in the castle, the gold mine's part of the cinematic plays at once.
         game.UntilScene("Castle", 40);
     } else {
-        game.Until(
-            "the level-up", [] { return Levelup::instance && Levelup::instance->CloseButtonGO->ActiveInTree(); }, 40);
+        game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
         game.Wait(1);
-        game.TapAt(Canvas::ScreenRect(*Levelup::instance->CloseButtonGO).Center());
-        UntilStage(CastleEvents, 4);
-        if (way.restarts) {
-            // Back in the castle, the gold mine's part of the cinematic plays at once.
-            MayRestart();
-            game.UntilScene("Castle", 40);
-        } else {
-            game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
-            game.Wait(1);
-            game.TapAt(Canvas::ScreenRect(*Witch::instance->CloseBtn).Center());
-        }
+        game.TapAt(Canvas::ScreenRect(*Witch::instance->CloseBtn).Center());
     }
 
     // The gold mine.
     WatchOrSkip("");
     UntilStage(CastleEvents, 5);
-    MayRestart();
+    MayRestart(Quit::BeforeTheCollection);
     game.Wait(3);
     Shot("mine");
     const Ref<Object> collect = Castle::instance->goldMine->roomInfoUI->Owner().FindDeep("Collect");
@@ -377,7 +432,7 @@ inline void TutorialWalk::PlayThrough() {
     game.TapAt(Canvas::ScreenRect(*collect).Center());
     UntilStage(RetryThirdAttack, 1);
     game.Wait(2);
-    MayRestart();
+    MayRestart(Quit::BeforeTheRetry);
 
     // The third land again, with health bought for elixir.
     game.Until("ZorvCenterButton", 40);
@@ -389,25 +444,30 @@ inline void TutorialWalk::PlayThrough() {
     game.Tap("ElixirToHealth/PlusButton");
     game.Tap("ElixirToHealth/SingleAttack");
     UntilStage(RetryThirdAttack, 2);
-    AttackTheOpenedLevel();
+    AttackTheOpenedLevel(Quit::InTheRetryView, Quit::InTheRetryRun);
     UntilStage(RoadMap, 1);
-    game.Tap("DoneButton");
-    game.Tap("OpenChestButton");
-    TapThroughChest();
+    game.Until("DoneButton", 40);
+    if (!MayRestart(Quit::AtTheLastResult)) {
+        game.Tap("DoneButton");
+        game.Tap("OpenChestButton");
+        TapThroughChest();
+    }
     game.UntilScene("Castle", 40);
-    MayRestart();
+    MayRestart(Quit::AtTheCupRoad);
     game.UntilScene("Castle", 40);
 
     // The cup road, its first league and the name. A skip can come before the cups have flown to their counter.
-    WatchOrSkip("");
-    game.Until("SafeArea/Cup Holder", 60);
-    Shot("cups");
-    game.Tap("SafeArea/Cup Holder");
-    game.Until("Stage/league_1", 60);
+    do {
+        WatchOrSkip("");
+        game.Until("SafeArea/Cup Holder", 60);
+        Shot("cups");
+        game.Tap("SafeArea/Cup Holder");
+        game.Until("Stage/league_1", 60);
+    } while (MayRestart(Quit::InTheLeagues));
     WatchOrSkip("\"intro_league_3\"");
     game.Tap("Stage/league_1");
     game.Until("NameField", 40);
-    MayRestart();
+    MayRestart(Quit::AtTheName);
     game.Until("NameField", 40);
     Shot("name");
     game.Tap("NameField");

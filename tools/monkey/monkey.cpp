@@ -55,7 +55,9 @@ void Monkey::Play() {
 void Monkey::Act() {
     const float roll = Uniform(0, 100);
     try {
-        if (roll < 50)
+        if (roll < 8)
+            FollowGuide();
+        else if (roll < 50)
             TapControl();
         else if (roll < 60)
             TapAnywhere();

@@ -43,9 +43,10 @@ struct MonkeyFault {
     std::string what;
 };
 
-/// Plays the game by random touches, drags, keys and Back, mostly on the controls that show, and now and then makes
-/// replies late, drops the connection, or kills the server or the game. It notes every logged error, every screen
-/// that no control leads away from, and every difference between the shown holdings and a fresh login's.
+/// Plays the game by random touches, drags, keys and Back, mostly on the controls that show and now and then as the
+/// tutorial guides, and now and then makes replies late, drops the connection, or kills the server or the game. It
+/// notes every logged error, every screen that no control leads away from, and every difference between the shown
+/// holdings and a fresh login's.
 class Monkey {
 public:
     Monkey(Playtest& game, MonkeyOptions options);
@@ -62,6 +63,10 @@ public:
 
 private:
     void Act();
+    /// Does what the tutorial shows: taps where its hand points, or runs a stretch of its run as a beginner would.
+    /// Outside the tutorial, a tap on some control.
+    void FollowGuide();
+    void RunAStretch();
     void TapControl();
     void TapAnywhere();
     void DragAnywhere();
