@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "server/json.h"
 #include "server/player.h"
 
@@ -16,6 +18,12 @@ TEST_F(Boards, ShowTheBestInOrderWithTheirDefensesAndAttacks) {
         land = owner.id;
     }
     Player attacker(Port(), Veteran());
+    // The server hears of the owner's leaving on its own time; until then the land is not offered.
+    for (int tries = 0; tries < 200; ++tries) {
+        const auto offered = attacker.Act("CandidateDefenders", {{"group_index", 0}});
+        if (offered.Has("candidateIDs") && std::ranges::count(offered.Ints("candidateIDs"), land)) break;
+        std::this_thread::sleep_for(10ms);
+    }
     attacker.Attack(land);
     attacker.Finish(true);
     Player owner(Port(), defender);
