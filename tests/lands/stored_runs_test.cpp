@@ -55,7 +55,7 @@ TEST_P(StoredRun, ReachesTheBankInTimeWithTheHealthOfItsAttacker) {
     // may move a run by a hair without making the land any less passable.
     const server::Params stored = server::ParseJson(server::ReadFile(land.Beside(".run.json")));
     EXPECT_NEAR(stored.Int("time"), run.Seconds(), 1.5);
-    const server::Params path = stored.Object("path");
+    const server::Params& path = stored.Object("path");
     ASSERT_EQ(path.Strings("xPos").size(), run.path.size());
     for (std::size_t point = 0; point < run.path.size(); ++point) {
         const Vec2 at{std::stof(path.Strings("xPos")[point]), std::stof(path.Strings("yPos")[point])};
