@@ -46,7 +46,10 @@ void Castle::OnEnable() {
 void Castle::OnDisable() { TutorialManager::OnTutorialEvent.Remove(this); }
 
 void Castle::OnUpdate() {
-    if (!isModalShow && !hiddenRoomDisplays.empty()) ShowRoomDisplays();
+    if (isModalShow)
+        HideRoomDisplays();
+    else if (!hiddenRoomDisplays.empty())
+        ShowRoomDisplays();
     const bool covered = isModalShow || DialogMessage::IsShow();
     if (Input::BackPressed() && !covered && !TutorialManager::instance) OnBack();
     if (inOpenningDelay) return;

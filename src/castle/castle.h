@@ -56,7 +56,7 @@ public:
     /// None before Load.
     Ref<Room> RoomOf(RoomKind kind) const;
     /// Takes the counters and buttons that float over the rooms away, under a dialog whose backdrop lets the castle
-    /// show through. They come back once nothing covers the castle.
+    /// show through. The castle does so itself while it is covered, and they come back once nothing covers it.
     void HideRoomDisplays();
 
     /// To the home view, or straight back from where the camera is.

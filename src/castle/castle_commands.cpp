@@ -32,6 +32,7 @@ bool TutorialAllowsCommands() {
 void CastleCommands::OnCreate() {
     instance = this;
     myTrans = Owner();
+    infoPlace = Info->Owner().Ui().AnchoredPosition();
 }
 
 void CastleCommands::OnUpdate() {
@@ -53,6 +54,7 @@ void CastleCommands::Show(Room& room) {
     AddRoomAction();
     AddButton("Info", CastleCommandType::Info);
     ButtonReposition();
+    Info->Owner().Ui().SetAnchoredPosition(infoPlace);
     if (TutorialManager::instance) AdjustForTutorial();
     Info->SetTheText(room.displayName);
     Slide(kHiddenPosition, {0, 0});
@@ -89,6 +91,9 @@ void CastleCommands::AdjustForTutorial() {
     if (!cloneWitchButton) return;
     cloneWitchButton->onClick.Adopt(action->onClick);
     cloneWitchButton->Owner().name = "WitchButton";
+    // The hand comes down onto the command from where the room's name stands; the name moves up over it.
+    if (const Ref<Object> hand = tutorial->helperPointerClone)
+        Info->Owner().Ui().SetAnchoredPosition(infoPlace + Vec2{0, hand->Ui().Height()});
 }
 
 Object& CastleCommands::AddFromTemplate(const std::string& path, CastleCommandType type) {

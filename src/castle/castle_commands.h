@@ -32,6 +32,8 @@ private:
 
     Ref<Room> currentRoom;
     Ref<Button> cloneWitchButton;
+    /// Where the room's name stands when no pointing hand needs its place.
+    Vec2 infoPlace;
 };
 
 }  // namespace zorvers

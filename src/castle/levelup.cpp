@@ -89,7 +89,7 @@ void Levelup::ClearTheStage() {
         return;
     }
     if (InEditor()) {
-        PlayerManager::instance->GoToWaiting();
+        PlayerManager::GoToWaiting();
         UIManagerDefense::instance->HideOverlay();
     } else if (Castle::instance) {
         if (ZorvCenter::Instance->Owner().Active())

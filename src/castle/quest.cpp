@@ -2,7 +2,9 @@
 
 #include "castle/castle.h"
 #include "castle/castle_data.h"
+#include "castle/overlay_buttons.h"
 #include "castle/quest_progress.h"
+#include "castle/ui_manager.h"
 #include "core/services/audio_manager.h"
 #include "core/ui/dialog_base.h"
 #include "core/ui/tween.h"
@@ -20,6 +22,9 @@ void Quest::_Show() {
     if (deactivation) deactivation->DestroyComponent();
     Owner().SetActive(true);
     Castle::isModalShow = true;
+    // The panel would lie over the counters and the buttons on the right.
+    if (OverlayButtons::Instance) OverlayButtons::Instance->HideOverlay();
+    if (UIManager::instance) UIManager::instance->HideOverlay();
     if (!dailyLoaded) LoadDailyActions();
     dialog->Ui().SetAnchoredPosition({600, 0});
     Slide(0, 0, 0.5f);
@@ -33,6 +38,8 @@ void Quest::_Hide() {
     deactivation = Tween::enable(Owner(), 0.01f, false);
     deactivation->delay = 0.4f;
     Castle::isModalShow = false;
+    if (OverlayButtons::Instance) OverlayButtons::Instance->ShowOverlay();
+    if (UIManager::instance) UIManager::instance->ShowOverlay(true, true);
 }
 
 void Quest::Slide(float toX, float fromAlpha, float toAlpha) {

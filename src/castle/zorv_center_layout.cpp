@@ -141,20 +141,21 @@ void BuildLevelInfo(Object& tab, ZorvCenter& center) {
     Object& panel = Panel(tab, "LevelInfo", Surface::Paper, AlongRight(560, 18, 18));
     center.SingleLevelInfoHolder = panel.Add<CanvasGroup>();
     center.SingleLevelName = Label(panel, {}, AlongTop(64, 16, 90), kHeading);
-    center.SingleLevelImage = Picture(panel, {}, AlongTop(200, 84, 24));
+    center.SingleLevelImage = Picture(panel, {}, AlongTop(180, 84, 24));
     center.SingleIndicatorGO = Picture(panel, "UI/Rays", At(anchor::kTop, {0, -104}, {160, 160})).Owner();
     center.SingleIndicatorGO->Add<IdleMotion>(IdleMotion::Settings{.spin = 240});
 
-    Object& traps = Panel(panel, "Traps", Surface::Inset, AlongTop(168, 296, 24));
-    center.TrapsHolder = GridList(traps, "Icons", Fill(), {70, 70}, 6).content;
-    center.TrapIcon = Picture(*center.TrapsHolder, {}, Sized(70, 70)).Owner();
+    Object& traps = Panel(panel, "Traps", Surface::Inset, AlongTop(204, 276, 24));
+    center.TrapsHolder = GridList(traps, "Icons", Fill(), {116, 116}, 6).content;
+    center.TrapIcon = Picture(*center.TrapsHolder, {}, Sized(116, 116)).Owner();
     center.TrapIcon->SetActive(false);
     center.SingleLevelElixir = StatRow(panel, "Icons/Elixir", "Elixir", AlongBottom(66, 102, 24)).value;
     center.SingleLevelBonusGold = StatRow(panel, "Icons/Gold", "center_bonus", AlongBottom(66, 28, 24)).value;
 
-    Object& story = Panel(panel, "Story", Surface::Bubble, AlongTop(380, 84, 20));
+    // In the picture's place, so that the traps stay in sight beside the story.
+    Object& story = Panel(panel, "Story", Surface::Bubble, AlongTop(180, 84, 24));
     center.SingleSelectedStoryHolder = story;
-    center.SingleLevelStory = Label(story, {}, Fill(30));
+    center.SingleLevelStory = Label(story, {}, Fill({24, 24, 14, 14}), kBody.Sized(30));
     MakeButton(story).onClick.Bind(center, &ZorvCenter::OnClickSelectedStory, false);
     IconButton(panel, "StoryButton", "Icons/Quest", At(anchor::kTopLeft, {14, -12}, {72, 72}))
         .onClick.Bind(center, &ZorvCenter::OnClickSelectedStory, true);

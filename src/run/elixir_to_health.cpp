@@ -42,6 +42,7 @@ void RestoreGuidedTap() {
     const Ref<TutorialManager> tutorial = TutorialManager::instance;
     if (IsStage(TutorialStates::IntroducingUpgradeCard)) tutorial->SingleButtonClone();
     if (IsStage(TutorialStates::ThirdAttack)) tutorial->ThirdSingleButtonClone();
+    if (IsStage(TutorialStates::FourthAttack)) tutorial->FourthSingleButtonClone();
     if (IsStage(TutorialStates::RetryThirdAttack)) {
         tutorial->RetryThirdSingleButtonClone();
         tutorial->RemoveElixirCanvas();

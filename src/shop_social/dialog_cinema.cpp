@@ -47,7 +47,8 @@ void DialogCinema::OnCreate() { instance = this; }
 
 void DialogCinema::OnStart() {
     collectBtnImg = CollectBtn->Owner().Get<Image>();
-    anglePerPrize = static_cast<float>(360 / prizeCount);
+    // The slots lie a whole number of degrees apart.
+    anglePerPrize = static_cast<float>(360 / prizeCount);  // NOLINT(bugprone-integer-division)
     Owner().SetActive(false);
 }
 

@@ -45,9 +45,15 @@ void DialogInfo::DisplayProgresses() {
     switch (room->Kind) {
         case RoomKind::Main:
             MainRoom->SetActive(true);
-            for (int i = 0; i < 4; ++i)
-                room->UIFillProgress(*RarityProgresses[i],
+            for (int i = 0; i < 4; ++i) {
+                ProgressInfo& row = *RarityProgresses[i];
+                room->UIFillProgress(row,
                                      static_cast<UIProgressType>(static_cast<int>(UIProgressType::Rarity1Count) + i));
+                // In the colour of the cards of its rarity, as its badge is.
+                const Color color = Database::GetRarityColor(static_cast<ItemRarity>(i)).WithAlpha(1);
+                row.imageFront->color = color;
+                row.imageMiddle->color = color.WithAlpha(0.4f);
+            }
             break;
         case RoomKind::Witch: WitchRoom->SetActive(true); break;
         case RoomKind::Player: PlayerRoom->SetActive(true); break;

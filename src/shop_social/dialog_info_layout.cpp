@@ -49,12 +49,15 @@ void BuildMainPanel(Object& body, DialogInfo& info) {
     for (int rarity = 1; rarity <= 4; ++rarity) {
         const CardParts card = Card(cards, fmt::format("Card{}", rarity), rarity, Sized(96, 128));
         card.picture.sprite = Sprite::Load(fmt::format("Icons/rarity{}", rarity));
+        // A sign of its rarity, not a card to collect: no count under it.
+        card.bar.root.SetActive(false);
+        Put(card.picture.Owner(), Fill(18));
         info.MainRoomCards[rarity - 1] = card.frame;
     }
     Object& rows = Column(*info.MainRoom, "Progresses", AlongBottom(4 * 74 + 3 * 14, 0), 14);
-    constexpr std::array kColors{kGreen, kBlue, kPurple, kGem};
+    // Each takes the colour of its rarity when it is filled.
     for (int i = 0; i < 4; ++i)
-        info.RarityProgresses[i] = ProgressRow(rows, fmt::format("Rarity{}", i + 1), {}, kColors[i]);
+        info.RarityProgresses[i] = ProgressRow(rows, fmt::format("Rarity{}", i + 1), {}, kGreen);
 }
 
 void BuildMinePanel(Object& body, DialogInfo& info) {

@@ -4,6 +4,7 @@
 
 #include "castle/castle.h"
 #include "castle/overlay_buttons.h"
+#include "castle/ui_manager.h"
 #include "core/data/user_data.h"
 #include "core/services/analytics.h"
 #include "core/services/audio_manager.h"
@@ -231,6 +232,11 @@ void GlobalChat::_Show() {
     AudioManager::PlaySoundSingle("SwishOut");
     Analytics::DesingEvent("Chat:Opened");
     isOpen = true;
+    // The panel covers the counters on the right but for a sliver beside its title.
+    if (UIManager::instance && UIManager::instance->Gold->Active()) {
+        UIManager::instance->DiappearRightside();
+        hidCounters = true;
+    }
     ScrollToNewest();
 }
 
@@ -244,6 +250,7 @@ void GlobalChat::_Hide() {
     deactivation->delay = 0.4f;
     Castle::isModalShow = false;
     isOpen = false;
+    if (std::exchange(hidCounters, false) && UIManager::instance) UIManager::instance->AppearRightsideGo();
 }
 
 void GlobalChat::Pop(Ref<Object> popup, Ref<Object> background, bool shown) {

@@ -107,7 +107,7 @@ void BuildStickers(GlobalChat& chat, Object& panel) {
         Toggle& tab = Tab(tabs, "Tab" + std::to_string(pack), {}, At(anchor::kLeft, {101.f * pack, 0}, {92, 92}));
         Picture(tab.Owner(), StickerAnimation::PicturePath(pack, 0), Fill(12));
         tab.onValueChanged.Bind(chat, [](GlobalChat& self, bool) { self.OnStickerToggleClicked(); });
-        chat.StickerToggles.push_back(tab);
+        chat.StickerToggles.emplace_back(tab);
     }
     const ListParts scroller = Scroller(card, "StickersScroller", Fill({30, 30, 140, 30}));
     chat.StickersScroller = scroller.scroll;
@@ -132,7 +132,7 @@ void BuildStickers(GlobalChat& chat, Object& panel) {
             }
         }
         page.SetActive(pack == 0);
-        chat.StickerContents.push_back(page);
+        chat.StickerContents.emplace_back(page);
     }
     chat.StickersScroller->content = chat.StickerContents.front();
     chat.StickersContent = popup;

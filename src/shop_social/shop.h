@@ -80,9 +80,6 @@ public:
     /// Gives the cards. `source` is "Offer" or "Discount".
     void CardBoughtSuccesful(int itemID, int count, const std::string& source);
 
-    /// Seconds left of the daily offers; only meaningful while `offersTimer` runs.
-    float OffersSecondsLeft() const { return offersTimeLeft; }
-
 private:
     void OnCreate() override;
     void OnStart() override;

@@ -23,6 +23,8 @@ constexpr float kWeakGoblinDies = 14, kStrongGoblinDies = 9.08f, kCastleGoblinSt
 constexpr float kBodyAfterDeath = 0.2f, kHandAfterBody = 6;
 const Vec3 kDeathPlace{46.1f, 6.36f, -1.77f};
 const Vec2 kWeakHint{-560, 100}, kStrongHint{25, 100};
+/// On the holder, whose turn stands the body up 2 below it: by the body's right side, half-way up.
+const Vec3 kHandBesideBody{1.1f, 0, 0.9f};
 
 Ref<Animator> Spawn(const std::string& path, Vec3 position, Quat rotation, Vec3 scale, Ref<Object> parent) {
     const Ref<Object> puppet = Instantiate(path, position, rotation);
@@ -31,12 +33,13 @@ Ref<Animator> Spawn(const std::string& path, Vec3 position, Quat rotation, Vec3 
     return puppet->GetInChildren<Animator>();
 }
 
-/// The hand stands over the body, on the turned holder that the body was made in.
+/// The hand points at the body from its right, on the turned holder that the body was made in: from above it would
+/// hide the fallen goblin's name and gold, which stand over the body.
 void PointAtBody(TutorialManager& tutorial, const DeadBody& body) {
     // The skip screen would take the tap that the hand asks for.
     tutorial.DestroyScreenSkip();
     Object& holder = body.Owner().Parent() ? *body.Owner().Parent() : body.Owner();
-    tutorial.InstantiateHelperPointer(holder, {0, 0, -1}, Euler(-90, 0, 0), Vec3{0.01f});
+    tutorial.InstantiateHelperPointer(holder, kHandBesideBody, Euler(-90, 0, 0) * Euler(0, 0, -90), Vec3{0.01f});
 }
 
 }  // namespace

@@ -251,6 +251,7 @@ private:
     void PickHealthSingleAttackButton();
     void PickHealthSingleAttack3Button();
     void PickHealthSingleAttackRetry3Button();
+    void PickHealthSingleAttack4Button();
     void HealthTap(bool hand, TutorialStates state, const std::string& milestone);
     void AddOrderSingleMode();
     void AddOrderThirdMode();

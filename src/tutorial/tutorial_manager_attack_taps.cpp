@@ -74,9 +74,10 @@ void TutorialManager::ThirdAttackButtonClone() {
 void TutorialManager::RetryFourthAttackButtonClone() {
     AttackModeTap("tut_hint_retry_fourth_attack", false, &TutorialManager::RetryThirdSingleButtonClone);
 }
-// The fourth level is never reached by the tutorial's stages.
-void TutorialManager::FourthAttackButtonClone() {}
-void TutorialManager::FourthSingleButtonClone() {}
+// No stage change leads to the fourth level's attack; a stage stored as such still gets its whole chain of taps.
+void TutorialManager::FourthAttackButtonClone() {
+    AttackModeTap("tut_hint_fourth_attack", false, &TutorialManager::FourthSingleButtonClone);
+}
 
 void TutorialManager::LevelTap(std::string_view name, void (TutorialManager::*healthTap)(), bool buysHealth) {
     ZorvCenter& center = *ZorvCenter::Instance;
@@ -134,6 +135,10 @@ void TutorialManager::RetryThirdSingleButtonClone() {
     singleLevelButton = ZorvCenter::_LevelThree();
     LevelTap("3", &TutorialManager::PickHealthSingleAttackRetry3Button, true);
 }
+void TutorialManager::FourthSingleButtonClone() {
+    singleLevelButton = ZorvCenter::_LevelFour();
+    LevelTap("4", &TutorialManager::PickHealthSingleAttack4Button, false);
+}
 
 void TutorialManager::AddOrderSingleMode() {
     if (!singleModeButtonClone) return;
@@ -166,5 +171,6 @@ void TutorialManager::PickHealthSingleAttack3Button() { HealthTap(true, Tutorial
 void TutorialManager::PickHealthSingleAttackRetry3Button() {
     HealthTap(false, TutorialStates::RetryThirdAttack, "Single3_RetryView");
 }
+void TutorialManager::PickHealthSingleAttack4Button() { HealthTap(true, TutorialStates::FourthAttack, "Single4_View"); }
 
 }  // namespace zorvers

@@ -25,6 +25,8 @@ namespace {
 constexpr int kLessonMusic = 3;
 /// The level of the lost and the retried attack.
 constexpr int kThirdLevel = 3;
+/// The level of a stage that no transition enters.
+constexpr int kFourthLevel = 4;
 /// The gold-mine part of the rooms' cinematic.
 constexpr double kGoldMineSection = 9.9;
 
@@ -90,8 +92,19 @@ void TutorialManager::ThirdAttack() {
 }
 
 void TutorialManager::InitFourthAttack() {
-    // No transition leads here; a store that holds this stage goes on with the retried attack.
+    // No transition leads here. A store that holds this stage, in the castle of a player who has reached the fourth
+    // level, is led into it; from anywhere else, and once its level opens, it goes on with the retried attack.
     if (TutorialStep == 1) OnTutorialEvent();
+    if (TutorialStep == 1 && InCastle() && ZorvCenter::Instance && UserData::GetCurrentSingleLevel() >= kFourthLevel) {
+        AudioManager::SetBackGroundMusic(kLessonMusic);
+        LockEarlierLevels();
+        ZorvCenter::Instance->LevelThree->interactable = false;
+        singleLevelButton = ZorvCenter::Instance->LevelFour;
+        CloseLessonRooms(true);
+        FourthAttackButtonClone();
+        if (UIManager::instance) UIManager::instance->HideOverlay();
+        return FadeIn();
+    }
     SetNextState(TutorialStates::RetryThirdAttack);
     InitRetryThirdAttack();
 }

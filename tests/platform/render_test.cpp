@@ -39,9 +39,9 @@ protected:
         };
     }
 
-    static void Fill(Painter& painter, const Sprite& sprite) {
+    static void Fill(Painter& painter, const Sprite& sprite, float side = 100) {
         const auto corner = [&](Vec2 at) {
-            return FlatVertex{{at * 100.f, 0}, sprite.Uv().min + at * sprite.Uv().Size(), kWhite};
+            return FlatVertex{{at * side, 0}, sprite.Uv().min + at * sprite.Uv().Size(), kWhite};
         };
         const FlatVertex quad[] = {corner({0, 0}), corner({1, 0}), corner({1, 1}),
                                    corner({0, 0}), corner({1, 1}), corner({0, 1})};
@@ -71,6 +71,34 @@ TEST_F(RenderTest, PicturesAreUprightClippedAndBlendedWithoutDarkFringes) {
     ExpectPixel(shot, 20, 90, 0x0000ff);
     ExpectPixel(shot, 80, 10, 0x0000ff);
     EXPECT_FALSE(DecodeImage("no picture"));
+}
+
+TEST_F(RenderTest, PicturesDrawnSmallShowTheMeanOfTheirPixelsAlsoWhereTheyWereWrittenLater) {
+    Bitmap stripes{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 255)};
+    for (int i = 0; i < 64 * 64; i += 2) std::fill_n(stripes.rgba.begin() + 4 * i, 3, 0);
+    const Sprite striped{std::make_shared<Texture>(stripes)};
+    const auto written = std::make_shared<Texture>(64, 64);
+    const auto block = [](std::uint32_t rgb) {
+        Bitmap bitmap{32, 64, {}};
+        const auto byte = [&](int shift) { return static_cast<std::uint8_t>(rgb >> shift & 255); };
+        for (int i = 0; i < 32 * 64; ++i) bitmap.rgba.insert(bitmap.rgba.end(), {byte(16), byte(8), byte(0), 255});
+        return bitmap;
+    };
+    written->Write(0, 0, block(0xff0000));
+    PaintOverScreen([&](Painter& painter) {
+        Fill(painter, striped, 8);
+        painter.SetView(glm::ortho(-50.f, 50.f, -50.f, 50.f, -100.f, 100.f), false);
+        Fill(painter, Sprite{written}, 16);
+    });
+    Bitmap shot = CaptureScreen();
+    ExpectPixel(shot, 3, 96, 0x808080);
+    ExpectPixel(shot, 53, 45, 0xff0000);
+    ExpectPixel(shot, 61, 45, 0x0000ff);
+
+    written->Write(32, 0, block(0x00ff00));
+    shot = CaptureScreen();
+    ExpectPixel(shot, 53, 45, 0xff0000);
+    ExpectPixel(shot, 61, 45, 0x00ff00);
 }
 
 TEST_F(RenderTest, ModelsShowTheirOwnColourInsideAnOutlineWithTintFlashAndDepth) {

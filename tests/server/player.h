@@ -72,9 +72,11 @@ private:
 
 /// A server in a folder of its own, whose clock moves only when told to.
 class ServerTest : public testing::Test {
+public:
+    ~ServerTest() override;
+
 protected:
     ServerTest();
-    ~ServerTest() override;
 
     void Restart(bool allowDebug);
     Credentials Veteran();

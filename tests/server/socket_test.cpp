@@ -66,6 +66,7 @@ public:
             std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zorvers-server",
             "--data-dir=" + data.string(), "--port=0", "--http-port=0"};
         std::vector<char*> arguments;
+        arguments.reserve(words.size() + 1);
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
         int output[2];

@@ -17,7 +17,6 @@ namespace zorvers {
 namespace {
 
 using testing::ElementsAre;
-using testing::Field;
 using testing::SizeIs;
 
 std::string Raw(const link::Params& message) { return message.String("message"); }

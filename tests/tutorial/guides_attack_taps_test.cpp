@@ -2,7 +2,9 @@
 
 #include "castle/zorv_center.h"
 #include "core/data/user_data.h"
+#include "run/attack.h"
 #include "run/elixir_to_health.h"
+#include "run/player_manager.h"
 #include "tutorial/guides_fixture.h"
 
 namespace zorvers {
@@ -62,6 +64,42 @@ INSTANTIATE_TEST_SUITE_P(
                     ChainCase{TutorialStates::RetryThirdAttack, &TutorialManager::RetryFourthAttackButtonClone, "3",
                               "tut_hint_retry_fourth_attack", Language::Arabic}),
     [](const auto& each) { return std::to_string(static_cast<int>(each.param.stage)); });
+
+TEST(FourthAttackTest, AStoredFourthAttackIsLedIntoTheFourthLevelAndThenOnToTheCupRoad) {
+    // No transition enters the stage; a store that holds it, with the fourth level reached, is met in the castle.
+    GuidedGame guided{TutorialStates::FourthAttack, 1, 4, "Castle", Language::Local};
+    Playtest& game = guided.game;
+    WatchUntil(game, "\"tut_hint_fourth_attack\"");
+    EXPECT_THAT(TextFaults(), testing::IsEmpty());
+    ExpectHandOn(game, "ZorvCenterButton");
+
+    game.Tap("ZorvCenterButton");
+    game.Until("Levels/4");
+    EXPECT_FALSE(game.Sees("\"tut_hint_fourth_attack\""));
+    game.Wait(0.5f);
+    // Backing out of the health panel gives the level's tap again, above the dark.
+    for (int round = 0; round < 2; ++round) {
+        game.Tap("Levels/4");
+        game.Until("SingleAttackButton");
+        ExpectHandOn(game, "SingleAttackButton");
+        game.Tap("SingleAttackButton");
+        game.Until("ElixirToHealth");
+        if (round == 0) {
+            game.Tap("ElixirToHealth/Close");
+            game.UntilGone("ElixirToHealth");
+            game.Wait(0.5f);
+        }
+    }
+    ExpectHandOn(game, "SingleAttack");
+    game.Tap("SingleAttack");
+    game.UntilScene("DefenseEditor");
+    EXPECT_EQ(Attack::instance->SingleLevelCode, 4);
+    EXPECT_THAT(Milestones(), testing::Contains("Single4_View"));
+    // The stage is left with its level, so that it cannot hold the player; nothing of the chain covers the view.
+    EXPECT_EQ(TutorialManager::CurrentTutorialState, TutorialStates::RoadMap);
+    game.Tap("Attack Button");
+    game.Until("the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; });
+}
 
 }  // namespace
 }  // namespace zorvers

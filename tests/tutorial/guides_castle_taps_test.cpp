@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "castle/castle_commands.h"
 #include "castle/witch.h"
 #include "core/services/audio_manager.h"
 #include "core/services/loading.h"
+#include "core/ui/localize_text.h"
 #include "platform/ui/toggle.h"
 #include "shop_social/dialog_options.h"
 #include "tutorial/guides_fixture.h"
@@ -24,6 +26,9 @@ TEST(CastleTapsTest, TheWitchsCommandOpensHerCardRoom) {
     WatchUntil(game, "WitchButton", 40);
     ExpectHandOn(game, "WitchButton");
     EXPECT_EQ(Named("WitchButton"), 1);
+    // The hand comes down onto the command from above, and the room's name stays to be read.
+    const Rect hand = Canvas::ScreenRect(*Object::FindInScene("HelperPointer"));
+    EXPECT_TRUE(hand.Intersection(Canvas::ScreenRect(CastleCommands::instance->Info->Owner())).Empty());
     game.Tap("WitchButton");
     game.Until("the witch's card room", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
 }

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/data/database.h"
+#include "core/ui/localize_text.h"
 #include "land/editor/defense.h"
 #include "land/editor/inventory.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "run/dead_body.h"
 #include "tutorial/guides_fixture.h"
@@ -48,10 +50,15 @@ TEST_P(FallenGoblinTest, IsPointedAtAndCollectedByATapOnTheLand) {
     ASSERT_TRUE(body);
     const Ref<Object> hand = Object::FindInScene("HelperPointer");
     ASSERT_TRUE(hand);
-    const Vec3 onScreen = Camera::Main()->WorldToScreen(body->Owner().Position());
-    const Vec3 tip = Camera::Main()->WorldToScreen(hand->Position());
-    EXPECT_NEAR(tip.x, onScreen.x, 40);
-    EXPECT_GT(tip.y, onScreen.y);
+    // The finger's tip is on the body, and the hand leaves the goblin's name and gold to be read.
+    const Bounds box = body->Owner().GetInChildren<Collider>()->WorldBounds();
+    const Vec2 low{Camera::Main()->WorldToScreen(box.min)}, high{Camera::Main()->WorldToScreen(box.max)};
+    const Rect onScreen{glm::min(low, high), glm::max(low, high)};
+    const Vec2 tip{Camera::Main()->WorldToScreen(hand->Position())};
+    EXPECT_TRUE(onScreen.Contains(tip)) << "the hand touches " << tip.x << "," << tip.y;
+    for (const Ref<LocalizeText>& sign : {body->Name, body->Collectable})
+        EXPECT_TRUE(Canvas::ScreenRect(*hand).Intersection(Canvas::ScreenRect(sign->Owner())).Empty())
+            << "the hand covers " << sign->GetText();
     // The cinematic hands the camera back to the editor as it starts to wait.
     game.Until("the editor's camera", [] { return Camera::Main() == Defense::instance->cam; });
     game.TapAt(Vec2{Camera::Main()->WorldToScreen(body->Owner().Position() + kUp)});

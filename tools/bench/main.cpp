@@ -1,7 +1,7 @@
 // Measures the game's speed and memory with software OpenGL at 1280x720, in the castle and on the most crowded land,
 // and prints each measure beside its target. It is a benchmark: it exits 0 whether or not the targets are met.
 #include <fmt/format.h>
-#include <stdlib.h>
+#include <cstdlib>
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -166,7 +166,7 @@ int Run(const char* self, int frameCount, int changeCount) {
 }  // namespace
 }  // namespace zorvers::bench
 
-int main(int count, char** arguments) {
+int main(int count, char** arguments) try {
     if (count == 3 && std::string_view(arguments[1]) == "--launch-child")
         return zorvers::bench::RunLaunchChild(arguments[2]);
     int frames = 600, changes = 100;
@@ -178,11 +178,9 @@ int main(int count, char** arguments) {
     // The drawing is measured as a machine without a graphics card draws: on eight cores of the processor.
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     setenv("LP_NUM_THREADS", "8", 0);
-    try {
-        const std::string self = std::filesystem::read_symlink("/proc/self/exe");
-        return zorvers::bench::Run(self.c_str(), frames, changes);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    return zorvers::bench::Run(self.c_str(), frames, changes);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
 }

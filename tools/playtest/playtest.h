@@ -45,7 +45,7 @@ public:
     static constexpr float kFrameSeconds = 1.f / 60;
     static constexpr float kPatience = 20;
 
-    explicit Playtest(PlaytestOptions options = {});
+    explicit Playtest(PlaytestOptions chosen = {});
     ~Playtest();
 
     /// Plays one frame; once the game has quit, only the clocks move.

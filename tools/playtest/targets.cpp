@@ -41,23 +41,60 @@ std::string Shown(Text& text) {
     return std::string{Trim(EncodeUtf8(codes))};
 }
 
-/// The keys whose text in some language is the key itself, such as a name that every language writes alike, or a
-/// language's own name on its button.
-bool StandsForItself(const std::string& key) {
-    static const std::unordered_set<std::string> keys = [] {
-        std::unordered_set<std::string> found;
+/// What the text tables of the three languages hold.
+struct TableWords {
+    /// The keys whose text in some language is the key itself, such as a name that every language writes alike, or a
+    /// language's own name on its button.
+    std::unordered_set<std::string> ownTexts;
+    /// Every word of every text, as written.
+    std::unordered_set<std::string> words;
+};
+
+bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+/// The runs of Latin letters and digits.
+void AddWords(std::string_view text, std::unordered_set<std::string>& words) {
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = start;
+        while (end < text.size() && IsLetterOrDigit(text[end])) ++end;
+        if (end > start) words.emplace(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+const TableWords& Tables() {
+    static const TableWords tables = [] {
+        TableWords found;
         for (const Language language : {Language::English, Language::Local, Language::Arabic}) {
             const std::string xml = Assets::Read("Languages/" + std::string{NameOf(language)} + ".xml");
             pugi::xml_document document;
             if (!document.load_buffer(xml.data(), xml.size())) continue;
             for (const pugi::xpath_node& item : document.select_nodes("/Data//Item")) {
                 const std::string_view key = item.node().attribute("Key").value();
-                if (key == item.node().attribute("Value").value()) found.emplace(key);
+                const std::string_view value = item.node().attribute("Value").value();
+                if (key == value) found.ownTexts.emplace(key);
+                AddWords(value, found.words);
             }
         }
         return found;
     }();
-    return keys.contains(key);
+    return tables;
+}
+
+bool StandsForItself(const std::string& key) { return Tables().ownTexts.contains(key); }
+
+/// A single lower-case identifier that no text of the tables uses as a word: "reward_skip", "guideActive" or
+/// "unspecified". Numbers, codes such as "x10" or "Land711528", and names, which start in upper case, are not.
+bool LooksLikeAKey(std::string_view shown) {
+    const auto isLower = [](char c) { return c >= 'a' && c <= 'z'; };
+    const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (shown.empty() || !isLower(shown.front())) return false;
+    if (!std::ranges::all_of(shown, [&](char c) { return isLower(c) || isUpper(c) || isDigit(c) || c == '_'; }))
+        return false;
+    if (std::ranges::count_if(shown, [&](char c) { return isLower(c) || isUpper(c); }) < 2) return false;
+    const bool joined = shown.find('_') != shown.npos || std::ranges::any_of(shown, isUpper);
+    return joined || !Tables().words.contains(std::string{shown});
 }
 
 bool HasPath(const Object& object, const std::vector<std::string>& names) {
@@ -130,7 +167,9 @@ std::string FaultOf(Text& text) {
         return "LACKS A GLYPH";
     const auto* localized = dynamic_cast<LocalizeText*>(&text);
     const std::string shown{text.GetText()};
-    const bool raw = localized && localized->Key() == shown && shown.find('_') != std::string::npos;
+    // Names and chat come without markup, and may be written in any way.
+    const bool raw = (localized && localized->Key() == shown && shown.find('_') != std::string::npos) ||
+                     (text.markup && LooksLikeAKey(shown));
     // A key of the tables that shows as it stands, while they hold another text for it, was never looked up. A text
     // that is no key comes back unchanged; one that is its own translation somewhere is meant as it stands.
     const bool unlooked =

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 
+#include "platform/render/camera.h"
 #include "solver/search.h"
 
 namespace {
@@ -29,6 +31,22 @@ void Store(const LandFacts& land, const Outcome& run) {
 /// Three seconds of the run between two pictures.
 constexpr int kShotFrames = 180;
 
+/// Draws the whole land at once, seen from far enough back that the gate and the bank both fit, and puts the camera
+/// back where the run had it.
+void ShootWholeLand(Playtest& game, const std::filesystem::path& file) {
+    Camera& camera = *Camera::Main();
+    Object& eye = camera.Owner();
+    const Vec3 position = eye.Position();
+    const float fieldOfView = camera.fieldOfView;
+    const float halfWidth = 58, halfHeight = halfWidth / camera.Aspect();
+    camera.fieldOfView = 40;
+    const float distance = std::max(halfWidth / camera.Aspect(), halfHeight) / std::tan(glm::radians(20.f));
+    eye.SetPosition({3, 0, -distance});
+    game.Shot(file);
+    eye.SetPosition(position);
+    camera.fieldOfView = fieldOfView;
+}
+
 bool Proves(const LandFacts& land, const Outcome& run) {
     return run.reachedBank && run.frames <= land.seconds * 60 && !run.path.empty();
 }
@@ -40,11 +58,29 @@ bool RecordApart(const std::filesystem::path& file) {
     return std::system(fmt::format("'{}' --record '{}'", self, file.string()).c_str()) == 0;
 }
 
+/// How often the search starts again when the barrels of its run make the run play otherwise.
+constexpr int kSearches = 4;
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// Records the stored keys, and then again among the barrels that the first recording laid: the keys have settled when
+/// they win both times and lay the same run.
+bool Settles(const std::filesystem::path& file) {
+    const auto run = std::filesystem::path(file).replace_extension(".run.json");
+    if (!RecordApart(file)) return false;
+    const std::string first = Contents(run);
+    return RecordApart(file) && Contents(run) == first;
+}
+
 int Record(const std::filesystem::path& file, const std::filesystem::path& shots) {
     const LandFacts land = LandFacts::Read(file);
     Trial trial(land);
     if (!shots.empty()) {
         trial.Watch([&](int frame, Playtest& game) {
+            if (frame == 0) ShootWholeLand(game, shots / fmt::format("{}-land.png", file.stem().string()));
             if (frame % kShotFrames == 0)
                 game.Shot(shots / fmt::format("{}-{:03d}.png", file.stem().string(), frame / 60));
         });
@@ -74,16 +110,24 @@ int main(int argc, char** argv) try {
             options.verbose = true;
         } else if (word == "--again") {
             again = true;
+        } else if (word == "--spare" && index + 1 < argc) {
+            options.spareHealth = std::stof(argv[++index]);
+        } else if (word == "--beam" && index + 1 < argc) {
+            options.beamWidth = std::stoi(argv[++index]);
         } else if (word == "--shots" && index + 1 < argc) {
             shots = argv[++index];
         } else if (word == "--record" && index + 1 < argc) {
             return Record(argv[index + 1], shots);
         } else if (word == "--help" || word.starts_with("-")) {
             fmt::print(
-                "usage: zorvers-solver [--verbose] [--again] LAND_FILE...\n"
+                "usage: zorvers-solver [--verbose] [--again] [--spare SHARE] [--beam N] LAND_FILE...\n"
                 "Finds keys that win each land, and writes them with the run beside the land.\n"
                 "  --again          searches even where the stored keys still win\n"
-                "  --record LAND    only replays the stored keys and writes the run\n");
+                "  --spare SHARE    the share of the full health that a win should keep (0.25)\n"
+                "  --beam N         how many of the best tries of a round the next one mends (2)\n"
+                "  --record LAND    only replays the stored keys and writes the run\n"
+                "  --shots FOLDER   with --record: a picture of the whole land, and one every three seconds of the "
+                "run\n");
             return word == "--help" ? 0 : 2;
         } else {
             files.emplace_back(word);
@@ -91,17 +135,22 @@ int main(int argc, char** argv) try {
     }
     int failures = 0;
     for (const auto& file : files) {
-        if (!again && std::filesystem::exists(std::filesystem::path(file).replace_extension(".inputs")) &&
-            RecordApart(file))
-            continue;
         const LandFacts land = LandFacts::Read(file);
-        std::optional<Outcome> found;
-        {
-            Trial trial(land);
-            found = Solve(trial, options);
+        bool settled = !again && std::filesystem::exists(land.Beside(".inputs")) && Settles(file);
+        // The barrels lie where the stored run went, and taking one draws on the numbers that steer the traps, so a
+        // run found among the last run's barrels may play otherwise among its own. Searching again among these
+        // settles it within a few tries, as the way hardly moves.
+        for (int search = 0; !settled && search < kSearches; ++search) {
+            std::optional<Outcome> found;
+            {
+                Trial trial(land);
+                found = Solve(trial, options);
+            }
+            if (!found) break;
+            std::ofstream(land.Beside(".inputs")) << WriteInputs(found->keys);
+            settled = Settles(file);
         }
-        if (found) std::ofstream(land.Beside(".inputs")) << WriteInputs(found->keys);
-        if (!found || !RecordApart(file)) {
+        if (!settled) {
             fmt::print("{}: NO RUN FOUND\n", file.string());
             ++failures;
         }

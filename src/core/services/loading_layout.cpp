@@ -23,7 +23,7 @@ class CoverParent : public LayoutRule {
     }
 };
 
-void Moving(Object& parent, Name sprite, const Place& place, IdleMotion::Settings motion) {
+void Moving(Object& parent, Name sprite, const Place& place, const IdleMotion::Settings& motion) {
     Picture(parent, sprite, place).Owner().Add<IdleMotion>(motion);
 }
 

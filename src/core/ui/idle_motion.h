@@ -18,7 +18,7 @@ public:
         float pulse = 0;
     };
 
-    explicit IdleMotion(Settings settings) : settings(settings) {}
+    explicit IdleMotion(Settings settings) : settings(std::move(settings)) {}
 
 private:
     void OnCreate() override;

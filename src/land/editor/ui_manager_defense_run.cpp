@@ -99,7 +99,7 @@ void UIManagerDefense::ApearAttackUI(bool show, bool otherPlayerInfo) {
 void UIManagerDefense::ShowFilledHealth() {
     if (TutorialManager::instance) return;
     PlayerFilledHealthHolder->SetActive(true);
-    const int max = Database::GetPlayerHealth(UserData::Level()), current = Attack::instance->PlayerCurrentHealth;
+    const int max = Database::GetPlayerHealth(UserData::Level()), current = Attack::PlayerCurrentHealth;
     playerFilledHealthConvertor.Init(IncType::VALUE, 0, max, current);
     playerFilledHealthConvertor.AddUIText(PlayerFilledHealthSlider->Owner().Find("Text")->Get<Text>());
     playerFilledHealthConvertor.AddUISlider(PlayerFilledHealthSlider);

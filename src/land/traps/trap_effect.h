@@ -10,7 +10,7 @@ class AudioSource;
 /// A one-shot burst of particles, with a sound if it has one. Its object is pooled.
 struct TrapEffect {
     std::string_view particles;
-    std::string_view sound = {};
+    std::string_view sound;
 
     void Play(Vec3 position, Ref<Object> parent = {}) const;
 };

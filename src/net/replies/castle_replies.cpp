@@ -178,11 +178,11 @@ void OnOpenDailyChest(Service& service, const Params& reply) {
 }
 
 void AdvanceUpgradeLesson(TutorialManager& tutorial) {
-    if (tutorial.CheckStateAndStep(TutorialStates::DefenseSuccess, 1))
+    if (TutorialManager::CheckStateAndStep(TutorialStates::DefenseSuccess, 1))
         tutorial.SetNextStep(2, "Trap1_Upgraded");
-    else if (tutorial.CheckStateAndStep(TutorialStates::CastleEvents, 1))
+    else if (TutorialManager::CheckStateAndStep(TutorialStates::CastleEvents, 1))
         tutorial.SetNextStep(2, "Trap2_Upgraded");
-    else if (tutorial.CheckStateAndStep(TutorialStates::CastleEvents, 2))
+    else if (TutorialManager::CheckStateAndStep(TutorialStates::CastleEvents, 2))
         tutorial.SetNextStep(3, "Trap3_Upgraded");
     tutorial.DestroyCloneHelperPointer();
     tutorial.DestroyHint();

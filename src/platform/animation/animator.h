@@ -78,7 +78,9 @@ private:
     /// Made when first needed, so that a clone gets its own.
     struct Behaviours : std::map<int, std::vector<std::shared_ptr<StateBehaviour>>> {
         Behaviours() = default;
-        Behaviours(const Behaviours&) : map() {}
+        // A copy starts with no behaviours of its own, so the map is made anew on purpose.
+        // NOLINTNEXTLINE(bugprone-copy-constructor-init,readability-redundant-member-init)
+        Behaviours(const Behaviours& /*other*/) : map() {}
     };
 
     void Reset();

@@ -23,15 +23,15 @@ class Clip {
 public:
     struct Channel {
         NodeName node;
-        const Property* property;
-        int axis;
-        bool mirrored;
+        const Property* property = nullptr;
+        int axis = 0;
+        bool mirrored = false;
         Curve curve;
     };
     struct Moment {
-        float time;
+        float time = 0;
         NodeName node;
-        const ChannelKind::Action* action;
+        const ChannelKind::Action* action = nullptr;
         DataValue text;
     };
 

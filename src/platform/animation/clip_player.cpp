@@ -24,8 +24,6 @@ ClipPlayer::ClipPlayer(const MotionFile& file, bool playOnEnable) : playOnEnable
 const Clip& ClipPlayer::Named(std::string_view name) const {
     return name.empty() ? *defaultClip : file->ClipNamed(name);
 }
-bool ClipPlayer::HasClip(std::string_view name) const { return file->FindClip(name); }
-
 void ClipPlayer::Begin(const Clip& clip) {
     current = &clip;
     time = speed < 0 ? clip.length : 0;

@@ -32,7 +32,6 @@ public:
 
     void SetDefaultClip(std::string_view name) { defaultClip = &Named(name); }
     const MotionFile& File() const { return *file; }
-    bool HasClip(std::string_view name) const;
     float Length(std::string_view name = {}) const { return Named(name).length; }
     bool IsPlaying() const { return playing; }
     bool IsPlaying(std::string_view name) const { return playing && current == &Named(name); }

@@ -47,7 +47,7 @@ Collider& ColliderOf(Object& node) { return Needed<Collider>(node, "a collider")
 std::pair<std::string, std::string> Halves(const DataValue& value) {
     const std::string& text = value.Text();
     const std::size_t colon = text.find(':');
-    return {text.substr(0, colon), colon == text.npos ? "" : text.substr(colon + 1)};
+    return {text.substr(0, colon), colon == std::string::npos ? "" : text.substr(colon + 1)};
 }
 
 bool CallOn(const Object& object, std::string_view name, const OperationArgument& argument) {

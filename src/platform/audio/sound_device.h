@@ -11,13 +11,13 @@ namespace zorvers {
 /// One playback that should be heard now.
 struct AudibleClip {
     /// The same in every frame of the playback.
-    std::uint64_t serial;
+    std::uint64_t serial = 0;
     AudioClip clip;
     /// Where to begin if it is not sounding yet.
-    float time;
-    float gain, pitch;
+    float time = 0;
+    float gain = 1, pitch = 1;
     /// -1 left to 1 right.
-    float pan;
+    float pan = 0;
     bool loop;
 };
 

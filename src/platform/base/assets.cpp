@@ -18,7 +18,7 @@ const std::array<fs::path, 2>& Roots() {
 
 bool StaysInside(std::string_view text) {
     const fs::path path{text};
-    return text.find('\0') == text.npos && path.is_relative() &&
+    return text.find('\0') == std::string_view::npos && path.is_relative() &&
            std::find(path.begin(), path.end(), "..") == path.end();
 }
 

@@ -31,13 +31,4 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
 
 Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
 
-float AngleBetween(Vec3 a, Vec3 b) { return Degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b))); }
-
-float AngleBetween(Quat a, Quat b) { return Degrees(2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.f))); }
-
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-    const float angle = AngleBetween(from, to);
-    return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
-}
-
 }  // namespace zorvers

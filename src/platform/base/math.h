@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <numbers>
 
 namespace zorvers {
 
@@ -14,7 +15,7 @@ using Vec4 = glm::vec4;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
 
-inline constexpr float kPi = 3.14159265f;
+inline constexpr float kPi = std::numbers::pi_v<float>;
 inline const Vec3 kRight{1, 0, 0};
 inline const Vec3 kUp{0, 1, 0};
 inline const Vec3 kForward{0, 0, 1};
@@ -88,9 +89,6 @@ Quat AngleAxis(float degrees, Vec3 axis);
 /// The rotation that turns +z to `forward`.
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Quat Slerp(Quat from, Quat to, float t);
-float AngleBetween(Vec3 a, Vec3 b);
-float AngleBetween(Quat a, Quat b);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

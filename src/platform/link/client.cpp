@@ -122,9 +122,9 @@ private:
     enum class State { Connecting, Open, Closed };
 
     void Resolve() {
-        resolver.async_resolve(config.host, std::to_string(config.port), [this](auto error, auto endpoints) {
+        resolver.async_resolve(config.host, std::to_string(config.port), [this](auto error, const auto& endpoints) {
             if (error) return End(Event::SocketError, {{"errorMessage", error.message()}});
-            asio::async_connect(socket, endpoints, [this](auto refusal, auto) {
+            asio::async_connect(socket, endpoints, [this](auto refusal, const auto&) {
                 if (refusal) return End(Event::Connection, {{"success", false}});
                 socket.set_option(tcp::no_delay(true), refusal);
                 silentProbes = 0;

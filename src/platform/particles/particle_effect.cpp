@@ -15,7 +15,7 @@ Emitter ReadEmitter(const DataLine& line, const Palette& palette) {
 
     Emitter emitter;
     emitter.sprite =
-        Sprite::Find(line.keyword.find('/') == line.keyword.npos ? "Particles/" + line.keyword : line.keyword);
+        Sprite::Find(line.keyword.find('/') == std::string::npos ? "Particles/" + line.keyword : line.keyword);
     if (!emitter.sprite) line.Fail("there is no such sprite");
     const auto read = [&](std::string_view key, auto& field) { field = line.Get(key, field); };
     read("burst", emitter.burst);

@@ -13,8 +13,8 @@ class Space {
 public:
     struct Entry {
         Bounds bounds;
-        Object* object;
-        Collider* collider;
+        Object* object = nullptr;
+        Collider* collider = nullptr;
         Body* body = nullptr;
         std::uint32_t poseVersion = 0;
         bool trigger = false;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "platform/render/texture_storage.h"
@@ -5,7 +6,8 @@
 namespace zorvers {
 namespace {
 
-/// A texture that is written to rebuilds its smaller copies each time, so it keeps few.
+/// A texture that is written to keeps its levels in memory and rebuilds the part of each that a write covers, so it
+/// keeps few.
 constexpr int kWrittenLevels = 2;
 
 Bitmap Premultiplied(Bitmap bitmap) {
@@ -14,6 +16,56 @@ Bitmap Premultiplied(Bitmap bitmap) {
     }
     return bitmap;
 }
+
+/// Pixel columns or rows [low, high) of a level.
+struct Span {
+    int low, high;
+};
+
+/// Fills the given pixels of `to`, half the size of `from`, with the mean of the (premultiplied) pixels that each one
+/// covers. An odd last row or column of `from` is left out, as a level's size is rounded down.
+void Halve(const Bitmap& from, Bitmap& to, Span columns, Span rows) {
+    const auto at = [](auto& bitmap, int x, int y) { return &bitmap.rgba[4u * (y * bitmap.width + x)]; };
+    for (int y = rows.low; y < rows.high; ++y) {
+        const int top = std::min(2 * y, from.height - 1), bottom = std::min(2 * y + 1, from.height - 1);
+        for (int x = columns.low; x < columns.high; ++x) {
+            const int left = std::min(2 * x, from.width - 1), right = std::min(2 * x + 1, from.width - 1);
+            const std::uint8_t *a = at(from, left, top), *b = at(from, right, top), *c = at(from, left, bottom),
+                               *d = at(from, right, bottom);
+            std::uint8_t* result = at(to, x, y);
+            for (int channel = 0; channel < 4; ++channel)
+                result[channel] =
+                    static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+        }
+    }
+}
+
+Bitmap Halved(const Bitmap& from) {
+    Bitmap half{std::max(from.width / 2, 1), std::max(from.height / 2, 1), {}};
+    half.rgba.resize(4u * half.width * half.height);
+    Halve(from, half, {0, half.width}, {0, half.height});
+    return half;
+}
+
+/// Sends the given pixels of one level, which stays whole in memory.
+void Upload(int level, const Bitmap& bitmap, Span columns, Span rows) {
+    if (columns.low >= columns.high || rows.low >= rows.high) return;
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.width);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, columns.low);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, rows.low);
+    glTexSubImage2D(GL_TEXTURE_2D, level, columns.low, rows.low, columns.high - columns.low, rows.high - rows.low,
+                    GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+}
+
+void Define(int level, const Bitmap& bitmap) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.rgba.empty() ? nullptr : bitmap.rgba.data());
+}
+
+Bitmap Blank(int width, int height) { return {width, height, std::vector<std::uint8_t>(4u * width * height)}; }
 
 }  // namespace
 
@@ -31,29 +83,61 @@ Vec2 Texture::Size() const { return storage->size; }
 
 void Texture::Write(int x, int y, const Bitmap& pixels) { storage->patches.push_back({x, y, pixels}); }
 
-GLuint Texture::Storage::Bind() {
-    const bool changed = !name || !patches.empty();
-    if (!name) {
-        const int width = RoundToInt(size.x), height = RoundToInt(size.y);
-        const bool blank = !make;
-        const Bitmap pixels = blank ? Bitmap{width, height, std::vector<std::uint8_t>(4u * width * height)}
-                                    : std::exchange(make, nullptr)();
-        glBindTexture(GL_TEXTURE_2D, name.emplace(GlName::Kind::Texture));
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.rgba.data());
-        // Blending two levels would double the cost on a software device, and blur.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        if (blank) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kWrittenLevels);
+void Texture::Storage::Make() {
+    glBindTexture(GL_TEXTURE_2D, name.emplace(GlName::Kind::Texture));
+    // Blending two levels would double the cost on a software device, and blur.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The smaller levels are made here rather than by the device, whose own way was measured to compile a program
+    // for each new size on a software device: most of the time to the first frame.
+    if (make) {
+        Bitmap level = std::exchange(make, nullptr)();
+        for (int index = 0;; ++index) {
+            Define(index, level);
+            if (level.width == 1 && level.height == 1) break;
+            level = Halved(level);
+        }
+        return;
     }
-    glBindTexture(GL_TEXTURE_2D, *name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kWrittenLevels);
+    glm::ivec2 level = glm::round(size);
+    for (int index = 0; index <= kWrittenLevels; ++index, level = glm::max(level / 2, 1))
+        Define(index, Blank(level.x, level.y));
+}
+
+void Texture::Storage::WritePatches() {
+    if (written.empty()) {
+        glm::ivec2 level = glm::round(size);
+        for (int index = 0; index <= kWrittenLevels; ++index, level = glm::max(level / 2, 1))
+            written.push_back(Blank(level.x, level.y));
+    }
     for (Patch& patch : std::exchange(patches, {})) {
         const Bitmap pixels = Premultiplied(std::move(patch.pixels));
-        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.rgba.data());
+        Bitmap& base = written.front();
+        Span columns{std::clamp(patch.x, 0, base.width), std::clamp(patch.x + pixels.width, 0, base.width)};
+        Span rows{std::clamp(patch.y, 0, base.height), std::clamp(patch.y + pixels.height, 0, base.height)};
+        for (int y = rows.low; y < rows.high; ++y) {
+            const auto source = pixels.rgba.begin() + 4 * ((y - patch.y) * pixels.width + columns.low - patch.x);
+            std::copy(source, source + 4 * (columns.high - columns.low),
+                      base.rgba.begin() + 4 * (y * base.width + columns.low));
+        }
+        Upload(0, base, columns, rows);
+        for (std::size_t index = 1; index < written.size(); ++index) {
+            const Bitmap& larger = written[index - 1];
+            Bitmap& level = written[index];
+            columns = {columns.low / 2, std::min((columns.high + 1) / 2, level.width)};
+            rows = {rows.low / 2, std::min((rows.high + 1) / 2, level.height)};
+            Halve(larger, level, columns, rows);
+            Upload(static_cast<int>(index), level, columns, rows);
+        }
     }
-    if (changed) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+GLuint Texture::Storage::Bind() {
+    if (!name) Make();
+    glBindTexture(GL_TEXTURE_2D, *name);
+    if (!patches.empty()) WritePatches();
     return *name;
 }
 

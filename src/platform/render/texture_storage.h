@@ -22,6 +22,12 @@ struct Texture::Storage {
     std::function<Bitmap()> make;
     std::vector<Patch> patches;
     std::optional<GlName> name;
+    /// The levels of a texture that is written to, as the device holds them.
+    std::vector<Bitmap> written;
+
+private:
+    void Make();
+    void WritePatches();
 };
 
 }  // namespace zorvers

@@ -20,7 +20,7 @@ public:
     /// Calls `operation` on `target` with `values`, followed by the event's arguments if it takes them.
     /// `operation` is a member function, or a lambda that takes the target and captures no `this`.
     template <class T, class F, class... Values>
-    void Bind(Ref<T> target, F operation, Values... values) {
+    void Bind(Ref<T> target, F operation, const Values&... values) {
         bound.push_back({target, [=](Entity& entity, [[maybe_unused]] Args... args) {
                              if constexpr (std::is_invocable_v<F, T&, Values..., Args...>)
                                  std::invoke(operation, static_cast<T&>(entity), values..., args...);
@@ -29,7 +29,7 @@ public:
                          }});
     }
     template <std::derived_from<Entity> T, class F, class... Values>
-    void Bind(T& target, F operation, Values... values) {
+    void Bind(T& target, F operation, const Values&... values) {
         Bind(Ref<T>{target}, operation, values...);
     }
 

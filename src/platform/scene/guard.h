@@ -15,7 +15,7 @@ void ReportFailedCallback(const Entity* owner, const std::exception& error);
 template <class F>
 void Guarded(const Entity* owner, F&& callback) {
     try {
-        callback();
+        std::forward<F>(callback)();
     } catch (const std::exception& error) {
         ReportFailedCallback(owner, error);
     }

@@ -68,10 +68,6 @@ void Scheduler::Stop(const Entity& owner, std::optional<RoutineId> id) {
     }
 }
 
-bool Scheduler::IsRunning(RoutineId id) {
-    return std::ranges::any_of(routines, [&](const auto& running) { return running->id == id && running->Pending(); });
-}
-
 void Scheduler::Resume(RunningRoutine& running) {
     bool waits = false;
     Guarded(running.owner.Get(), [&] { waits = running.routine.Resume(running.wait); });

@@ -19,7 +19,6 @@ public:
 
     static RoutineId Start(Ref<Entity> owner, Routine routine);
     static void Stop(const Entity& owner, std::optional<RoutineId> id);
-    static bool IsRunning(RoutineId id);
 
     static void AfterFixedStep();
     static void AfterUpdate();

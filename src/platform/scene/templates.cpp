@@ -85,11 +85,6 @@ Ref<Object> Pool::Take(std::string_view path, Vec3 position, Quat rotation, Ref<
     return TakePooled(std::string{path}, position, rotation, parent, [&] { return Instantiate(path, parent); });
 }
 
-Ref<Object> Pool::Take(const Object& prototype, Vec3 position, Quat rotation, Ref<Object> parent) {
-    return TakePooled(std::to_string(prototype.InstanceId()), position, rotation, parent,
-                      [&] { return Ref<Object>{prototype.Clone(parent)}; });
-}
-
 void Pool::Give(Object& object) {
     const Ref<Pooled> pooled = object.Get<Pooled>();
     if (!pooled) return object.Destroy();

@@ -29,8 +29,6 @@ class Pool {
 public:
     /// An active object of the template at a world pose.
     static Ref<Object> Take(std::string_view path, Vec3 position, Quat rotation = {}, Ref<Object> parent = {});
-    /// An active clone of `prototype`, which itself stays as it is.
-    static Ref<Object> Take(const Object& prototype, Vec3 position, Quat rotation = {}, Ref<Object> parent = {});
     /// Deactivates the object until it is taken again. One that came from no pool is destroyed.
     static void Give(Object& object);
 };

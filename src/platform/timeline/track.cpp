@@ -59,6 +59,7 @@ std::unique_ptr<TimelineTrack> TimelineTrack::Read(const DataLine& line) {
     track->line = line;
     track->line.children.clear();
     std::vector<TimelineClip*> inOrder;
+    inOrder.reserve(line.children.size());
     for (const DataLine& child : line.children)
         inOrder.push_back(track->clips.emplace_back(ReadClip(child, kind->second)).get());
     std::ranges::stable_sort(inOrder, {}, &TimelineClip::start);

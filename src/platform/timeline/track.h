@@ -17,8 +17,8 @@ class TimelineClip;
 /// What a behaviour learns when the director evaluates.
 struct TimelineFrame {
     struct Input {
-        const TimelineClip* clip;
-        TimelineBehaviour* behaviour;
+        const TimelineClip* clip = nullptr;
+        TimelineBehaviour* behaviour = nullptr;
         /// 0 outside the clip.
         float weight = 0;
         bool playing = false;

@@ -10,7 +10,7 @@ public:
     Painter& painter;
     Mat4 toWorld;
     Color shade;
-    float pixelsPerUnit;
+    float pixelsPerUnit = 1;
     bool greyed = false;
 
     /// `uv.min` belongs to the bottom left corner.

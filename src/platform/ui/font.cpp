@@ -72,7 +72,7 @@ const EngineTask release{Phase::Shutdown, [] { atlas = {}; }};
 /// White, with the coverage as alpha and a clear pixel all round for the filter.
 Bitmap Padded(const FT_Bitmap& coverage) {
     Bitmap bitmap{static_cast<int>(coverage.width) + 2, static_cast<int>(coverage.rows) + 2};
-    bitmap.rgba.assign(4u * bitmap.width * bitmap.height, 255);
+    bitmap.rgba.assign(std::size_t{4} * bitmap.width * bitmap.height, 255);
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             const bool inside = x > 0 && y > 0 && x < bitmap.width - 1 && y < bitmap.height - 1;

@@ -12,7 +12,7 @@ Vec2 MapPoint(Vec2 point, const Rect& from, const Rect& to) {
 }  // namespace
 
 Rect Image::DrawnArea() const {
-    const Rect area = Owner().Ui().Area();
+    Rect area = Owner().Ui().Area();
     if (!keepAspect || !sprite) return area;
     const Vec2 ratio = area.Size() / sprite.Size();
     const Vec2 half = sprite.Size() * std::min(ratio.x, ratio.y) / 2.f;

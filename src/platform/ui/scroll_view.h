@@ -20,7 +20,6 @@ public:
     float VerticalPosition() const { return Normalised(1); }
     void SetHorizontalPosition(float position) { SetNormalised(0, position); }
     void SetVerticalPosition(float position) { SetNormalised(1, position); }
-    bool IsDragging() const { return dragging; }
 
     bool TakesPresses() const override { return false; }
     bool TakesDrags() const override { return true; }

@@ -25,7 +25,6 @@ public:
     /// All of these clamp the value.
     void SetValue(float newValue);
     void SetRange(float newMin, float newMax);
-    void SetMin(float newMin) { SetRange(newMin, max); }
     void SetMax(float newMax) { SetRange(min, newMax); }
 
     bool TakesPresses() const override { return static_cast<bool>(handle); }

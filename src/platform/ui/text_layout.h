@@ -23,11 +23,11 @@ struct TextSettings {
 /// A text broken into lines, one glyph for each code point, at the largest size that fits its room.
 struct TextLayout {
     struct Letter {
-        char32_t code;
+        char32_t code = 0;
         /// Of its code point in the whole text, tags included.
-        int index;
+        int index = 0;
         /// In ems.
-        float advance;
+        float advance = 0;
         std::optional<Color> color;
     };
     struct Line {

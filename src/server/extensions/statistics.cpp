@@ -1,7 +1,12 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <map>
 
 #include "rules/formulas.h"
 #include "server/extensions/extensions.h"
+#include "server/json.h"
 #include "server/records.h"
 
 namespace zorvers::server {
@@ -10,27 +15,44 @@ namespace {
 constexpr int kBoardRows = 50;
 constexpr std::size_t kDeathCauses = 3;
 
-Params BoardRow(int id, const std::string& name, int xp, int cups, const std::string& stats) {
-    return {{"id", id}, {"name", name}, {"xp", xp}, {"Cup", cups}, {"stats", stats}};
-}
+struct BoardEntry {
+    int id, xp, cups, attacksWon, attacksLost;
+    std::string name;
+};
 
-/// The best of the players and bots with cups from `lowest` to `highest`.
+/// The best of the players and bots with cups from `lowest` to `highest`. Two queries, however long the board.
 Params Board(Call& call, int lowest, int highest) {
-    ParamArray board;
-    for (const auto& row :
-         call.db.Run("SELECT state FROM accounts WHERE trained AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?",
-                     {lowest, highest, kBoardRows})) {
-        const Account player = DeserialiseAccount(row.Text(0));
-        board.push_back(BoardRow(player.id, player.name, player.xp, player.cups,
-                                 StatsText(call, player.id, player.attacksWon, player.attacksLost)));
+    std::vector<BoardEntry> entries;
+    for (const auto& row : call.db.Run(
+             "SELECT id, IFNULL(json_extract(state, '$.xp'), 0), cups, IFNULL(json_extract(state, '$.attacksWon'), 0), "
+             "IFNULL(json_extract(state, '$.attacksLost'), 0), name "
+             "FROM accounts WHERE trained AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?",
+             {lowest, highest, kBoardRows})) {
+        entries.push_back({row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4), row.Text(5)});
     }
     for (const auto& [id, bot] : call.world.lands.bots) {
-        if (bot.cups < lowest || bot.cups > highest) continue;
-        board.push_back(
-            BoardRow(id, bot.owner, XpOfLevel(call.tables, bot.ownerLevel), bot.cups, StatsText(call, id, 0, 0)));
+        if (bot.cups >= lowest && bot.cups <= highest)
+            entries.push_back({id, XpOfLevel(call.tables, bot.ownerLevel), bot.cups, 0, 0, bot.owner});
     }
-    std::ranges::stable_sort(board, std::greater(), [](const Params& row) { return row.Int("Cup"); });
-    board.resize(std::min<std::size_t>(board.size(), kBoardRows));
+    std::ranges::stable_sort(entries, std::greater(), &BoardEntry::cups);
+    entries.resize(std::min<std::size_t>(entries.size(), kBoardRows));
+
+    std::vector<int> ids;
+    for (const BoardEntry& entry : entries) ids.push_back(entry.id);
+    std::map<int, std::pair<int, int>> tallies;
+    for (const auto& row :
+         call.db.Run("SELECT land, held, fallen FROM land_tallies WHERE land IN (SELECT value FROM json_each(?))",
+                     {fmt::format("[{}]", fmt::join(ids, ","))})) {
+        tallies[row.Int(0)] = {row.Int(1), row.Int(2)};
+    }
+    ParamArray board;
+    for (const BoardEntry& entry : entries) {
+        const auto [held, fallen] = tallies[entry.id];
+        const std::string stats =
+            ToJson({{"sa", entry.attacksWon}, {"fa", entry.attacksLost}, {"sd", held}, {"fd", fallen}});
+        board.push_back(
+            {{"id", entry.id}, {"name", entry.name}, {"xp", entry.xp}, {"Cup", entry.cups}, {"stats", stats}});
+    }
     return {{"board", board}};
 }
 

@@ -69,7 +69,11 @@ struct AmountParts {
 };
 AmountParts Amount(Object& parent, Name sprite, const Place& place, const TextStyle& style = kNumber);
 
-/// An icon, a name and a value on a patch of parchment.
+/// In Persian and Arabic, once `object` is built, turns its children about its vertical middle: what stood on the left
+/// stands on the right, and texts aligned to one side align to the other.
+void MirrorWhenReadFromRight(Object& object);
+
+/// An icon, a name and a value on a patch of parchment, in reading order.
 struct StatParts {
     Object& root;
     Image& icon;
@@ -139,7 +143,8 @@ Toggle& Switch(Object& parent, Name name, const Place& place = Sized(140, 72));
 /// Shows Persian and Arabic joined while they are typed. Its placeholder is a LocalizeText.
 InputField& Field(Object& parent, Name name, Name placeholderKey, const Place& place);
 
-/// Their children gather in the middle; change the LineLayout or GridLayout on the object for more.
+/// Their children gather in the middle; change the LineLayout or GridLayout on the object for more. A row runs from
+/// the right in Persian and Arabic.
 Object& Row(Object& parent, Name name, const Place& place, float spacing = kGap);
 Object& Column(Object& parent, Name name, const Place& place, float spacing = kGap);
 Object& Grid(Object& parent, Name name, const Place& place, Vec2 cellSize, float spacing = kGap);

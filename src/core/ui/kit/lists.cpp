@@ -1,3 +1,4 @@
+#include "core/services/localization_manager.h"
 #include "core/ui/kit/kit.h"
 
 namespace zorvers::kit {
@@ -16,7 +17,9 @@ GridLayout& AddGrid(Object& object, Vec2 cellSize, float spacing) {
 }  // namespace
 
 Object& Row(Object& parent, Name name, const Place& place, float spacing) {
-    return Group(parent, name, place).Add<LineLayout>(LineLayout::Direction::Row, spacing).Owner();
+    auto& line = Group(parent, name, place).Add<LineLayout>(LineLayout::Direction::Row, spacing);
+    line.reversed = LocalizationManager::RightToLeft;
+    return line.Owner();
 }
 
 Object& Column(Object& parent, Name name, const Place& place, float spacing) {

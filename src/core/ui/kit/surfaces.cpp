@@ -83,6 +83,8 @@ LocalizeText& Badge(Object& parent, Name literal) {
 AmountParts Amount(Object& parent, Name sprite, const Place& place, const TextStyle& style) {
     Object& root = Row(parent, "Amount", place, style.size * 0.2f);
     root.Get<LineLayout>()->alignment = style.alignment;
+    // A number reads from the left in every language, and its icon goes before it.
+    root.Get<LineLayout>()->reversed = false;
     Image& icon = Picture(root, sprite, Sized(Vec2{style.size * 1.35f}));
     LocalizeText& text = Label(root, {}, Sized(0, style.size * 1.35f), style);
     text.Owner().Add<FitToContent>(true, false);
@@ -91,6 +93,7 @@ AmountParts Amount(Object& parent, Name sprite, const Place& place, const TextSt
 
 StatParts StatRow(Object& parent, Name sprite, Name key, const Place& place) {
     Object& root = Panel(parent, "Stat", Surface::Inset, place);
+    MirrorWhenReadFromRight(root);
     const float height = root.Ui().Height();
     return {root, Picture(root, sprite, AlongLeft(height, 12, height * 0.1f)),
             Label(root, key, {{0, 0}, {0.66f, 1}, anchor::kLeft, {height + 26, 0}, {-height - 26, -6}}, kBody.Left()),
