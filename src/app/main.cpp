@@ -22,14 +22,15 @@ glm::ivec2 ReadGeometry(const std::string& text) {
 /// A host without a port keeps the usual one.
 void UseRouteHost(std::string host) {
     const std::string usual = Settings::Get("route_host");
-    if (host.find(':') == host.npos && usual.find(':') != usual.npos) host += usual.substr(usual.rfind(':'));
+    if (host.find(':') == std::string::npos && usual.find(':') != std::string::npos)
+        host += usual.substr(usual.rfind(':'));
     Settings::Override("route_host", host);
 }
 
 }  // namespace
 }  // namespace zorvers
 
-int main(int count, char** arguments) {
+int main(int count, char** arguments) try {
     using namespace zorvers;
     WindowOptions window{.title = "Zorvers"};
     std::string profile = "default", geometry = "1280x720", routeHost;
@@ -42,14 +43,12 @@ int main(int count, char** arguments) {
     program.set_version_flag("--version", "Zorvers " ZORVERS_VERSION);
     CLI11_PARSE(program, count, arguments);
 
-    try {
-        window.size = ReadGeometry(geometry);
-        if (!routeHost.empty()) UseRouteHost(routeHost);
-        Profile::Open(Profile::FolderFor(profile));
-        RunInWindow(window, LaunchGame);
-        Profile::Close();
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    window.size = ReadGeometry(geometry);
+    if (!routeHost.empty()) UseRouteHost(routeHost);
+    Profile::Open(Profile::FolderFor(profile));
+    RunInWindow(window, LaunchGame);
+    Profile::Close();
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
 }

@@ -25,8 +25,8 @@ constexpr Color kValid = Rgb(0x176504), kInvalid = Rgb(0x9e1400);
 Bitmap LowerLeftOf(const Bitmap& screen, Vec2 share) {
     Bitmap part{RoundToInt(screen.width * share.x), RoundToInt(screen.height * share.y)};
     for (int y = screen.height - part.height; y < screen.height; ++y) {
-        const auto row = screen.rgba.begin() + 4 * y * screen.width;
-        part.rgba.insert(part.rgba.end(), row, row + 4 * part.width);
+        const auto row = screen.rgba.begin() + std::ptrdiff_t{4} * y * screen.width;
+        part.rgba.insert(part.rgba.end(), row, row + std::ptrdiff_t{4} * part.width);
     }
     return part;
 }

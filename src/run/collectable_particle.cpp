@@ -22,11 +22,13 @@ const Template icon{std::string{CollectableParticle::kTemplate}, [](Object& obje
 }  // namespace
 
 void CollectableParticle::Launch(Object& parent, Vec3 start, Ref<Object> destination, Sprite sprite, float seconds) {
-    Pool::Take(kTemplate, start, {}, parent)->Get<CollectableParticle>()->Init(start, destination, sprite, seconds);
+    Pool::Take(kTemplate, start, {}, parent)
+        ->Get<CollectableParticle>()
+        ->Init(start, destination, std::move(sprite), seconds);
 }
 
 void CollectableParticle::Init(Vec3 start, Ref<Object> destination, Sprite sprite, float seconds) {
-    myImg->sprite = sprite;
+    myImg->sprite = std::move(sprite);
     finalDistination = destination;
     life = seconds;
     age = 0;

@@ -48,7 +48,8 @@ void DialogCinema::OnCreate() { instance = this; }
 void DialogCinema::OnStart() {
     collectBtnImg = CollectBtn->Owner().Get<Image>();
     // The slots lie a whole number of degrees apart.
-    anglePerPrize = static_cast<float>(360 / prizeCount);  // NOLINT(bugprone-integer-division)
+    const int degrees = 360 / prizeCount;
+    anglePerPrize = static_cast<float>(degrees);
     Owner().SetActive(false);
 }
 

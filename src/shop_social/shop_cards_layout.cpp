@@ -86,7 +86,8 @@ ShopOffer& OfferCard(Object& parent, Name name, bool cards) {
 
 Vec2 OfferPlace(int index) {
     // The first column keeps the same margin from the group's edge as the last.
-    const float column = static_cast<float>(index % 3), row = static_cast<float>(index / 3);
+    const int across = index % 3, down = index / 3;
+    const float column = static_cast<float>(across), row = static_cast<float>(down);
     return {kOfferSize.x / 2 + 14 + column * kOfferColumnStep, -kOfferSize.y / 2 - 35 - row * kOfferRowStep};
 }
 

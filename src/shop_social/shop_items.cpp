@@ -65,7 +65,8 @@ void ShopItem::InitElixir() {
         ShopItemAmount->SetText("-");
         return;
     }
-    item.price = rules::ElixirPrice(needed, Shop::elixirGemCost);
+    const float gemsPerElixir = Shop::elixirGemCost;
+    item.price = rules::ElixirPrice(needed, gemsPerElixir);
     item.amount = needed;
     Price->SetText(GroupedNumber(item.price));
     Price->color = UserData::GetPlayerGem() >= item.price ? kWhite : Rgb(0xf2564b);

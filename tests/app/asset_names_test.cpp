@@ -118,7 +118,7 @@ std::vector<std::string> Arguments(std::string_view code, std::size_t open) {
 }
 
 /// The text of a plain string literal, or none when the argument is anything else.
-std::optional<std::string> Literal(std::string argument) {
+std::optional<std::string> Literal(const std::string& argument) {
     static const std::regex plain{R"re(^\s*"([^"\\{}]*)"\s*$)re"};
     std::smatch match;
     if (!std::regex_match(argument, match, plain)) return std::nullopt;
@@ -135,7 +135,7 @@ void GatherFromCode(const fs::path& file, const std::string& where, std::vector<
     const std::string code = ReadWhole(file);
     for (std::size_t l = 0; l < std::size(kLoaders); ++l) {
         const Loader& loader = kLoaders[l];
-        if (code.find(loader.call) == code.npos) continue;
+        if (code.find(loader.call) == std::string::npos) continue;
         for (auto it = std::sregex_iterator(code.begin(), code.end(), calls[l]); it != std::sregex_iterator(); ++it) {
             const std::size_t open = static_cast<std::size_t>(it->position(0) + it->length(0) - 1);
             const auto arguments = Arguments(code, open);

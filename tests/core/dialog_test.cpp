@@ -29,7 +29,7 @@ protected:
         Frames();
     }
 
-    void Ask(DialogMessage::Callback then = {}) {
+    void Ask(const DialogMessage::Callback& then = {}) {
         DialogMessage::Show(
             "sure", "yes,no", "warning", {},
             [this, then](int answer) {

@@ -22,7 +22,8 @@ void Frames(Bytes bytes) {
                 Check(link::Encode(*copy) == written, "a frame reads back as it was written");
             }
         }
-    } catch (const link::FrameError&) {
+    } catch (const link::FrameError&) {  // NOLINT(bugprone-empty-catch)
+        // A stream that breaks the format is refused, which is all that may happen to it.
     }
 }
 

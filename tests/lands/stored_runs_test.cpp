@@ -43,13 +43,19 @@ TEST_P(StoredRun, ReachesTheBankInTimeWithTheHealthOfItsAttacker) {
     ASSERT_TRUE(run.reachedBank) << "it ended at progress " << run.progress << " after " << run.Seconds() << " s";
     EXPECT_EQ(run.fullHealth, Database::GetPlayerHealth(land.attackerLevel));
     EXPECT_GT(run.health, 0);
+    // A proof that scrapes through says that the land is harder than its place in the order means, and the least change
+    // to a trap would undo it. Level 3 alone is meant to cost the most: its crate must kill an attacker of level 1 and
+    // spare one of level 2.
+    if (!(land.kind == LandKind::Single && land.id == 3)) {
+        EXPECT_GE(run.health * 4, run.fullHealth) << "health left";
+    }
     EXPECT_LE(run.frames, land.seconds * 60);
 
     // What the land tells attackers comes from this run. The points need only lie close: a change elsewhere in the game
     // may move a run by a hair without making the land any less passable.
     const server::Params stored = server::ParseJson(server::ReadFile(land.Beside(".run.json")));
     EXPECT_NEAR(stored.Int("time"), run.Seconds(), 1.5);
-    const server::Params path = stored.Object("path");
+    const server::Params& path = stored.Object("path");
     ASSERT_EQ(path.Strings("xPos").size(), run.path.size());
     for (std::size_t point = 0; point < run.path.size(); ++point) {
         const Vec2 at{std::stof(path.Strings("xPos")[point]), std::stof(path.Strings("yPos")[point])};

@@ -47,7 +47,7 @@ TEST_F(ModelTest, ShapesAreClosedAndFaceOutwards) {
         {"lathe \"1,2 1,0\" red", 2 * kPi},
         {"lathe \"1,0 2,0 2,1 1,1 1,0\" red arc=180", 1.5f * kPi},
         {"extrude \"0,0 0,2 1,2 1,1 2,1 2,2 3,2 3,0\" red depth=2 round=.02", 10},
-        {"star 2,1 red points=4 round=0 flat", std::sqrt(2.f)},
+        {"star 2,1 red points=4 round=0 flat", std::numbers::sqrt2_v<float>},
         {"tube 2 red path=\"0,0,0 0,0,1 0,0,2\"", 10 * kPi / 3},
     };
     for (const auto& [line, expected] : cases) {

@@ -70,6 +70,10 @@ protected:
         return runner;
     }
     static std::pair<float, float> Heights(const Runner& runner) {
+        if (runner.path.empty()) {
+            ADD_FAILURE() << "the runner has no path";
+            return {};
+        }
         const auto [low, high] = std::ranges::minmax(runner.path, {}, &Vec3::y);
         return {low.y, high.y};
     }

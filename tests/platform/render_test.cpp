@@ -31,7 +31,7 @@ protected:
         }
     }
 
-    static void PaintOverScreen(std::function<void(Painter&)> paint) {
+    static void PaintOverScreen(const std::function<void(Painter&)>& paint) {
         paintCanvases = [paint](Painter& painter, const Camera* owner) {
             if (owner) return;
             painter.SetView(glm::ortho(0.f, 100.f, 0.f, 100.f, -100.f, 100.f), false);

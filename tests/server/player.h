@@ -42,7 +42,9 @@ public:
     std::string ErrorOf(const std::string& extension, const std::string& command = "", Params request = {});
     /// Asks, and fails the test if the request is refused.
     Params Do(const std::string& extension, const std::string& command = "", Params request = {});
-    Params Act(const std::string& action, Params request = {}) { return Do("AttackAction", action, request); }
+    Params Act(const std::string& action, Params request = {}) {
+        return Do("AttackAction", action, std::move(request));
+    }
     /// Takes in whatever the server has pushed meanwhile.
     void Listen();
 
@@ -72,11 +74,9 @@ private:
 
 /// A server in a folder of its own, whose clock moves only when told to.
 class ServerTest : public testing::Test {
-public:
-    ~ServerTest() override;
-
 protected:
     ServerTest();
+    ~ServerTest() override;
 
     void Restart(bool allowDebug);
     Credentials Veteran();

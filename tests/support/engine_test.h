@@ -13,14 +13,13 @@ namespace zorvers {
 
 /// A headless engine with an empty scene and a stepped clock. Any logged error that the test does not take fails it.
 class EngineTest : public testing::Test {
-public:
+protected:
+    static constexpr float kFrame = 1.f / 60;
+
     ~EngineTest() override {
         engine.reset();
         EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
     }
-
-protected:
-    static constexpr float kFrame = 1.f / 60;
 
     void Frames(int count = 1) {
         while (count-- > 0) engine->Frame(kFrame);

@@ -1,5 +1,5 @@
 #include <fmt/format.h>
-#include <stdlib.h>
+#include <cstdlib>
 
 #include <cstdio>
 #include <filesystem>

@@ -25,7 +25,7 @@ PlaytestOptions MonkeyGame(std::uint64_t seed, bool veteran) {
     return {.seed = seed, .screenSize = kShapes[seed % 3], .language = kLanguages[seed / 3 % 3], .veteran = veteran};
 }
 
-Monkey::Monkey(Playtest& game, MonkeyOptions chosen) : game(game), options(chosen), random(options.seed) {}
+Monkey::Monkey(Playtest& game, MonkeyOptions chosen) : game(game), options(std::move(chosen)), random(options.seed) {}
 
 void Monkey::Play() {
     const std::int64_t start = game.FramesPlayed();
@@ -147,7 +147,9 @@ void Monkey::Note(std::string what) {
         const std::string name = fmt::format("seed{}-step{}", options.seed, step);
         try {
             game.Shot(options.shots / (name + ".png"));
-        } catch (const PlaytestError&) {
+        } catch (const PlaytestError& error) {
+            // The fault is noted all the same; only its picture is missing.
+            Say(fmt::format("no picture of the fault: {}", error.what()));
         }
         std::error_code ignored;
         std::filesystem::copy_file(Profile::Folder() / "log.txt", options.shots / (name + ".log"),

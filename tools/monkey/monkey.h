@@ -49,7 +49,7 @@ struct MonkeyFault {
 /// holdings and a fresh login's.
 class Monkey {
 public:
-    Monkey(Playtest& game, MonkeyOptions options);
+    Monkey(Playtest& game, MonkeyOptions chosen);
 
     /// Plays for the chosen time; then compares the holdings once more.
     void Play();

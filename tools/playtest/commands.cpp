@@ -21,7 +21,7 @@ Key KeyFrom(Rest name) {
 /// What stands before and after the first `separator`.
 std::pair<Rest, Rest> Cut(Rest text, Rest separator) {
     const std::size_t at = text.find(separator);
-    if (at == text.npos) return {text, {}};
+    if (at == Rest::npos) return {text, {}};
     return {Trim(text.substr(0, at)), Trim(text.substr(at + separator.size()))};
 }
 

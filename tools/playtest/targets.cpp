@@ -93,7 +93,7 @@ bool LooksLikeAKey(std::string_view shown) {
     if (!std::ranges::all_of(shown, [&](char c) { return isLower(c) || isUpper(c) || isDigit(c) || c == '_'; }))
         return false;
     if (std::ranges::count_if(shown, [&](char c) { return isLower(c) || isUpper(c); }) < 2) return false;
-    const bool joined = shown.find('_') != shown.npos || std::ranges::any_of(shown, isUpper);
+    const bool joined = shown.find('_') != std::string_view::npos || std::ranges::any_of(shown, isUpper);
     return joined || !Tables().words.contains(std::string{shown});
 }
 
@@ -122,7 +122,7 @@ std::vector<Sighting> LookForText(std::string_view words) {
         const auto* localized = dynamic_cast<LocalizeText*>(text);
         const std::string shown = Shown(*text);
         const bool same = shown == words || (localized && localized->Key() == words);
-        if (!same && shown.find(words) == shown.npos) continue;
+        if (!same && shown.find(words) == std::string::npos) continue;
         auto& found = same ? exact : partial;
         found.insert(found.begin(), SightInUi(text->Owner(), VisibleRect(item).Center()));
     }
@@ -168,7 +168,7 @@ std::string FaultOf(Text& text) {
     const auto* localized = dynamic_cast<LocalizeText*>(&text);
     const std::string shown{text.GetText()};
     // Names and chat come without markup, and may be written in any way.
-    const bool raw = (localized && localized->Key() == shown && shown.find('_') != std::string::npos) ||
+    const bool raw = (localized && localized->Key() == shown && shown.find('_') != std::string_view::npos) ||
                      (text.markup && LooksLikeAKey(shown));
     // A key of the tables that shows as it stands, while they hold another text for it, was never looked up. A text
     // that is no key comes back unchanged; one that is its own translation somewhere is meant as it stands.

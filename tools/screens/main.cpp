@@ -10,7 +10,7 @@
 
 // Plays through every screen and dialog of the game, saves a picture of each, and lists the texts on it that overflow,
 // lack a glyph or show a raw key. Fails when any screen cannot be reached or has such a text.
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace zorvers;
     std::string language = "English";
     std::array<int, 2> geometry{1280, 720};
@@ -63,4 +63,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     return faults == 0 ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
 }

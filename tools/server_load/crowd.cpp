@@ -193,6 +193,7 @@ Timings Play(const Settings& settings, const std::vector<Credentials>& accounts)
     std::mutex merging;
     const auto until = Clock::now() + settings.duration;
     std::vector<std::thread> threads;
+    threads.reserve(settings.players);
     for (int i = 0; i < settings.players; ++i) {
         threads.emplace_back([&, i] {
             Timings own;

@@ -6,7 +6,7 @@
 #include "platform/scene/engine.h"
 #include "sheet.h"
 
-int main(int count, char** arguments) {
+int main(int count, char** arguments) try {
     using namespace zorvers;
     SheetOptions options;
     std::string output, background = "#8fc4ea";
@@ -34,4 +34,7 @@ int main(int count, char** arguments) {
         Log::Error("{}", error.what());
     }
     return Log::TakeErrors().empty() ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
 }

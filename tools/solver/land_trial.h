@@ -59,7 +59,7 @@ using Pilot = std::function<Keys(int frame)>;
 /// from the same state, so that the same keys always give the same run.
 class Trial {
 public:
-    explicit Trial(LandFacts land);
+    explicit Trial(LandFacts facts);
 
     /// Ends the try once the hero has made no progress for `patience` frames.
     Outcome Play(const Pilot& pilot, int maxFrames, int patience);

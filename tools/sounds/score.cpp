@@ -76,9 +76,11 @@ private:
         sectionSteps = 0;
         for (const std::string& bar : line->args) {
             const std::vector<std::string> names = Split(bar, ',');
-            for (size_t i = 0; i < names.size(); ++i)
-                chords.push_back(
-                    ParseChord(names[i], sectionSteps + static_cast<double>(i * stepsPerBar / names.size())));
+            for (size_t i = 0; i < names.size(); ++i) {
+                // Chords share a bar out in whole steps.
+                const size_t step = i * stepsPerBar / names.size();
+                chords.push_back(ParseChord(names[i], sectionSteps + static_cast<double>(step)));
+            }
             sectionSteps += stepsPerBar;
         }
     }
@@ -125,7 +127,8 @@ private:
 
     void AddDrum(const DataLine& part) {
         const std::string& pattern = part.args[1];
-        if (pattern.empty() || pattern.find_first_not_of("xo.") != pattern.npos) part.Fail("a pattern is x, o and .");
+        if (pattern.empty() || pattern.find_first_not_of("xo.") != std::string::npos)
+            part.Fail("a pattern is x, o and .");
         const int velocity = part.Get("velocity", 70);
         for (int step = 0; step < sectionSteps; ++step) {
             const char stroke = pattern[step % pattern.size()];

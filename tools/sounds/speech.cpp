@@ -36,7 +36,8 @@ void Require(espeak_ng_STATUS status, std::string_view what) {
     if (status != ENS_OK) throw std::runtime_error(fmt::format("the speech synthesiser failed to {}", what));
 }
 
-int Collect(short* samples, int count, espeak_EVENT* events) {
+// The speech library's callback type fixes the parameters.
+int Collect(short* samples, int count, espeak_EVENT* events) {  // NOLINT(readability-non-const-parameter)
     Signal& signal = *static_cast<Signal*>(events->user_data);
     for (int i = 0; i < count; ++i) signal.samples.push_back(samples[i] / 32768.f);
     return 0;

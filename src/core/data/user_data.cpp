@@ -138,11 +138,11 @@ void UserData::CalculateCupProgress(int cups) {
 }
 
 void UserData::CheckLeague(int cups) {
-    const int league = Database::GetActiveLeague(cups), reported = Preferences::GetInt(kLeagueKey);
-    Analytics::ChangeLeagueDimension(league);
-    if (league == reported) return;
-    Analytics::LeagueChange(league, reported);
-    Preferences::SetInt(kLeagueKey, league);
+    const int newLeague = Database::GetActiveLeague(cups), oldLeague = Preferences::GetInt(kLeagueKey);
+    Analytics::ChangeLeagueDimension(newLeague);
+    if (newLeague == oldLeague) return;
+    Analytics::LeagueChange(newLeague, oldLeague);
+    Preferences::SetInt(kLeagueKey, newLeague);
 }
 
 void UserData::GainExp(int exp, bool showLevelup) {

@@ -39,7 +39,7 @@ bool ReadTable(std::string_view xml, Table& table) {
     return true;
 }
 
-std::string TextOf(const Table& table, std::string key) {
+std::string TextOf(const Table& table, const std::string& key) {
     const auto found = table.find(key);
     return found == table.end() ? key : found->second;
 }

@@ -167,7 +167,8 @@ void Tween::Advance() {
 Color* Tween::Tint() const { return image ? &image->color : meshRender ? &meshRender->tint : nullptr; }
 
 Vec3 Tween::PresentValue() const {
-    const Color tint = Tint() ? *Tint() : kWhite;
+    const Color* tinted = Tint();
+    const Color tint = tinted ? *tinted : kWhite;
     switch (type) {
         case TweenType::position: return goTarget->LocalPosition();
         case TweenType::rotation: return goTarget->LocalEuler();

@@ -77,7 +77,7 @@ void OnReplayData(Service& service, const Params& reply) {
 
 /// What the result dialog shows.
 struct Outcome {
-    int cups, elixir, gainedStars, currentStars;
+    int cups = 0, elixir = 0, gainedStars = 0, currentStars = 0;
     int gold = 0;
 };
 

@@ -213,6 +213,7 @@ std::vector<int> FarthestBotsFirst(const link::ParamArray& bots, int playerCups)
         }
     }
     std::vector<int> ids;
+    ids.reserve(sorted.size());
     for (const Bot& bot : sorted) ids.push_back(bot.id);
     return ids;
 }

@@ -41,7 +41,7 @@ void Clip::Read(const DataLine& line) {
         for (const std::string& key : std::span{line.args}.subspan(1)) {
             const std::size_t colon = key.find(':');
             const std::string place = line.place + ": in key " + key;
-            const DataValue text{colon == key.npos ? "" : key.substr(colon + 1), place};
+            const DataValue text{colon == std::string::npos ? "" : key.substr(colon + 1), place};
             if (kind->check) kind->check(text);
             moments.push_back({ReadClipTime({key.substr(0, colon), place}, length), node, &kind->action, text});
         }

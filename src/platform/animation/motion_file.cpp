@@ -188,7 +188,7 @@ MotionFile::Transition MotionFile::ReadTransition(const DataLine& line) const {
     if (!target) line.Arg(0).Fail("names no state");
     Transition transition{*target, {}, {}, line.Get("fade", kUsualFade)};
     for (const std::string& word : std::span{line.args}.subspan(1)) {
-        if (const std::size_t sign = word.find_first_of("<>"); sign != word.npos) {
+        if (const std::size_t sign = word.find_first_of("<>"); sign != std::string::npos) {
             transition.conditions.push_back({ParameterOn(line, word.substr(0, sign)),
                                              word[sign] == '<' ? Test::Less : Test::Greater,
                                              DataValue{word.substr(sign + 1), line.place + ": in " + word}.Float()});

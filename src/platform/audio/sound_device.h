@@ -18,7 +18,7 @@ struct AudibleClip {
     float gain = 1, pitch = 1;
     /// -1 left to 1 right.
     float pan = 0;
-    bool loop;
+    bool loop = false;
 };
 
 /// The loudspeakers.

@@ -11,8 +11,9 @@ constexpr char32_t kReplacement = 0xfffd;
 template <class T>
 std::optional<T> Parse(std::string_view text) {
     T value{};
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, value);
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc{} || end != last) return std::nullopt;
     return value;
 }
@@ -56,7 +57,7 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     for (std::size_t start = 0;;) {
         const std::size_t end = text.find(separator, start);
         pieces.emplace_back(text.substr(start, end - start));
-        if (end == text.npos) return pieces;
+        if (end == std::string_view::npos) return pieces;
         start = end + 1;
     }
 }
@@ -64,7 +65,7 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view kBlank = " \t\r\n";
     const std::size_t first = text.find_first_not_of(kBlank);
-    if (first == text.npos) return {};
+    if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
 }
 

@@ -63,7 +63,7 @@ const EngineTask task{Phase::Input, BeginFrame};
 
 std::optional<Key> KeyNamed(std::string_view name) {
     constexpr std::string_view kInOrder = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890";
-    if (name.size() == 1 && kInOrder.find(name) != name.npos)
+    if (name.size() == 1 && kInOrder.find(name) != std::string_view::npos)
         return Key(static_cast<int>(Key::A) + kInOrder.find(name));
     constexpr std::pair<std::string_view, Key> kNamed[] = {
         {"Enter", Key::Enter}, {"Escape", Key::Escape}, {"Back", Key::Escape}, {"Backspace", Key::Backspace},

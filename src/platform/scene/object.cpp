@@ -192,7 +192,7 @@ Ref<Object> Object::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     for (const auto& child : children) {
         if (child->IsDestroyed() || child->name != path.substr(0, slash)) continue;
-        if (slash == path.npos) return *child;
+        if (slash == std::string_view::npos) return *child;
         if (auto found = child->Find(path.substr(slash + 1))) return found;
     }
     return {};

@@ -30,6 +30,7 @@ const EngineTask task{Phase::Layout, [] {
                           }
                           std::ranges::stable_sort(byDepth, {}, &std::pair<int, LayoutRule*>::first);
                           std::vector<LayoutRule*> rules;
+                          rules.reserve(byDepth.size());
                           for (const auto& [depth, rule] : byDepth) rules.push_back(rule);
                           ApplyParentsFirst(rules);
                       }};

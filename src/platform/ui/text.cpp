@@ -45,6 +45,7 @@ const TextLayout& Text::Lay(Cached& cache, const TextSettings& settings) {
 std::vector<int> Text::LineStarts(std::string_view sample) const {
     const TextLayout layout{sample, Settings()};
     std::vector<int> starts;
+    starts.reserve(layout.lines.size());
     for (const TextLayout::Line& line : layout.lines) starts.push_back(line.start);
     return starts;
 }
