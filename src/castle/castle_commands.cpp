@@ -42,7 +42,10 @@ void CastleCommands::OnUpdate() {
 }
 
 void CastleCommands::Hide() {
-    if (instance) instance->_Hide();
+    if (!instance) return;
+    // Lifted over the tutorial's hand, the room's name would stay in sight above the lowered bar.
+    instance->Info->Owner().Ui().SetAnchoredPosition(instance->infoPlace);
+    instance->_Hide();
 }
 
 void CastleCommands::Show(Room& room) {

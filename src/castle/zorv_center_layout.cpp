@@ -29,9 +29,11 @@ void BuildHeader(Object& panel, ZorvCenter& center) {
 }
 
 void BuildDefenseTab(Object& tab, ZorvCenter& center) {
+    MirrorWhenReadFromRight(tab);
     Object& report = Column(tab, "Report", AlongLeft(600));
     const auto line = [&](Name sprite, Name key, Ref<Text>& count, Ref<Object>& indicator) {
         Object& card = Panel(report, "Line", Surface::Paper, Flexible(600));
+        MirrorWhenReadFromRight(card);
         Picture(card, sprite, AlongLeft(120, 22, 22));
         Label(card, key, AlongTop(54, 18, 0), kBody.Left())
             .Owner()
@@ -208,6 +210,7 @@ void BuildZorvCenter(Object& screen) {
         Toggle& toggle = kit::Tab(tabs, fmt::format("{}Tab", page.name), page.key, Sized(380, 100));
         Put(LabelOf(toggle).Owner(), Fill({100, 20, 6, 16}));
         Picture(toggle.Owner(), page.sprite, Around(anchor::kLeft, {58, 8}, {84, 84}));
+        MirrorWhenReadFromRight(toggle.Owner());
         toggle.onValueChanged.Bind(center, &ZorvCenter::CategorySelected, index++);
         center.Toggles.push_back(toggle);
 

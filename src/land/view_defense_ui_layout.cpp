@@ -23,6 +23,7 @@ void BuildCards(ViewDefenseUI& view, Object& canvas) {
     AddStake(cards.stakes, "Icons/Elixir", view.TxtElixir, view.ElixirIcon);
 
     view.LoseCupHolder = Panel(cards.column, "Lose", Surface::Dark, Sized(kCardWidth, 72));
+    MirrorWhenReadFromRight(*view.LoseCupHolder);
     Label(*view.LoseCupHolder, "view_lose", AlongLeft(270, 24, 12), kCaption.Left().Colored(Rgb(0xff9a90)));
     view.LoseCup =
         Amount(*view.LoseCupHolder, "Icons/Cup", At(anchor::kRight, {-12, 0}, {150, 50}), kNumber.Sized(32)).text;
@@ -62,6 +63,7 @@ LandCards BuildLandCards(Object& canvas) {
     Object& column = Column(canvas, "Cards", At(anchor::kTopLeft, {kMargin, -kMargin}, {kCardWidth, 410}), 12);
     column.Get<LineLayout>()->alignment = anchor::kTop;
     Object& owner = Panel(column, "Owner", Surface::Dark, Sized(kCardWidth, 190));
+    MirrorWhenReadFromRight(owner);
     Image& badge = Picture(owner, "Icons/XP", At(anchor::kTopRight, {-12, -18}, {84, 84}));
     Object& win = Panel(column, "Win", Surface::Dark, Sized(kCardWidth, 124));
     Label(win, "view_win", AlongTop(44, 8, 20), kCaption.Colored(kGreen));

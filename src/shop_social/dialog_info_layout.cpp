@@ -11,9 +11,10 @@ using namespace kit;
 
 constexpr Vec2 kSize{1400, 860};
 
-/// A picture of the room on the left, and what it is for beside it.
+/// A picture of the room at the start of the line, and what it is for beside it.
 Object& RoomPanel(Object& body, DialogInfo& info, Name name, Name picture, Name room, float textHeight = 0) {
     Object& panel = Group(body, name);
+    MirrorWhenReadFromRight(panel);
     Object& art = Panel(panel, "Art", Surface::Inset, At(anchor::kTopLeft, {0, -10}, {360, 360}));
     Picture(art, picture, Fill(40));
     // A room with nothing to count has room for its button instead.
@@ -69,6 +70,7 @@ void BuildMinePanel(Object& body, DialogInfo& info) {
 void BuildBankInfo(Object& body, DialogInfo& info) {
     info.BankRoom = RoomPanel(body, info, "BankRoom", "Icons/Treasure", "Bank");
     Object& bank = Group(body, "BankInfo");
+    MirrorWhenReadFromRight(bank);
     info.BankInfo = bank;
     Object& art = Panel(bank, "Art", Surface::Inset, At(anchor::kTopLeft, {0, -10}, {360, 360}));
     Picture(art, "Icons/Treasure", Fill(40));

@@ -15,6 +15,7 @@ void BuildBoardRow(Object& row) {
     Put(row, At(anchor::kTop, {}, {kRowWidth, 120}));
     row.Add<CanvasGroup>();
     Object& card = Panel(row, "Card", Surface::Paper, Fill());
+    MirrorWhenReadFromRight(card);
     auto& item = row.Add<BoardItem>();
     item.BG = card.Get<Image>();
     MakeButton(row).onClick.Bind(item, &BoardItem::Clicked);
@@ -51,6 +52,7 @@ void BuildLeaderBoard(Object& screen) {
     for (const Ref<Toggle>& tab : board.toggleButtons) tab->onValueChanged.Bind(board, &DialogLeaderBoard::TapSelected);
 
     Object& heads = Group(frame.body, "Captions", AlongTop(44, 116, 24));
+    MirrorWhenReadFromRight(heads);
     // Over the icons of the rows, which hang from the middle of the body.
     Label(heads, "board_attacks", Around(anchor::kLeft, {916, 0}, {150, 44}), kNote.Sized(24));
     Label(heads, "board_defenses", Around(anchor::kLeft, {1066, 0}, {150, 44}), kNote.Sized(24));

@@ -23,6 +23,7 @@ struct SwitchParts {
 /// An icon, what the switch is for, whether it is on, and the switch.
 SwitchParts SwitchRow(Object& parent, Name name, Name icon, Name key) {
     Object& row = Panel(parent, name, Surface::Paper, Sized(kSideWidth, kRowHeight));
+    MirrorWhenReadFromRight(row);
     Picture(row, icon, Around(anchor::kLeft, {56, 0}, {72, 72}));
     Label(row, key, Fill({104, 330, 8, 8}), kBody.Left());
     LocalizeText& state = Label(row, {}, Around(anchor::kRight, {-250, 0}, {120, 60}), kBody.Sized(32).Right());
@@ -54,6 +55,7 @@ Object& SideColumn(Object& parent, Name name, Vec2 anchor) {
 
 void BuildNameRow(Object& main, Options& options) {
     Object& row = Panel(main, "Name", Surface::Inset, Sized(kSideWidth, 112));
+    MirrorWhenReadFromRight(row);
     Label(row, "player_name", Around(anchor::kLeft, {130, 0}, {220, 60}), kBody.Left());
     Button& rename = TextButton(row, "ChangeName", {}, Around(anchor::kRight, {-230, 0}, {420, kRowHeight}), "blue");
     Picture(rename.Owner(), "Options/Pen", Around(anchor::kLeft, {44, 4}, {56, 56}));
@@ -66,6 +68,7 @@ void BuildNameRow(Object& main, Options& options) {
 void BuildLanguages(Object& main, Options& options) {
     Object& section = Panel(main, "Language", Surface::Inset, Sized(kSideWidth, 196));
     options.LanguageButtonGO = section;
+    MirrorWhenReadFromRight(section);
     Picture(section, "Options/Language", Around(anchor::kTopLeft, {56, -46}, {64, 64}));
     Label(section, "language", At(anchor::kTopLeft, {100, -14}, {260, 64}), kBody.Left());
     options.LanguageButtonText = Label(section, {}, At(anchor::kTopRight, {-30, -14}, {280, 64}), kBody.Right());
@@ -107,6 +110,7 @@ void BuildMoreSettings(Object& page, Options& options) {
          &Options::floatingJoystickToggle, &Options::floatingJoystickToggleText, &Options::OnClickFloatingJoystick);
 
     Object& mail = Panel(more, "Email", Surface::Inset, Sized(kSideWidth, 112));
+    MirrorWhenReadFromRight(mail);
     Picture(mail, "Options/Mail", Around(anchor::kLeft, {56, 0}, {72, 72}));
     options.setMail = Switch(mail, "State", Around(anchor::kLeft, {180, 0}, {110, 56}));
     options.setMail->interactable = false;

@@ -19,6 +19,7 @@ NotificationItem& BuildResultRow(Object& row, bool defense) {
     Put(row, At(anchor::kTop, {}, {kRowWidth, 176}));
     row.Add<CanvasGroup>();
     Object& card = Panel(row, "Card", Surface::Paper, Fill());
+    MirrorWhenReadFromRight(card);
     auto& item = row.Add<NotificationItem>();
 
     Button& icon = BlankButton(card, "Icon", At(anchor::kLeft, {16, 0}, {104, 104}), "blue");
@@ -32,12 +33,14 @@ NotificationItem& BuildResultRow(Object& row, bool defense) {
     item.NotifTime = Label(card, {}, At(anchor::kBottomLeft, {134, 6}, {400, 32}), kNote.Sized(24).Left());
 
     Object& opponent = Panel(card, "Opponent", Surface::Inset, At(anchor::kLeft, {550, 0}, {330, 144}));
+    MirrorWhenReadFromRight(opponent);
     item.Avatar = Picture(opponent, {}, At(anchor::kLeft, {8, 0}, {110, 110}));
     item.OpponentName = Label(opponent, {}, At(anchor::kTopLeft, {126, -10}, {196, 44}), kBody.Colored(kInk).Left());
     item.OpponentLevel = AmountIn(opponent, "Icons/XP", At(anchor::kBottomLeft, {120, 14}, {90, 50}));
     item.OpponentCups = AmountIn(opponent, "Icons/Cup", At(anchor::kBottomLeft, {212, 14}, {110, 50}));
 
     Object& stars = Group(card, "StarsHolder", At(anchor::kTopLeft, {134, -82}, {240, 50}));
+    MirrorWhenReadFromRight(stars);
     for (int i = 0; i < 3; ++i) {
         const Place place = At(anchor::kLeft, {8 + 52.f * i, 0}, {48, 48});
         Picture(stars, "Icons/StarEmpty", place);
@@ -68,6 +71,7 @@ void BuildNewsRow(Object& row) {
     Put(row, At(anchor::kTop, {}, {kRowWidth, 150}));
     row.Add<CanvasGroup>();
     Object& card = Panel(row, "Card", Surface::Paper, Fill());
+    MirrorWhenReadFromRight(card);
     auto& item = row.Add<NotificationItem>();
     MakeButton(card).onClick.Bind(item, &NotificationItem::OnNewsClicked);
     Button& icon = BlankButton(card, "Icon", At(anchor::kLeft, {16, 0}, {100, 100}), "blue");
@@ -101,6 +105,7 @@ void BuildBattleLog(Object& screen) {
     }
 
     Object& cups = Panel(frame.body, "NewDefenseCups", Surface::Dark, At(anchor::kTop, {0, -14}, {360, 84}));
+    MirrorWhenReadFromRight(cups);
     Label(cups, "summed_cups", At(anchor::kLeft, {20, 0}, {160, 70}), kCaption.Left());
     log.TxtCups = Amount(cups, "Icons/Cup", At(anchor::kRight, {-16, 0}, {170, 70})).text;
     log.NewDefenseCups = cups;

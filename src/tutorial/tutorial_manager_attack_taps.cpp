@@ -54,6 +54,8 @@ void TutorialManager::AttackModeTap(std::string_view hint, bool backToCastle, vo
         CreateBlackScreen(ZorvCenter::Instance->Owner());
     });
     PointAt(attackModeButtonClone->Owner());
+    // Only the cinematic that ends on this tap speaks of it; whatever else was last said is over by now.
+    if (!backToCastle) DestroySubtitle();
     if (backToCastle) {
         Castle::instance->SetEnabled(true);
         Castle::instance->BackToDefault();
@@ -158,6 +160,8 @@ void TutorialManager::RemoveElixirCanvas() {
 
 void TutorialManager::HealthTap(bool hand, TutorialStates state, const std::string& milestone) {
     const Ref<Button> single = ElixirToHealth::Instance->SingleAttackButtonGO;
+    // The panel is the last screen of the way, and what the cinematic said would cover its title.
+    DestroySubtitle();
     if (hand) HandBelow(single->Owner());
     single->onClick.Add(this, [this, state, milestone] {
         // A refused start (too little health, no key) leaves the stage where it is, so that the player can try

@@ -12,6 +12,7 @@
 #include "land/editor/ui_manager_defense.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/templates.h"
 #include "platform/storage/preferences.h"
 #include "shop_social/dialog_options.h"
@@ -40,8 +41,18 @@ void TutorialManager::LiftAbove(Object& control, int order) {
 
 void TutorialManager::PointAt(Object& control) {
     const UiRect& rect = control.Ui();
-    InstantiateHelperPointer(control.Parent(), MiddleOf(control) + Vec2{0, rect.Height() * 0.5f}, rect.AnchorMax(),
+    const Vec2 middle = MiddleOf(control);
+    InstantiateHelperPointer(control.Parent(), middle + Vec2{0, rect.Height() * 0.5f}, rect.AnchorMax(),
                              rect.AnchorMin(), Vec3{1});
+    // A control along the top of the screen leaves no room above it: the hand points at it from its side that faces
+    // the middle of the screen, where it covers neither the control's own label nor what lies below.
+    const Rect onScreen = Canvas::ScreenRect(control);
+    const float handHeight = helperPointerClone->Ui().Height() * Canvas::ScreenScale();
+    if (onScreen.max.y + handHeight <= Engine::ScreenSize().y) return;
+    const bool onLeft = onScreen.Center().x < Engine::ScreenSize().x * 0.5f;
+    const float side = onLeft ? 1 : -1;
+    InstantiateHelperPointer(control.Parent(), middle + Vec2{side * rect.Width() * 0.5f, 0}, rect.AnchorMax(),
+                             rect.AnchorMin(), Vec3{1}, Vec3{0, 0, -90 * side});
 }
 
 void TutorialManager::InventoryButtonClone() {

@@ -43,6 +43,12 @@ TEST_P(StoredRun, ReachesTheBankInTimeWithTheHealthOfItsAttacker) {
     ASSERT_TRUE(run.reachedBank) << "it ended at progress " << run.progress << " after " << run.Seconds() << " s";
     EXPECT_EQ(run.fullHealth, Database::GetPlayerHealth(land.attackerLevel));
     EXPECT_GT(run.health, 0);
+    // A proof that scrapes through says that the land is harder than its place in the order means, and the least change
+    // to a trap would undo it. Level 3 alone is meant to cost the most: its crate must kill an attacker of level 1 and
+    // spare one of level 2.
+    if (!(land.kind == LandKind::Single && land.id == 3)) {
+        EXPECT_GE(run.health * 4, run.fullHealth) << "health left";
+    }
     EXPECT_LE(run.frames, land.seconds * 60);
 
     // What the land tells attackers comes from this run. The points need only lie close: a change elsewhere in the game

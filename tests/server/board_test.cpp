@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "server/json.h"
 #include "server/player.h"
 
@@ -16,6 +18,12 @@ TEST_F(Boards, ShowTheBestInOrderWithTheirDefensesAndAttacks) {
         land = owner.id;
     }
     Player attacker(Port(), Veteran());
+    // The server hears of the owner's leaving on its own time; until then the land is not offered.
+    for (int tries = 0; tries < 200; ++tries) {
+        const auto offered = attacker.Act("CandidateDefenders", {{"group_index", 0}});
+        if (offered.Has("candidateIDs") && std::ranges::count(offered.Ints("candidateIDs"), land)) break;
+        std::this_thread::sleep_for(10ms);
+    }
     attacker.Attack(land);
     attacker.Finish(true);
     Player owner(Port(), defender);
@@ -41,6 +49,28 @@ TEST_F(Boards, ShowTheBestInOrderWithTheirDefensesAndAttacks) {
             return entry.Int("id") != land && entry.Int("id") != attacker.id;
         })) << "bots are listed too";
     }
+}
+
+TEST_F(Boards, CandidatesComeNearestInCupsFirstFromBothSidesAndThenByAge) {
+    Restart(true);
+    const auto raised = [&](int steps) {
+        Player player(Port(), Veteran());
+        for (int i = 0; i < steps; ++i) player.Do("Debug", "Debug_IncreaseCup");
+        return std::pair{player.id, player.Fetch().cups};
+    };
+    // Two level with the searcher, two a step below, two a step above, one two steps below and one far above.
+    std::map<int, int> cupsOf;
+    for (const int steps : {3, 2, 4, 2, 4, 3, 1, 9}) cupsOf.insert(raised(steps));
+    Player searcher(Port(), Veteran());
+    for (int i = 0; i < 3; ++i) searcher.Do("Debug", "Debug_IncreaseCup");
+    const int mine = searcher.Fetch().cups;
+
+    std::vector<int> expected;
+    for (const auto& [id, cups] : cupsOf) expected.push_back(id);
+    std::ranges::stable_sort(expected, {}, [&](int id) { return std::abs(cupsOf[id] - mine); });
+    std::vector<int> shown = searcher.Act("CandidateDefenders", {{"group_index", 0}}).Ints("candidateIDs");
+    std::erase_if(shown, [&](int id) { return !cupsOf.contains(id); });
+    EXPECT_EQ(shown, expected);
 }
 
 }  // namespace

@@ -33,6 +33,17 @@ TEST(CastleTapsTest, TheWitchsCommandOpensHerCardRoom) {
     game.Until("the witch's card room", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
 }
 
+TEST(CastleTapsTest, BackingOutOfTheWitchRoomTakesTheRoomsNameDownWithTheBar) {
+    GuidedGame guided{TutorialStates::CastleEvents, 1, 3};
+    Playtest& game = guided.game;
+    WatchUntil(game, "WitchButton", 40);
+    game.Wait(0.6f);
+    game.Tap("CastleCommands/Command0");
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("HelperPointer"));
+    EXPECT_LE(Canvas::ScreenRect(CastleCommands::instance->Info->Owner()).max.y, 0);
+}
+
 TEST(CastleTapsTest, TheTutorialsOptionsButtonOpensItsOwnDialogWhichTheEndOfTheTutorialTakesAway) {
     GuidedGame guided{TutorialStates::IntroducingUpgradeCard, 1, 2};
     Playtest& game = guided.game;

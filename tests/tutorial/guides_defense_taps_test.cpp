@@ -6,6 +6,7 @@
 #include "land/editor/inventory.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/scene/engine.h"
 #include "run/dead_body.h"
 #include "tutorial/guides_fixture.h"
 
@@ -87,6 +88,9 @@ TEST_P(BackToCastleTest, TheLessonEndsOnTheWayBackToTheCastle) {
     Playtest& game = guided.game;
     WatchUntil(game, "BackToCastleButton", 120);
     ExpectHandOn(game, "BackToCastleButton");
+    // The button stands in the top corner; the whole hand stays on the screen.
+    const Rect hand = Canvas::ScreenRect(*Object::FindInScene("HelperPointer"));
+    EXPECT_EQ(hand.Intersection({{0, 0}, Engine::ScreenSize()}), hand);
     // Only the first lesson says where the button leads.
     EXPECT_EQ(game.Sees("\"tut_hint_witch_castle\""), showsHint);
     game.Tap("BackToCastleButton");

@@ -77,6 +77,7 @@ public:
     void Shot(const std::filesystem::path& file);
     /// Quits and starts the game again; as another player if a profile is named. The server keeps running.
     void Restart(std::string profile = {});
+    const std::string& Profile() const { return options.profile; }
     /// Moves the device's and the server's clocks forward without playing.
     void SkipTime(float seconds);
     /// Runs lines in the language of the playtest tool.

@@ -10,6 +10,7 @@
 #include "playtest/targets.h"
 #include "run/attack.h"
 #include "run/player_manager.h"
+#include "shop_social/notifications.h"
 #include "support/autopilot.h"
 
 namespace zorvers {
@@ -51,6 +52,15 @@ void WinTheRun(Playtest& game) {
     }
     pilot.LetGo();
     game.Until("DoneButton");
+    game.Wait(2);
+}
+
+void ComeHomeToALostDefense(Playtest& game) {
+    const std::string home = game.Profile();
+    WinTheRun(game);
+    game.Restart(home);
+    game.Until("the new defenses",
+               [] { return Notifications::instance && Notifications::instance->NewDefensesOnly(); });
     game.Wait(2);
 }
 

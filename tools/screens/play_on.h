@@ -6,6 +6,8 @@ class Playtest;
 
 /// Steers the hero to the end of the run the way a beginner would, and waits for the result.
 void WinTheRun(Playtest& game);
+/// Has another player win on the player's land, and comes home to the battle log that tells of it.
+void ComeHomeToALostDefense(Playtest& game);
 /// Taps through an opening chest until it shows its first card.
 void TapToTheFirstCard(Playtest& game);
 /// Taps through an opening chest until it sums up what it held.

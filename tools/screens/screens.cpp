@@ -52,6 +52,7 @@ constexpr Screen kScreens[] = {
     {"shop-gold", true, "tap Gold Plus"},
     {"shop-gems", true, "tap Gem Plus"},
     {"notifications", true, "tap Notifications Button"},
+    {"lost-defense", true, "", ComeHomeToALostDefense},
     {"leaderboard", true, "tap Leaderboard Button"},
     {"settings", true, "tap Settings Button"},
     {"chat", true, "tap OverlayButtons/Chat Button"},

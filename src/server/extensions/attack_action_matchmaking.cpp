@@ -25,14 +25,35 @@ std::vector<const LandPlan*> NearestBots(Call& call) {
     return bots;
 }
 
+/// The trained players nearest to `cups`, the nearer first and then by id. The two sides of `cups` are each read in
+/// the order of the index on cups, so that a search does not sort every account.
+std::vector<int> NearestInCups(Call& call, int cups, int count) {
+    struct Near {
+        int distance, id;
+        auto operator<=>(const Near&) const = default;
+    };
+    std::vector<Near> nearest;
+    for (const auto& row : call.db.Run(
+             "SELECT id, cups FROM accounts WHERE trained = 1 AND cups >= ? ORDER BY cups, id LIMIT ?", {cups, count}))
+        nearest.push_back({row.Int(1) - cups, row.Int(0)});
+    for (const auto& row :
+         call.db.Run("SELECT id, cups FROM accounts WHERE trained = 1 AND cups < ? ORDER BY cups DESC, id LIMIT ?",
+                     {cups, count}))
+        nearest.push_back({cups - row.Int(1), row.Int(0)});
+    std::ranges::sort(nearest);
+    nearest.resize(std::min(nearest.size(), static_cast<std::size_t>(count)));
+    std::vector<int> ids;
+    for (const Near& near : nearest) ids.push_back(near.id);
+    return ids;
+}
+
 Params CandidateDefenders(Call& call) {
     const int group = std::clamp(call.in.Int("group_index"), 0, kLastGroup);
     const Account& me = call.Me();
     std::vector<int> users;
     int rank = 0;
-    for (const auto& row : call.db.Run("SELECT id FROM accounts WHERE trained ORDER BY abs(cups - ?), id LIMIT ?",
-                                       {me.cups, (kLastGroup + 1) * kCandidatesPerGroup})) {
-        if (!call.IsOnline(row.Int(0)) && rank++ / kCandidatesPerGroup == group) users.push_back(row.Int(0));
+    for (const int id : NearestInCups(call, me.cups, (kLastGroup + 1) * kCandidatesPerGroup)) {
+        if (!call.IsOnline(id) && rank++ / kCandidatesPerGroup == group) users.push_back(id);
     }
     Params reply;
     if (!users.empty()) reply.Put("candidateIDs", users);
