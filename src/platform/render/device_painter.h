@@ -8,7 +8,7 @@ namespace zorvers {
 /// used for the first time may draw its own picture in between.
 class DevicePainter final : public Painter {
 public:
-    DevicePainter(Surface surface, Rect viewport) : surface(std::move(surface)), viewport(viewport) {}
+    DevicePainter(Surface surface, Rect viewport) : surface(std::move(surface)), viewport(std::move(viewport)) {}
 
     void SetView(const Mat4& viewProjection, bool depthTest) override;
     void SetClip(std::optional<Rect> area) override;
