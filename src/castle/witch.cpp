@@ -230,7 +230,8 @@ float Witch::PlaceCards(Object& group, const std::vector<itemsClass>& traps, flo
     float depth = 0;
     for (int index = 0; const itemsClass& trap : traps) {
         Object& card = cardTemplate->Clone(group);
-        depth = top + rowStep * (index / kColumns);
+        const int row = index / kColumns;
+        depth = top + rowStep * static_cast<float>(row);
         card.name = trap.name;
         card.Ui().SetAnchoredPosition({kFirstColumn + kColumnStep * (index % kColumns), -depth});
         card.Get<WitchItem>()->Init(trap.id);

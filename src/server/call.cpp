@@ -12,10 +12,6 @@ constexpr std::size_t kRememberedAccounts = 5000;
 
 }  // namespace
 
-void Require(bool condition, const char* phrase) {
-    if (!condition) throw Refusal(phrase);
-}
-
 World::World(const std::filesystem::path& assets, const std::filesystem::path& data, std::uint64_t seed)
     : tables(assets / "tables"),
       lands(assets / "lands", tables),

@@ -20,7 +20,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-void Require(bool condition, const char* phrase);
+inline void Require(bool condition, const char* phrase) {
+    if (!condition) throw Refusal(phrase);
+}
 
 /// What all requests share.
 struct World {
