@@ -18,11 +18,13 @@
 #include "platform/render/camera.h"
 #include "platform/timeline/director.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "playtest/playtest.h"
 #include "rewards/dialog_card_upgrade.h"
 #include "run/dead_body.h"
 #include "run/player_manager.h"
 #include "support/autopilot.h"
+#include "tutorial/subtitle_bar.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/tutorial_quits.h"
 #include "tutorial/tutorial_stages.h"
@@ -410,6 +412,11 @@ inline void TutorialWalk::PlayThrough() {
         "the level-up", [] { return Levelup::instance && Levelup::instance->CloseButtonGO->ActiveInTree(); }, 40);
     game.Wait(1);
     Shot("levelup");
+    // The tutorial's speech bar hides no row of the level-up.
+    const Rect lastRow = Canvas::ScreenRect(Levelup::instance->rowTexts[Levelup::kProductionCapacity]->Owner());
+    if (const Ref<SubtitleBar> bar = Object::FindByType<SubtitleBar>(); bar && bar->plate->ActiveInTree()) {
+        EXPECT_TRUE(Canvas::ScreenRect(*bar->plate).Intersection(lastRow).Empty()) << "the speech bar covers a row";
+    }
     game.TapAt(Canvas::ScreenRect(*Levelup::instance->CloseButtonGO).Center());
     UntilStage(CastleEvents, 4);
     if (MayRestart(Quit::AfterTheLevelUp)) {
