@@ -8,8 +8,8 @@ namespace zorvers {
 namespace {
 
 struct Shown {
-    const char* text;
-    bool raw;
+    const char* text = "";
+    bool raw = false;
     /// A name or a chat line, which the player wrote.
     bool typed = false;
 };

@@ -46,7 +46,7 @@ TEST_P(StoredRun, ReachesTheBankInTimeWithTheHealthOfItsAttacker) {
     // A proof that scrapes through says that the land is harder than its place in the order means, and the least change
     // to a trap would undo it. Level 3 alone is meant to cost the most: its crate must kill an attacker of level 1 and
     // spare one of level 2.
-    if (!(land.kind == LandKind::Single && land.id == 3)) {
+    if (land.kind != LandKind::Single || land.id != 3) {
         EXPECT_GE(run.health * 4, run.fullHealth) << "health left";
     }
     EXPECT_LE(run.frames, land.seconds * 60);
