@@ -62,6 +62,8 @@ constexpr Loader kLoaders[] = {
     {"LoadModelInto", 1, Kind::Model},
     {"ModelExists", 0, Kind::Model},
     {"MotionFile::Load", 0, Kind::Motion},
+    {"Add<Animator>", 0, Kind::Motion},
+    {"Add<ClipPlayer>", 0, Kind::Motion},
     {"Timeline::Load", 0, Kind::Timeline},
     {"PlaySoundSingle", 0, Kind::Sound},
     {"PlaySoundSingleVolume", 0, Kind::Sound},
