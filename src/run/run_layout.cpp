@@ -13,6 +13,7 @@
 #include "run/bank_arrival.h"
 #include "run/camera_target_follow.h"
 #include "run/character_handler.h"
+#include "run/cinematic_bars.h"
 #include "run/dead_body.h"
 #include "run/hero_layout.h"
 #include "run/land_elixir_barrel.h"
@@ -88,11 +89,15 @@ ReplayPlayerController& BuildPuppet(Object& run) {
     return object.Add<ReplayPlayerController>();
 }
 
-/// Under the HUD, which stays readable on them.
+/// Under the HUD, whose health bar fades while the top bar lies over it.
 Object& BuildCinematicBars() {
     Object& canvas = Screen("CinematicFrame", kSceneOrder - 1);
     canvas.Get<Canvas>()->takesPointer = false;
-    Group(canvas, "Top", AlongTop(kBarHeight)).Add<Image>().color = kBlack;
+    Object& top = Group(canvas, "Top", AlongTop(kBarHeight));
+    top.Add<Image>().color = kBlack;
+    auto& cover = canvas.Add<CinematicBarsCover>();
+    cover.topBar = top;
+    cover.barHeight = kBarHeight;
     Group(canvas, "Bottom", AlongBottom(kBarHeight)).Add<Image>().color = kBlack;
     canvas.Add<ClipPlayer>("Run/Frames");
     canvas.SetActive(false);

@@ -33,6 +33,8 @@ public:
         AllCollectButtonGO;
     /// The health bar of a run: a Slider with a child "Text".
     Ref<Object> PlayerHealth;
+    /// Over the health bar, for the run's cinematic bars to dim it as they cover the top of the screen.
+    Ref<CanvasGroup> HealthCover;
     Ref<Object> SavingGroup;
     /// The bottom buttons, which give way to the inventory.
     Ref<Object> OverlayButtons;

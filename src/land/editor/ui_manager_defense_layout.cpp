@@ -111,7 +111,9 @@ void BuildSuccessRate(Hud& hud, Object& area) {
 }
 
 void BuildRunWidgets(Hud& hud, Object& area) {
-    hud.PlayerHealth = Hidden(BuildHealthBar(area).Add<CanvasGroup>().Owner());
+    Object& cover = Group(area, "HealthCover");
+    hud.HealthCover = cover.Add<CanvasGroup>();
+    hud.PlayerHealth = Hidden(BuildHealthBar(cover).Add<CanvasGroup>().Owner());
 
     Button& surrender = IconButton(area, "SurrenderButton", "Land/Surrender",
                                    At(anchor::kTopLeft, {kMargin, kSecondRowY + 16}, {112, 108}), "gray");
