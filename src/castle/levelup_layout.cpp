@@ -21,6 +21,8 @@ void BuildStage(Object& body, Levelup& dialog) {
         .Add<IdleMotion>(IdleMotion::Settings{.spin = 12});
 
     Object& levels = Row(stage, "Levels", AlongTop(150, 18), 16);
+    // Its arrow points from the level behind to the next in every language.
+    KeepLeftToRight(levels);
     dialog.CurrentLevel = Label(Picture(levels, "Icons/XP", Sized(116, 116)).Owner(), {}, Fill(24), kHeading);
     Picture(levels, "Icons/Next", Sized(76, 76));
     dialog.NextLevel = Label(Picture(levels, "Icons/XP", Sized(150, 150)).Owner(), {}, Fill(30), kTitle.Colored(kGold));

@@ -45,6 +45,12 @@ Account* Call::FindPlayer(int id) {
     return &loaded->account;
 }
 
+const Account* Call::ReadPlayer(int id) {
+    if (const auto loaded = accounts.find(id); loaded != accounts.end()) return &loaded->second.account;
+    if (const auto known = world.committed.find(id); known != world.committed.end()) return &known->second;
+    return FindPlayer(id);
+}
+
 void Call::StoreAccounts() {
     for (auto& [id, loaded] : accounts) {
         const Account& account = loaded.account;

@@ -139,7 +139,6 @@ void BuildAbout(Object& page, Options& options) {
 
     Object& code = Panel(about, "LandCode", Surface::Inset, Sized(kSideWidth, 84));
     Object& line = Row(code, "Line", Fill(8), kGap);
-    line.Get<LineLayout>()->reversed = LocalizationManager::RightToLeft;
     Label(line, "options_land_code", Sized(320, 64), kBody);
     options.TxtLandCode = Label(line, {}, Sized(300, 64), kBody);
 

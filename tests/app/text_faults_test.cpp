@@ -8,7 +8,7 @@ namespace zorvers {
 namespace {
 
 struct Shown {
-    const char* text = nullptr;
+    const char* text = "";
     bool raw = false;
     /// A name or a chat line, which the player wrote.
     bool typed = false;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/services/localization_manager.h"
 #include "playtest/playtest.h"
 #include "playtest/targets.h"
 
@@ -27,6 +28,25 @@ TEST_P(ReadingOrder, RowsAndCardsStartWhereTheLanguageStartsReading) {
     EXPECT_EQ(X("DefenseTab") > X("SingleTab"), FromTheRight());
     EXPECT_EQ(X("Report/Line/Icon") > X("Report/Line/Text"), FromTheRight());
     EXPECT_EQ(X("Traps") < X("Report"), FromTheRight());
+}
+
+// The chat is built once for the whole run, so it must turn when the player picks a language of the other direction.
+TEST(ReadingOrderAfterAChange, WhatOutlivesTheScenesTurnsWithTheLanguage) {
+    Playtest game{{.language = Language::Local, .veteran = true}};
+    game.Wait(2);
+    const auto sendIsRightOfTheLine = [&] {
+        game.Tap("OverlayButtons/Chat Button");
+        game.Wait(1);
+        const bool right = Look("SendButton").front().position.x > Look("InputMessage").front().position.x;
+        game.PressKey(Key::Escape);
+        game.Wait(1);
+        return right;
+    };
+    EXPECT_FALSE(sendIsRightOfTheLine());
+    LocalizationManager::instance->SetLanguage(static_cast<int>(Language::English));
+    game.UntilScene("Castle");
+    game.Wait(2);
+    EXPECT_TRUE(sendIsRightOfTheLine());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReadingOrder,

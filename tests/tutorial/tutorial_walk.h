@@ -52,7 +52,10 @@ class TutorialWalk {
 public:
     TutorialWalk(Playtest& game, Way way) : game(game), way(std::move(way)) {}
 
-    void PlayThrough();
+    void PlayThrough() {
+        PlayTheLandLessons();
+        if (!testing::Test::HasFatalFailure()) PlayTheCastleLessons();
+    }
     /// Plays as far as the place, where the game goes on as the walk left it.
     void PlayTo(Quit place) {
         way.stopsAt = place;
@@ -73,6 +76,11 @@ public:
 
 private:
     using enum TutorialStates;
+
+    /// From the first scene up to the castle of the third attack.
+    void PlayTheLandLessons();
+    /// From the third attack to the name.
+    void PlayTheCastleLessons();
     struct Arrived {};
 
     bool Skips() const { return way.skips; }
@@ -256,225 +264,7 @@ private:
     std::vector<std::string> reportedBefore;
 };
 
-inline void TutorialWalk::PlayThrough() {
-    game.UntilScene("DefenseEditor");
-    MayRestart(Quit::InTheEntrance);
-    game.UntilScene("DefenseEditor", 40);
-    WatchOrSkip("AttackButton");
-    game.Wait(1);
-    Shot("entrance");
-    game.Tap("AttackButton");
-    UntilStage(FirstAttack);
-    MayRestart(Quit::BeforeTheFirstRun);
-    do {
-        game.Until("HoldingButton", 60);
-        game.Tap("HoldingButton");
-    } while (Run(Quit::InTheFirstRun));
-    UntilStage(DefenseDesign, 1);
-    game.Until("DoneButton", 40);
-    // Quitting before the chest is opened leaves its trap in the inventory all the same.
-    if (!MayRestart(Quit::AtTheFirstResult)) {
-        game.Tap("DoneButton");
-        game.Tap("OpenChestButton");
-        TapThroughChest();
-        game.Until("Introducing Canvas/DefenseButton", 40);
-        game.Tap("Introducing Canvas/DefenseButton");
-    }
-    game.UntilScene("DefenseEditor", 40);
-    MayRestart(Quit::InTheDesign);
-    game.UntilScene("DefenseEditor", 40);
-    WatchOrSkip("InventoryButton");
-    Shot("design");
-    DropTrap();
-    game.Until("the dropped trap", [] { return TutorialManager::instance->TrapPlaced; });
-    if (MayRestart(Quit::AfterTheDrop)) {
-        // The land was not saved: the trap is to be dropped again.
-        game.UntilScene("DefenseEditor", 40);
-        WatchOrSkip("InventoryButton");
-        DropTrap();
-        game.Until("the dropped trap", [] { return TutorialManager::instance->TrapPlaced; });
-    }
-    WatchOrSkip("SaveButton");
-    game.Tap("SaveButton");
-    UntilStage(DefenseDesign, 2);
-    // After a restart the saved, unproven land goes straight to its validation run.
-    const bool quitAfterTheSave = MayRestart(Quit::AfterTheSave);
-    game.UntilScene("DefenseEditor", 40);
-    if (!quitAfterTheSave) {
-        WatchOrSkip("ValidateButton");
-        game.Tap("ValidateButton");
-    }
-    while (Run(Quit::InTheValidationRun)) game.UntilScene("DefenseEditor", 40);
-    game.Until(
-        "the validation's OK", [] { return !Look("\"ok\"").empty(); }, 40);
-    game.Tap("\"ok\"");
-    game.UntilScene("DefenseEditor", 40);
-    UntilStage(DefenseDesign, 3);
-    MayRestart(Quit::BeforeTheGoblin);
-    game.UntilScene("DefenseEditor", 40);
-    WatchOrSkip("");
-    if (!Skips()) {
-        // The goblins come on once the land has opened again.
-        game.Until(
-            "the goblins", [] { return static_cast<bool>(Object::FindInScene("Goblin")); }, 40);
-        game.Wait(10);
-    }
-    Shot("goblin");
-    CollectBody();
-    UntilStage(DefenseDesign, 4);
-    MayRestart(Quit::BeforeTheWayBack);
-    game.UntilScene("DefenseEditor", 40);
-    WatchOrSkip("BackToCastleButton");
-    game.Tap("BackToCastleButton");
-    UntilStage(IntroducingUpgradeCard);
-    game.UntilScene("Castle", 40);
-    MayRestart(Quit::InTheCastle);
-    WatchOrSkip("GiveMeFive");
-    Shot("castle");
-    game.Tap("GiveMeFive");
-    game.Until("ZorvCenterButton", 40);
-    game.Wait(3);
-    game.Tap("ZorvCenterButton");
-    PlayLevel("2");
-    UntilStage(SecondAttack, 2);
-    game.UntilScene("DefenseEditor", 40);
-    MayRestart(Quit::InTheSecondView);
-    do {
-        game.Until("ViewHint", 40);
-        game.Drag("ViewHint", "900 400");
-        game.Tap("Attack Button");
-    } while (Run(Quit::InTheSecondRun));
-    UntilStage(DefenseSuccess, 1);
-    game.Until("DoneButton", 40);
-    if (!MayRestart(Quit::AtTheSecondResult)) {
-        game.Tap("DoneButton");
-        game.Tap("OpenChestButton");
-        TapThroughChest();
-        game.Until("Introducing Canvas/DefenseButton", 40);
-        Shot("second_chest");
-        game.Tap("Introducing Canvas/DefenseButton");
-    }
-    game.UntilScene("DefenseEditor", 40);
-    MayRestart(Quit::BeforeTheUpgrade);
-    game.UntilScene("DefenseEditor", 40);
-    UpgradeTrap();
-    UntilStage(DefenseSuccess, 2);
-    Shot("upgraded");
-    MayRestart(Quit::BeforeTheStrongGoblin);
-    game.UntilScene("DefenseEditor", 40);
-    WatchOrSkip("");
-    CollectBody();
-    UntilStage(DefenseSuccess, 3);
-    MayRestart(Quit::BeforeTheSecondWayBack);
-    game.UntilScene("DefenseEditor", 40);
-    WatchOrSkip("BackToCastleButton");
-    game.Tap("BackToCastleButton");
-    UntilStage(ThirdAttack, 1);
-    game.UntilScene("Castle", 40);
-    MayRestart(Quit::BeforeTheThirdAttack);
-    game.UntilScene("Castle", 40);
-    Shot("third");
-    game.Tap("ZorvCenterButton");
-    PlayLevel("3");
-    UntilStage(ThirdAttack, 2);
-    AttackTheOpenedLevel(Quit::InTheThirdView, Quit::InTheThirdRun);
-    UntilStage(CastleEvents, 1);
-    game.Until("BackButton", 60);
-    Shot("failed");
-    if (!MayRestart(Quit::AtTheFailure)) TapMiddleOf("BackButton");
-    game.UntilScene("Castle", 40);
-    MayRestart(Quit::InTheRooms);
-    game.UntilScene("Castle", 40);
-
-    // The witch's room: two cards upgraded, and the level-up that the second brings.
-    WatchOrSkip("WitchButton");
-    Shot("rooms");
-    game.Tap("WitchButton");
-    for (const int step : {1, 2}) {
-        game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
-        game.Wait(2.5f);
-        game.TapAt(Canvas::ScreenRect(Witch::instance->UnlockedGroup->Child(step - 1)).Center());
-        game.Tap("UpgradeButton");
-        UntilStage(CastleEvents, step + 1);
-        CloseCardLevelUp();
-        if (step == 1 && MayRestart(Quit::BetweenTheCards)) {
-            // Between the two cards the room's cinematic plays again, up to the witch's button.
-            game.UntilScene("Castle", 40);
-            WatchOrSkip("WitchButton");
-            game.Tap("WitchButton");
-        }
-    }
-    // Quitting before the level-up has been closed brings it back with the castle.
-    if (MayRestart(Quit::BeforeTheLevelUp)) game.UntilScene("Castle", 40);
-    game.Until(
-        "the level-up", [] { return Levelup::instance && Levelup::instance->CloseButtonGO->ActiveInTree(); }, 40);
-    game.Wait(1);
-    Shot("levelup");
-    game.TapAt(Canvas::ScreenRect(*Levelup::instance->CloseButtonGO).Center());
-    UntilStage(CastleEvents, 4);
-    if (MayRestart(Quit::AfterTheLevelUp)) {
-        // Back in the castle, the gold mine's part of the cinematic plays at once.
-        game.UntilScene("Castle", 40);
-    } else {
-        game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
-        game.Wait(1);
-        game.TapAt(Canvas::ScreenRect(*Witch::instance->CloseBtn).Center());
-    }
-
-    // The gold mine.
-    WatchOrSkip("");
-    UntilStage(CastleEvents, 5);
-    MayRestart(Quit::BeforeTheCollection);
-    game.Wait(3);
-    Shot("mine");
-    const Ref<Object> collect = Castle::instance->goldMine->roomInfoUI->Owner().FindDeep("Collect");
-    ASSERT_TRUE(collect);
-    game.TapAt(Canvas::ScreenRect(*collect).Center());
-    UntilStage(RetryThirdAttack, 1);
-    game.Wait(2);
-    MayRestart(Quit::BeforeTheRetry);
-
-    // The third land again, with health bought for elixir.
-    game.Until("ZorvCenterButton", 40);
-    game.Wait(2);
-    game.Tap("ZorvCenterButton");
-    game.Until("3", 40);
-    game.Tap("3");
-    game.Tap("SingleAttackButton");
-    game.Tap("ElixirToHealth/PlusButton");
-    game.Tap("ElixirToHealth/SingleAttack");
-    UntilStage(RetryThirdAttack, 2);
-    AttackTheOpenedLevel(Quit::InTheRetryView, Quit::InTheRetryRun);
-    UntilStage(RoadMap, 1);
-    game.Until("DoneButton", 40);
-    if (!MayRestart(Quit::AtTheLastResult)) {
-        game.Tap("DoneButton");
-        game.Tap("OpenChestButton");
-        TapThroughChest();
-    }
-    game.UntilScene("Castle", 40);
-    MayRestart(Quit::AtTheCupRoad);
-    game.UntilScene("Castle", 40);
-
-    // The cup road, its first league and the name. A skip can come before the cups have flown to their counter.
-    do {
-        WatchOrSkip("");
-        game.Until("SafeArea/Cup Holder", 60);
-        Shot("cups");
-        game.Tap("SafeArea/Cup Holder");
-        game.Until("Stage/league_1", 60);
-    } while (MayRestart(Quit::InTheLeagues));
-    WatchOrSkip("\"intro_league_3\"");
-    game.Tap("Stage/league_1");
-    game.Until("NameField", 40);
-    MayRestart(Quit::AtTheName);
-    game.Until("NameField", 40);
-    Shot("name");
-    game.Tap("NameField");
-    game.Type("Rostam 1");
-    game.Tap("ConfirmName");
-    game.Until(
-        "the end of the tutorial", [] { return !TutorialManager::instance; }, 40);
-}
-
 }  // namespace zorvers
+
+#include "tutorial/tutorial_walk_castle.h"
+#include "tutorial/tutorial_walk_lands.h"

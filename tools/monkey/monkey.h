@@ -66,6 +66,12 @@ private:
     /// Does what the tutorial shows: taps where its hand points, or runs a stretch of its run as a beginner would.
     /// Outside the tutorial, a tap on some control.
     void FollowGuide();
+    /// Drags the trap that the design lesson placed onto the place that it marks; tells whether there was one.
+    bool DragOntoMark();
+    /// Drags a card out of the inventory while the design lesson shows how; tells whether it did.
+    bool DragCardOut();
+    /// Types a made-up name into a field that the tutorial asks to fill; tells whether there was one.
+    bool FillInAName();
     void RunAStretch();
     void TapControl();
     void TapAnywhere();

@@ -38,9 +38,10 @@ void ShootWholeLand(Playtest& game, const std::filesystem::path& file) {
     Object& eye = camera.Owner();
     const Vec3 position = eye.Position();
     const float fieldOfView = camera.fieldOfView;
-    const float halfWidth = 58, halfHeight = halfWidth / camera.Aspect();
+    // From the gate to the bank, and the grid's full height.
+    const float halfHeight = std::max(58 / camera.Aspect(), 17.f);
     camera.fieldOfView = 40;
-    const float distance = std::max(halfWidth / camera.Aspect(), halfHeight) / std::tan(glm::radians(20.f));
+    const float distance = halfHeight / std::tan(glm::radians(camera.fieldOfView / 2));
     eye.SetPosition({3, 0, -distance});
     game.Shot(file);
     eye.SetPosition(position);

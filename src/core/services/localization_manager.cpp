@@ -4,6 +4,7 @@
 
 #include "core/services/build_settings.h"
 #include "core/services/loading.h"
+#include "core/ui/kit/kit.h"
 #include "core/ui/localize_text.h"
 #include "net/service.h"
 #include "platform/base/assets.h"
@@ -73,6 +74,7 @@ void LocalizationManager::OnLevelFinishedLoading() {
     // What is kept for the whole run, such as the HUD, is never built again in the new language.
     if (!std::exchange(languageChanged, false)) return;
     for (const Ref<LocalizeText>& text : Everywhere<LocalizeText>()) text->Retranslate();
+    for (const Ref<Object>& root : Object::Roots()) kit::FollowReadingDirection(*root);
 }
 
 std::string LocalizationManager::GetLocalizedValue(std::string_view key) {

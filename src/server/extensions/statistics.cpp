@@ -26,7 +26,7 @@ Params Board(Call& call, int lowest, int highest) {
     for (const auto& row : call.db.Run(
              "SELECT id, IFNULL(json_extract(state, '$.xp'), 0), cups, IFNULL(json_extract(state, '$.attacksWon'), 0), "
              "IFNULL(json_extract(state, '$.attacksLost'), 0), name "
-             "FROM accounts WHERE trained AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?",
+             "FROM accounts WHERE trained = 1 AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?",
              {lowest, highest, kBoardRows})) {
         entries.push_back({row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4), row.Text(5)});
     }

@@ -72,6 +72,12 @@ AmountParts Amount(Object& parent, Name sprite, const Place& place, const TextSt
 /// In Persian and Arabic, once `object` is built, turns its children about its vertical middle: what stood on the left
 /// stands on the right, and texts aligned to one side align to the other.
 void MirrorWhenReadFromRight(Object& object);
+/// A row that runs from the right in Persian and Arabic. Every `Row` does.
+void RunInReadingOrder(Object& row);
+/// For a row whose order means the same in every language, such as a step from one number to the next.
+void KeepLeftToRight(Object& row);
+/// Turns what lies under `root` to the reading order of the language now chosen.
+void FollowReadingDirection(Object& root);
 
 /// An icon, a name and a value on a patch of parchment, in reading order.
 struct StatParts {

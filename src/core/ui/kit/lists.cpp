@@ -1,4 +1,3 @@
-#include "core/services/localization_manager.h"
 #include "core/ui/kit/kit.h"
 
 namespace zorvers::kit {
@@ -17,9 +16,9 @@ GridLayout& AddGrid(Object& object, Vec2 cellSize, float spacing) {
 }  // namespace
 
 Object& Row(Object& parent, Name name, const Place& place, float spacing) {
-    auto& line = Group(parent, name, place).Add<LineLayout>(LineLayout::Direction::Row, spacing);
-    line.reversed = LocalizationManager::RightToLeft;
-    return line.Owner();
+    Object& row = Group(parent, name, place).Add<LineLayout>(LineLayout::Direction::Row, spacing).Owner();
+    RunInReadingOrder(row);
+    return row;
 }
 
 Object& Column(Object& parent, Name name, const Place& place, float spacing) {

@@ -84,7 +84,7 @@ AmountParts Amount(Object& parent, Name sprite, const Place& place, const TextSt
     Object& root = Row(parent, "Amount", place, style.size * 0.2f);
     root.Get<LineLayout>()->alignment = style.alignment;
     // A number reads from the left in every language, and its icon goes before it.
-    root.Get<LineLayout>()->reversed = false;
+    KeepLeftToRight(root);
     Image& icon = Picture(root, sprite, Sized(Vec2{style.size * 1.35f}));
     LocalizeText& text = Label(root, {}, Sized(0, style.size * 1.35f), style);
     text.Owner().Add<FitToContent>(true, false);

@@ -1,0 +1,117 @@
+#pragma once
+
+// The walk through the lessons in the castle, from the third attack to the name.
+
+#include "tutorial/tutorial_walk.h"
+
+namespace zorvers {
+
+inline void TutorialWalk::PlayTheCastleLessons() {
+    game.UntilScene("Castle", 40);
+    MayRestart(Quit::BeforeTheThirdAttack);
+    game.UntilScene("Castle", 40);
+    Shot("third");
+    game.Tap("ZorvCenterButton");
+    PlayLevel("3");
+    UntilStage(ThirdAttack, 2);
+    AttackTheOpenedLevel(Quit::InTheThirdView, Quit::InTheThirdRun);
+    UntilStage(CastleEvents, 1);
+    game.Until("BackButton", 60);
+    Shot("failed");
+    if (!MayRestart(Quit::AtTheFailure)) TapMiddleOf("BackButton");
+    game.UntilScene("Castle", 40);
+    MayRestart(Quit::InTheRooms);
+    game.UntilScene("Castle", 40);
+
+    // The witch's room: two cards upgraded, and the level-up that the second brings.
+    WatchOrSkip("WitchButton");
+    Shot("rooms");
+    game.Tap("WitchButton");
+    for (const int step : {1, 2}) {
+        game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
+        game.Wait(2.5f);
+        game.TapAt(Canvas::ScreenRect(Witch::instance->UnlockedGroup->Child(step - 1)).Center());
+        game.Tap("UpgradeButton");
+        UntilStage(CastleEvents, step + 1);
+        CloseCardLevelUp();
+        if (step == 1 && MayRestart(Quit::BetweenTheCards)) {
+            // Between the two cards the room's cinematic plays again, up to the witch's button.
+            game.UntilScene("Castle", 40);
+            WatchOrSkip("WitchButton");
+            game.Tap("WitchButton");
+        }
+    }
+    // Quitting before the level-up has been closed brings it back with the castle.
+    if (MayRestart(Quit::BeforeTheLevelUp)) game.UntilScene("Castle", 40);
+    game.Until(
+        "the level-up", [] { return Levelup::instance && Levelup::instance->CloseButtonGO->ActiveInTree(); }, 40);
+    game.Wait(1);
+    Shot("levelup");
+    game.TapAt(Canvas::ScreenRect(*Levelup::instance->CloseButtonGO).Center());
+    UntilStage(CastleEvents, 4);
+    if (MayRestart(Quit::AfterTheLevelUp)) {
+        // Back in the castle, the gold mine's part of the cinematic plays at once.
+        game.UntilScene("Castle", 40);
+    } else {
+        game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
+        game.Wait(1);
+        game.TapAt(Canvas::ScreenRect(*Witch::instance->CloseBtn).Center());
+    }
+
+    // The gold mine.
+    WatchOrSkip("");
+    UntilStage(CastleEvents, 5);
+    MayRestart(Quit::BeforeTheCollection);
+    game.Wait(3);
+    Shot("mine");
+    const Ref<Object> collect = Castle::instance->goldMine->roomInfoUI->Owner().FindDeep("Collect");
+    ASSERT_TRUE(collect);
+    game.TapAt(Canvas::ScreenRect(*collect).Center());
+    UntilStage(RetryThirdAttack, 1);
+    game.Wait(2);
+    MayRestart(Quit::BeforeTheRetry);
+
+    // The third land again, with health bought for elixir.
+    game.Until("ZorvCenterButton", 40);
+    game.Wait(2);
+    game.Tap("ZorvCenterButton");
+    game.Until("3", 40);
+    game.Tap("3");
+    game.Tap("SingleAttackButton");
+    game.Tap("ElixirToHealth/PlusButton");
+    game.Tap("ElixirToHealth/SingleAttack");
+    UntilStage(RetryThirdAttack, 2);
+    AttackTheOpenedLevel(Quit::InTheRetryView, Quit::InTheRetryRun);
+    UntilStage(RoadMap, 1);
+    game.Until("DoneButton", 40);
+    if (!MayRestart(Quit::AtTheLastResult)) {
+        game.Tap("DoneButton");
+        game.Tap("OpenChestButton");
+        TapThroughChest();
+    }
+    game.UntilScene("Castle", 40);
+    MayRestart(Quit::AtTheCupRoad);
+    game.UntilScene("Castle", 40);
+
+    // The cup road, its first league and the name. A skip can come before the cups have flown to their counter.
+    do {
+        WatchOrSkip("");
+        game.Until("SafeArea/Cup Holder", 60);
+        Shot("cups");
+        game.Tap("SafeArea/Cup Holder");
+        game.Until("Stage/league_1", 60);
+    } while (MayRestart(Quit::InTheLeagues));
+    WatchOrSkip("\"intro_league_3\"");
+    game.Tap("Stage/league_1");
+    game.Until("NameField", 40);
+    MayRestart(Quit::AtTheName);
+    game.Until("NameField", 40);
+    Shot("name");
+    game.Tap("NameField");
+    game.Type("Rostam 1");
+    game.Tap("ConfirmName");
+    game.Until(
+        "the end of the tutorial", [] { return !TutorialManager::instance; }, 40);
+}
+
+}  // namespace zorvers
