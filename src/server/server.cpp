@@ -78,6 +78,14 @@ void Server::OpenSingleLevels(const std::string& username, int level) {
     });
 }
 
+void Server::FillLandBarrel(const std::string& username, int elixir) {
+    Live().sockets.Administer([&](Call& call) {
+        Account* account = call.FindPlayer(AccountOfUsername(username));
+        Require(account, "no such account");
+        account->land.barrelElixir = elixir;
+    });
+}
+
 std::optional<int> Server::MailedCode(const std::string& email) const {
     std::ifstream outbox(options.dataFolder / kOutboxFile);
     std::optional<int> newest;

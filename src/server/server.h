@@ -57,6 +57,8 @@ public:
     void MakeVeteran(const std::string& username, std::optional<int> roadIndex = {});
     /// Lets the account attack every single level up to `level`, as if it had come that far.
     void OpenSingleLevels(const std::string& username, int level);
+    /// Leaves this much elixir in the barrel of the account's own land, as attackers who fell there would.
+    void FillLandBarrel(const std::string& username, int elixir);
     /// The newest code that the outbox holds for the address.
     std::optional<int> MailedCode(const std::string& email) const;
 

@@ -127,6 +127,8 @@ void TutorialManager::OnSceneLoaded(const std::string& scene) {
         instance = nullptr;
         return Owner().Destroy();
     }
+    // Hints that were timed for the land just left would land in a scene without its HUD.
+    for (const char* pending : {"CreateViewHint", "DropItemHint"}) CancelCalls(pending);
     joystickHintShow = false;
     lastInputTime = Time::Now() + showJoystickHintDelay;
     DestroyHint();

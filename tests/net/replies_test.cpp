@@ -132,6 +132,21 @@ TEST_F(Replies, AttacksAreCountedAsTheServerBooksThem) {
     }
 }
 
+TEST_F(Replies, TheLandBarrelsElixirReachesTheCounter) {
+    LogIn();
+    server.FillLandBarrel(Service::GetPlayerUsername(), 26);
+    const int before = UserData::GetPlayerElixir();
+    // The second collection finds the barrel empty.
+    for (const char* barrel : {"full", "empty"}) {
+        SCOPED_TRACE(barrel);
+        Ask(&Service::CollectLandElixirBarrel);
+        const int shown = UserData::GetPlayerElixir();
+        EXPECT_EQ(shown, before + 26);
+        Ask(&Service::GetUserData);
+        EXPECT_EQ(UserData::GetPlayerElixir(), shown);
+    }
+}
+
 TEST_F(Replies, ASearchThatFindsNoLandGivesBackItsPrice) {
     LogIn();
     Object::Create("Attack").Add<Attack>();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "land/editor/ui_manager_defense.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "rewards/dialog_finish_attack.h"
 #include "run/player_manager.h"
@@ -95,6 +97,23 @@ TEST(RunHintsTest, TheChainHintGoesWithAnUpwardPushAndComesOncePerDevice) {
         "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 40);
     EXPECT_EQ(TutorialManager::CurrentTutorialState, TutorialStates::SecondAttack);
     EXPECT_FALSE(Object::FindInScene("Chain Hint Collider"));
+}
+
+TEST(RunHintsTest, ALandLeftBeforeItsViewHintTakesTheHintAlong) {
+    GuidedGame guided{TutorialStates::SecondAttack, 2, 2, "DefenseEditor"};
+    Playtest& game = guided.game;
+    game.Until(
+        "the land to look at", [] { return Scenes::Current() == "DefenseEditor" && UIManagerDefense::instance; }, 40);
+    ASSERT_FALSE(Object::FindInScene("ViewHint"));
+    // A lost connection sends the player back to the start while the hint is still on its way; the start waits for
+    // the server, with no land under it.
+    game.StopServer();
+    Scenes::Load("Menu");
+    game.UntilScene("Menu", 20);
+    game.Wait(8);
+    EXPECT_EQ(Scenes::Current(), "Menu");
+    EXPECT_FALSE(Object::FindInScene("ViewHint"));
+    game.StartServer();
 }
 
 TEST(RunHintsTest, TheTrapDamageHintGoesWhenTheRunEnds) {

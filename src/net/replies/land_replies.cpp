@@ -86,6 +86,8 @@ void OnCollectLandElixirBarrel(Service&, const Params& reply) {
         if (const auto* text = std::get_if<std::string>(&entry.value))
             Log::Info("Land barrel {}: {}", entry.key, *text);
     }
+    // The server has booked what it took from the barrel; the counter has to show it too.
+    if (reply.Has("elixir")) UserData::Elixir.ChangeDelta(std::max(reply.Int("elixir"), 0));
 }
 
 void OnReportLand(Service&, const Params&) { Log::Info("Land reported!"); }
