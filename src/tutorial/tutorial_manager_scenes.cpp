@@ -4,6 +4,7 @@
 #include "core/services/loading.h"
 #include "core/ui/kit/style.h"
 #include "core/ui/localize_text.h"
+#include "land/editor/defense.h"
 #include "land/editor/ui_manager_defense.h"
 #include "land/wall.h"
 #include "platform/render/camera.h"
@@ -196,6 +197,8 @@ void TutorialManager::ControlDefenseButtons(bool validateButton, bool inventoryB
 }
 
 void TutorialManager::StartCinematic(const std::string& timeline) {
+    // A trap left selected would keep its arrows and command bar over the cinematic; a tap brings them back after.
+    if (Defense::instance && Defense::selectedItem) Defense::instance->ItemLandUnselect();
     InstantiateTutorialCanvas();
     playableDirector->SetTimeline(timeline);
     playableDirector->Stop();
