@@ -34,7 +34,9 @@ public:
     /// The rig's nearest and farthest z.
     float zoomMin = -29, zoomMax = kHomeView.z;
     float panLimitXWhenZoomIsMin = 38, panLimitXWhenZoomIsMax = 30;
-    float panLimitYWhenZoomIsMin = 40, panLimitYWhenZoomIsMax = 26;
+    /// Close up the rig must reach the mine at the foot of the castle. From afar every room is in view already, so
+    /// the rig goes no higher than the home view lies low (and the tutorial's a little lower): above that is sky.
+    float panLimitYWhenZoomIsMin = 40, panLimitYWhenZoomIsMax = 21;
 
     Ref<Room> mainRoom, witchRoom, playerRoom, chestRoom, bank, clownRoom, goldMine, cinema, shopRoom;
 

@@ -170,8 +170,9 @@ void Levelup::OfferToClose() {
     CloseButtonGO->SetActive(true);
     backgroundButton->interactable = true;
     if (TutorialManager::instance)
-        TutorialManager::instance->InstantiateHelperPointer(CloseButtonGO, Vec2{}, anchor::kRight, anchor::kRight,
-                                                            Vec3{1}, Vec3{0, 0, -90});
+        // From the left, over the end of the title's ribbon: on a narrow screen the dialog reaches the right edge.
+        TutorialManager::instance->InstantiateHelperPointer(CloseButtonGO, Vec2{}, anchor::kLeft, anchor::kLeft,
+                                                            Vec3{1}, Vec3{0, 0, 90});
 }
 
 void Levelup::Hide() {

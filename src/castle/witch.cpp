@@ -101,8 +101,10 @@ void Witch::GuideTutorial() {
         TutorialManager::instance->InstantiateHelperPointer(UnlockedGroup, Vec2{step == 1 ? 175 : 460, -50},
                                                             anchor::kTopLeft, anchor::kTopLeft, Vec3{1});
     } else if (step == 4) {
-        TutorialManager::instance->InstantiateHelperPointer(CloseBtn, Vec2{}, anchor::kRight, anchor::kRight, Vec3{1},
-                                                            Vec3{0, 0, -90});
+        // The close button sits in the top corner: the hand points at it from the left, along the top bar, where it
+        // stays on the screen and off the buttons below.
+        TutorialManager::instance->InstantiateHelperPointer(CloseBtn, Vec2{}, anchor::kLeft, anchor::kLeft, Vec3{1},
+                                                            Vec3{0, 0, 90});
     }
 }
 
@@ -228,7 +230,8 @@ float Witch::PlaceCards(Object& group, const std::vector<itemsClass>& traps, flo
     float depth = 0;
     for (int index = 0; const itemsClass& trap : traps) {
         Object& card = cardTemplate->Clone(group);
-        depth = top + rowStep * (index / kColumns);
+        const int row = index / kColumns;
+        depth = top + rowStep * static_cast<float>(row);
         card.name = trap.name;
         card.Ui().SetAnchoredPosition({kFirstColumn + kColumnStep * (index % kColumns), -depth});
         card.Get<WitchItem>()->Init(trap.id);

@@ -13,7 +13,7 @@ namespace {
 
 struct Climate {
     Color fog;
-    float fogStart, fogEnd;
+    float fogStart = 0, fogEnd = 0;
     Color skyTint;
     /// The untinted sky, at the top of the screen and a third of the way down.
     Color zenith, midSky;

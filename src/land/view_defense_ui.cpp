@@ -27,7 +27,7 @@ constexpr float kWarningSeconds = 7;
 
 void ReportChosenHealth() {
     const int level = UserData::Level();
-    const int current = Attack::instance->PlayerCurrentHealth, max = Database::GetPlayerHealth(level);
+    const int current = Attack::PlayerCurrentHealth, max = Database::GetPlayerHealth(level);
     const int available = UserData::GetPlayerElixir() / Database::GetHealthExchangeFactor(level);
     Analytics::DesingEvent("Attack:Multiplayer:Health:Selected", static_cast<float>(current) / static_cast<float>(max));
     Analytics::DesingEvent("Attack:Multiplayer:Health:Available", static_cast<float>(available + current - max));

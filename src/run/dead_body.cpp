@@ -62,6 +62,8 @@ void DeadBody::TutorialOnClicked() {
     Service::Instance->CollectDeadBodyTutorial();
     const Ref<TutorialManager> tutorial = TutorialManager::instance;
     if (!tutorial) return;
+    // The hand hangs beside the body, not on it, so it would stay and point at nothing.
+    tutorial->DestroyCloneHelperPointer();
     Tween::enable(UIManager::instance->GoldHolder(), 0.1f, true, false).delay = 2;
     if (TutorialManager::CurrentTutorialState == TutorialStates::DefenseDesign) {
         TutorialHelper::instance->DestroyGoblin();

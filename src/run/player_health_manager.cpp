@@ -1,7 +1,8 @@
 #include "run/player_health_manager.h"
 
 #include <fmt/format.h>
-#include <limits>
+#include <algorithm>
+#include <cmath>
 
 #include "castle/collect_ui.h"
 #include "core/data/database.h"
@@ -155,7 +156,9 @@ void PlayerHealthManager::Die(Enemy& damager) {
 
 void PlayerHealthManager::ImpactDeadZone() {
     DialogFailDelay = 1;
-    HitByNoTrap(DEAD_ZONE_ITEM_ID, IsMode(PlayerMode::Validation) ? std::numeric_limits<int>::max()
+    // A fall ends a validation run, and the number that rises over the hero is what he had left.
+    const double left = std::max(std::ceil(Health.Target()), 1.0);
+    HitByNoTrap(DEAD_ZONE_ITEM_ID, IsMode(PlayerMode::Validation) ? static_cast<int>(left)
                                                                   : RoundToInt(Attack::DeadzoneDamageMultiplier *
                                                                                static_cast<float>(Health.Max())));
 }

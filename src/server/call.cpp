@@ -12,10 +12,6 @@ constexpr std::size_t kRememberedAccounts = 5000;
 
 }  // namespace
 
-void Require(bool condition, const char* phrase) {
-    if (!condition) throw Refusal(phrase);
-}
-
 World::World(const std::filesystem::path& assets, const std::filesystem::path& data, std::uint64_t seed)
     : tables(assets / "tables"),
       lands(assets / "lands", tables),
@@ -47,6 +43,12 @@ Account* Call::FindPlayer(int id) {
     Produce(loaded->account, tables, now);
     loaded->stored = loaded->account;
     return &loaded->account;
+}
+
+const Account* Call::ReadPlayer(int id) {
+    if (const auto loaded = accounts.find(id); loaded != accounts.end()) return &loaded->second.account;
+    if (const auto known = world.committed.find(id); known != world.committed.end()) return &known->second;
+    return FindPlayer(id);
 }
 
 void Call::StoreAccounts() {

@@ -20,7 +20,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-void Require(bool condition, const char* phrase);
+inline void Require(bool condition, const char* phrase) {
+    if (!condition) throw Refusal(phrase);
+}
 
 /// What all requests share.
 struct World {
@@ -52,6 +54,9 @@ public:
     /// The account that this connection logged in as. Nothing in a request can name another.
     Account& Me();
     Account* FindPlayer(int id);
+    /// For looking only: the account as this request holds it or as it was last committed, without the copy that
+    /// FindPlayer makes to store it back.
+    const Account* ReadPlayer(int id);
     const LevelRow& MyLevel() { return tables.LevelOf(Me().xp); }
     const LeagueRow& MyLeague() { return tables.LeagueOf(Me().cups); }
     /// Writes the accounts that the request has changed.

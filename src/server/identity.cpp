@@ -28,7 +28,7 @@ std::string Hex(const std::array<unsigned char, kSize>& bytes) {
 
 /// A fast hash is enough: a password is 192 random bits, which no dictionary holds.
 std::string Hash(const std::string& secret) {
-    std::array<unsigned char, crypto_generichash_BYTES> digest;
+    std::array<unsigned char, crypto_generichash_BYTES> digest{};
     crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(secret.data()),
                        secret.size(), nullptr, 0);
     return Hex(digest);
@@ -80,7 +80,7 @@ int AccountOfUsername(const std::string& username) {
 }
 
 Params IssuePassword(Call& call, int account) {
-    std::array<unsigned char, kPasswordBytes> secret;
+    std::array<unsigned char, kPasswordBytes> secret{};
     randombytes_buf(secret.data(), secret.size());
     const std::string password = Hex(secret);
     call.db.Run("INSERT INTO passwords VALUES (?, ?, ?)", {Hash(password), UsernameOf(account), account});

@@ -59,6 +59,7 @@ std::string StatsText(Call& call, int land, int attacksWon, int attacksLost) {
 
 std::string SingleResultText(const SingleResult& result, int barrelCount) {
     std::vector<int> taken;
+    taken.reserve(barrelCount);
     for (int barrel = 0; barrel < barrelCount; ++barrel) taken.push_back(result.barrels.contains(barrel));
     return ToJson({{"reached_bank", result.reachedBank}, {"percent", result.percent}, {"barrels", taken}});
 }

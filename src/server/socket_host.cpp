@@ -29,7 +29,7 @@ struct Peer {
     const int id;
     tcp::socket socket;
     asio::steady_timer silence;
-    std::array<char, 16384> chunk;
+    std::array<char, 16384> chunk{};
     link::FrameReader reader;
     std::deque<std::string> outbox;
     std::size_t unsentBytes = 0;
@@ -123,7 +123,7 @@ private:
         const auto found = peers.find(id);
         if (found == peers.end()) return;
         asio::error_code ignored;
-        found->second->socket.close(ignored);
+        static_cast<void>(found->second->socket.close(ignored));
         found->second->silence.cancel();
     }
 

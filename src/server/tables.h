@@ -102,7 +102,7 @@ struct Economy {
 };
 
 struct ChatSettings {
-    int strikesToKick, kickSeconds;
+    int strikesToKick = 0, kickSeconds = 0;
     std::vector<std::string> bannedWords;
 };
 

@@ -59,7 +59,7 @@ const Template jump{"Tutorial/JumpHint", [](Object& hint) {
                     }};
 
 /// A finger on the stick that shows which way to push it.
-void BuildStickHint(Object& hint, Name key, IdleMotion::Settings push) {
+void BuildStickHint(Object& hint, Name key, const IdleMotion::Settings& push) {
     Put(hint, Fill());
     Object& stick = Group(hint, "Stick", At(anchor::kBottomLeft, {320, 240}, {10, 10}));
     Object& finger = stick.AddChild("HelperPointer");

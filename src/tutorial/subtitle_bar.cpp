@@ -1,5 +1,6 @@
 #include "tutorial/subtitle_bar.h"
 
+#include "castle/levelup.h"
 #include "core/data/enum_names.h"
 #include "core/services/dialog_manager.h"
 #include "core/services/loading.h"
@@ -31,6 +32,9 @@ bool HandPointsUnderBar() {
     return tip < (kMargin + kBarHeight + kHandReach) * Canvas::ScreenScale();
 }
 
+/// The level-up fills the screen down to the bar's band, and what was last said is over by the time it shows.
+bool LevelupShows() { return Levelup::instance && Levelup::instance->Owner().ActiveInTree(); }
+
 void BuildSubtitle(Object& root) {
     Put(root, Along(false));
     root.Add<CanvasGroup>().blocksPointer = false;
@@ -59,7 +63,7 @@ void SubtitleBar::HidePortrait() {
 }
 
 void SubtitleBar::OnLateUpdate() {
-    plate->SetActive(!text->GetText().empty());
+    plate->SetActive(!text->GetText().empty() && !LevelupShows());
     // The bar gives way to what the player is to tap.
     if (const bool top = HandPointsUnderBar(); std::exchange(aloft, top) != top) Put(Owner(), Along(top));
     if (std::exchange(shownKey, text->Key()) != text->Key()) shownAt = Time::Now();

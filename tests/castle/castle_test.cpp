@@ -88,6 +88,34 @@ TEST_F(CastleTest, StaysUnderADraggingFingerAndZoomsWithinItsLimits) {
     }
 }
 
+TEST_F(CastleTest, PanningAsFarAsItGoesKeepsTheCastleInViewFromAfarAndReachesTheMineCloseUp) {
+    const Vec2 screen = Engine::ScreenSize();
+    const auto inView = [&](Ref<Room> room) {
+        const Vec2 at = OnScreen(room->Owner().Position());
+        return at.x > 0 && at.y > 0 && at.x < screen.x && at.y < screen.y;
+    };
+    // Drags the castle a long way along y, and says whether the room is in view at the end.
+    const auto panAndSee = [&](float way, Ref<Room> room) {
+        for (int drag = 0; drag < 6; ++drag) {
+            game.TouchDownAt(screen / 2.f - Vec2{0, way * screen.y * 0.35f});
+            game.TouchMoveTo(screen / 2.f + Vec2{0, way * screen.y * 0.35f}, 0.2f);
+            game.TouchUp();
+            game.Wait(0.1f);
+        }
+        game.Wait(2);
+        return inView(room);
+    };
+    Castle& castle = *Castle::instance;
+    for (const float way : {1.f, -1.f})
+        EXPECT_TRUE(panAndSee(way, castle.playerRoom)) << "from afar the sky took the whole view, way " << way;
+
+    game.Wheel("640 360", 40);
+    game.Wait(2);
+    ASSERT_NEAR(Rig().z, castle.zoomMin, 0.05f);
+    const bool one = panAndSee(1, castle.goldMine), other = panAndSee(-1, castle.goldMine);
+    EXPECT_TRUE(one || other) << "close up the mine is out of reach";
+}
+
 TEST_F(CastleTest, AClosedRoomTakesNoTapsUntilItsDoorHasOpened) {
     const Ref<Room> shop = Castle::instance->shopRoom;
     shop->SetConstructionVisual(400);

@@ -38,7 +38,8 @@ void ChatPayloads(Bytes bytes) {
         const link::Params read = server::ParseJson(message);
         const std::string written = server::ToJson(read);
         Check(server::ToJson(server::ParseJson(written)) == written, "an object writes back as it was read");
-    } catch (const link::ParamError&) {
+    } catch (const link::ParamError&) {  // NOLINT(bugprone-empty-catch)
+        // A message that is not an object is refused, which is all that may happen to it.
     }
     server::IsPlainText(message, 300);
 

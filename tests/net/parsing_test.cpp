@@ -56,7 +56,7 @@ TEST(RouteFile, GivesTheHostAndThePortOfThisVersion) {
 }
 
 TEST(BotOrder, NearestComesLastAndTiesFollowTheExchanges) {
-    const auto order = [](std::vector<int> cups) {
+    const auto order = [](const std::vector<int>& cups) {
         link::ParamArray bots;
         for (int count : cups) bots.push_back({{"id", count}, {"Cup", count}});
         return replies::FarthestBotsFirst(bots, 1000);

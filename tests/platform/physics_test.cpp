@@ -74,8 +74,10 @@ protected:
             ADD_FAILURE() << "the runner has no path";
             return {};
         }
-        const auto [low, high] = std::ranges::minmax(runner.path, {}, &Vec3::y);
-        return {low.y, high.y};
+        std::pair<float, float> heights{runner.path.front().y, runner.path.front().y};
+        for (const Vec3& point : runner.path)
+            heights = {std::min(heights.first, point.y), std::max(heights.second, point.y)};
+        return heights;
     }
     void Steps(int count = 1) {
         while (count-- > 0) engine->Frame(Time::kFixedStep);

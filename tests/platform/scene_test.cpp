@@ -21,7 +21,7 @@ public:
     int order = 0;
     std::function<void()> onUpdate;
 
-    void Say(std::string what) { heard.push_back(Owner().name + " " + what); }
+    void Say(const std::string& what) { heard.push_back(Owner().name + " " + what); }
     int UpdateOrder() const override { return order; }
 
     Routine Count() {

@@ -43,8 +43,8 @@ TEST(Formulas, StopGrowingAtTheirLimits) {
 TEST(Placement, JudgesAnItemBesideOnePlatform) {
     struct Case {
         Footprint item;
-        bool stands;
-        bool drops;
+        bool stands = false;
+        bool drops = false;
     };
     const Case cases[] = {
         {{11, 6, 3, 2, Mount::OnPlatform}, true, true},   {{13, 6, 3, 2, Mount::OnPlatform}, true, false},

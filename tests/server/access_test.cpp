@@ -166,6 +166,8 @@ TEST_F(Access, ChatReachesEveryoneUnderTheSendersTrueName) {
         ASSERT_EQ(player->pushes.count("global_message"), 1u);
         EXPECT_THAT(player->pushes.find("global_message")->second.String("name"), HasSubstr("Veteran"));
     }
+    newcomer.Listen();
+    EXPECT_EQ(newcomer.pushes.count("global_message"), 0u) << "the chat is not open to the newcomer yet";
     for (int report = 0; report < 3; ++report) newcomer.Do("Chat", "ReportMessage", {{"owner_id", listener.id}});
     for (int report = 0; report < 3; ++report) sender.Do("Chat", "ReportMessage", {{"owner_id", listener.id}});
     EXPECT_EQ(say(listener, "one player cannot silence me").String("error"), "none");

@@ -66,6 +66,7 @@ TEST_F(CinematicControlsTest, PauseAndTheFastSpeedFollowEachOtherAndASkipGoesBac
 TEST_F(CinematicControlsTest, TheCinematicsSoundsTakeTheirSourcesInTurn) {
     TutorialManager& tutorial = *TutorialManager::instance;
     std::vector<Ref<AudioSource>> pool;
+    pool.reserve(tutorial.Owner().ChildCount());
     for (int i = 0; i < tutorial.Owner().ChildCount() - 1; ++i)
         pool.push_back(tutorial.Owner().Child(i).Get<AudioSource>());
     ASSERT_EQ(pool.size(), 4u);

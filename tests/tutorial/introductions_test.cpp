@@ -50,7 +50,7 @@ class RoomIntroductionTest : public testing::TestWithParam<RoomCase> {};
 TEST_P(RoomIntroductionTest, CollectingItsRowPlaysItAndOpensTheRoomForGood) {
     const auto& [kind, row, line, language] = GetParam();
     Playtest game{{.language = language, .veteran = true, .roadIndex = row}};
-    const auto isOpen = [&] { return Castle::instance->RoomOf(kind)->RoomBoxCollider->Enabled(); };
+    const auto isOpen = [room = kind] { return Castle::instance->RoomOf(room)->RoomBoxCollider->Enabled(); };
     OpenRoad(game);
     game.Tap(fmt::format("reward_{}", row));
     EXPECT_FALSE(isOpen());

@@ -16,7 +16,6 @@ namespace zorvers {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 int IntroductionsShown() {
     int count = 0;

@@ -50,7 +50,7 @@ inline void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 /// Leads a new player through the tutorial by taps and keys alone, from the first scene to the name.
 class TutorialWalk {
 public:
-    TutorialWalk(Playtest& game, Way way) : game(game), way(way) {}
+    TutorialWalk(Playtest& game, Way way) : game(game), way(std::move(way)) {}
 
     void PlayThrough() {
         PlayTheLandLessons();

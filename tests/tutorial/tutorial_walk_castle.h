@@ -2,6 +2,8 @@
 
 // The walk through the lessons in the castle, from the third attack to the name.
 
+#include "platform/ui/text.h"
+#include "tutorial/subtitle_bar.h"
 #include "tutorial/tutorial_walk.h"
 
 namespace zorvers {
@@ -47,6 +49,11 @@ inline void TutorialWalk::PlayTheCastleLessons() {
         "the level-up", [] { return Levelup::instance && Levelup::instance->CloseButtonGO->ActiveInTree(); }, 40);
     game.Wait(1);
     Shot("levelup");
+    // The tutorial's speech bar hides no row of the level-up.
+    const Rect lastRow = Canvas::ScreenRect(Levelup::instance->rowTexts[Levelup::kProductionCapacity]->Owner());
+    if (const Ref<SubtitleBar> bar = Object::FindByType<SubtitleBar>(); bar && bar->plate->ActiveInTree()) {
+        EXPECT_TRUE(Canvas::ScreenRect(*bar->plate).Intersection(lastRow).Empty()) << "the speech bar covers a row";
+    }
     game.TapAt(Canvas::ScreenRect(*Levelup::instance->CloseButtonGO).Center());
     UntilStage(CastleEvents, 4);
     if (MayRestart(Quit::AfterTheLevelUp)) {

@@ -4,7 +4,7 @@
 
 #include "monkey/monkey.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace zorvers;
     MonkeyOptions monkey;
     float minutes = 60;
@@ -41,4 +41,7 @@ int main(int argc, char** argv) {
         fmt::print("seed {}: the monkey could not play on: {}\n", monkey.seed, error.what());
         return 2;
     }
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 2;
 }

@@ -24,7 +24,7 @@ constexpr const char* kCommands =
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace zorvers;
     PlaytestOptions options;
     std::string language;
@@ -55,4 +55,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "line {}: {}\n", number, error.what());
         return 1;
     }
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
 }

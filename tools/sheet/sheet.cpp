@@ -78,7 +78,7 @@ void AddEffectCells(std::vector<Cell>& cells, const std::string& name) {
 void AddCells(std::vector<Cell>& cells, std::string name, const SheetOptions& options) {
     if (name.ends_with('/')) name.pop_back();
     const std::size_t before = cells.size();
-    const bool isPart = name.find(':') != name.npos && ModelExists(name);
+    const bool isPart = name.find(':') != std::string::npos && ModelExists(name);
     for (const std::string& path : isPart ? std::vector{name} : ModelData::List(name))
         AddModelCells(cells, path, options);
     for (const std::string& path : Sprite::AllPaths()) {

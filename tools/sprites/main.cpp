@@ -69,7 +69,7 @@ std::string Rasterise(const std::string& svg, glm::ivec2 size) {
 }
 
 std::string PackEntry(const std::string& path, pugi::xml_node root, pugi::xml_node sprite) {
-    if (path.find(' ') != path.npos) throw AssetError{fmt::format("'{}' has a space in its name", path)};
+    if (path.find(' ') != std::string::npos) throw AssetError{fmt::format("'{}' has a space in its name", path)};
     const Vec2 size{sprite.attribute("width").as_float(), sprite.attribute("height").as_float()};
     if (size.x < 1 || size.y < 1) throw AssetError{path + " needs 'width' and 'height'"};
     Insets border;

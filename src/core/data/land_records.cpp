@@ -46,6 +46,7 @@ std::string validationPathClass::ToJson() const { return nlohmann::json{{"xPos",
 std::vector<Vec2> validationPathClass::Points() const {
     if (xPos.size() != yPos.size()) throw link::ParamError("the path's coordinates do not pair up");
     std::vector<Vec2> points;
+    points.reserve(xPos.size());
     for (std::size_t i = 0; i < xPos.size(); ++i) points.emplace_back(Coordinate(xPos[i]), Coordinate(yPos[i]));
     return points;
 }

@@ -45,13 +45,17 @@ Step PrepareChat(const Params& reply) {
 
 Step PrepareAttack(const Params& reply) {
     const Params& values = reply.Object("attackParameters");
-    const auto init = std::bind(
-        &Attack::Init, std::placeholders::_1, values.Float("retryBase"), values.Int("pathInterval"),
-        values.Int("pathDistance"), values.Int("piggyCapacity"), values.Int("eloRange"), values.Float("deadzoneDamage"),
-        values.Int("timeDamageInterval"), values.Int("keyProduction"), values.Int("keysCapacity"),
-        values.Int("keyPrice"), values.Floats("srarThresholds"), values.Int("bankZorvElixirPercent"));
-    return [=] {
-        if (Attack::instance) init(*Attack::instance);
+    // Every value is read now, so that a reply without one fails while it is read.
+    return [retryBase = values.Float("retryBase"), pathInterval = values.Int("pathInterval"),
+            pathDistance = values.Int("pathDistance"), piggyCapacity = values.Int("piggyCapacity"),
+            eloRange = values.Int("eloRange"), deadzoneDamage = values.Float("deadzoneDamage"),
+            timeDamageInterval = values.Int("timeDamageInterval"), keyProduction = values.Int("keyProduction"),
+            keysCapacity = values.Int("keysCapacity"), keyPrice = values.Int("keyPrice"),
+            starThresholds = values.Floats("srarThresholds"), bankElixirPercent = values.Int("bankZorvElixirPercent")] {
+        if (Attack::instance)
+            Attack::instance->Init(retryBase, pathInterval, pathDistance, piggyCapacity, eloRange, deadzoneDamage,
+                                   timeDamageInterval, keyProduction, keysCapacity, keyPrice, starThresholds,
+                                   bankElixirPercent);
     };
 }
 

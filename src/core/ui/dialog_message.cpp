@@ -23,7 +23,7 @@ void DialogMessage::OnStart() {
     if (openings == 0) Owner().SetActive(false);
 }
 
-void DialogMessage::Show(std::string_view message, std::string_view buttons, std::string_view title, Sprite spr,
+void DialogMessage::Show(std::string_view message, std::string_view buttons, std::string_view title, const Sprite& spr,
                          Callback onFinished, std::string_view buttonColors) {
     DialogMessage& box = *instance;
     ++box.openings;
@@ -40,7 +40,7 @@ void DialogMessage::ShowAfter(std::string_view message, std::string_view title, 
     DialogMessage& box = *instance;
     if (box.openings > 0 && box.Owner().Active() && !box.InHiding)
         return box.waiting.push_back({std::string{message}, std::string{title}, std::move(spr)});
-    Show(message, "ok", title, std::move(spr));
+    Show(message, "ok", title, spr);
 }
 
 void DialogMessage::Hide() { instance->Close(); }

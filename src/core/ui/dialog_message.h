@@ -34,8 +34,8 @@ public:
     float Spacing = 0;
 
     /// `message` and `title` are keys; `buttons` and `buttonColors` are lists such as "yes,no" and "green,red".
-    static void Show(std::string_view message, std::string_view buttons, std::string_view title = {}, Sprite spr = {},
-                     Callback onFinished = {}, std::string_view buttonColors = {});
+    static void Show(std::string_view message, std::string_view buttons, std::string_view title = {},
+                     const Sprite& spr = {}, Callback onFinished = {}, std::string_view buttonColors = {});
     /// A notice with the single button "ok" and no callback. It waits for the box that is open now, so that two notices
     /// that arrive together are both read.
     static void ShowAfter(std::string_view message, std::string_view title = {}, Sprite spr = {});

@@ -6,10 +6,10 @@ namespace zorvers {
 namespace {
 
 struct Letter {
-    char32_t base;
+    char32_t base = 0;
     /// The isolated presentation form, which the final, initial and medial ones follow.
-    char32_t form;
-    bool joinsNext;
+    char32_t form = 0;
+    bool joinsNext = false;
     /// Whether the base letter is drawn as it is when it stands alone.
     bool keepsBase = true;
 };
@@ -45,9 +45,9 @@ bool IsPartOfNumber(char32_t code) { return (code >= 0x660 && code <= 0x66c) || 
 /// reversed with the line, or a full stop would cling to the next sentence. The spaces around a run stay where they
 /// are, so that they still stand between it and the words beside it once the line is reversed.
 void Flush(std::u32string& pending, std::u32string& output) {
-    if (output.empty() || pending.find_first_not_of(U" .,:!?") != pending.npos) {
+    if (output.empty() || pending.find_first_not_of(U" .,:!?") != std::u32string::npos) {
         const std::size_t first = pending.find_first_not_of(U' ');
-        if (first != pending.npos)
+        if (first != std::u32string::npos)
             std::reverse(pending.begin() + first, pending.begin() + pending.find_last_not_of(U' ') + 1);
     }
     output += pending;

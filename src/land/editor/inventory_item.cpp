@@ -88,7 +88,7 @@ void InventoryItem::OnPointerExit(const PointerEvent& event) {
 void InventoryItem::InsertItem(bool dragged) {
     if (!Inventory::CountAvailable(item.rarity_type)) {
         const auto text = LocalizationManager::GetLocalizedValue;
-        const std::string_view rarity = NameOf(item.rarity_type);
+        const std::string rarity = NameOf(item.rarity_type);
         return DialogMessage::Show(fmt::format("{} {} {}", text("count_limit1"), text(rarity), text("count_limit2")),
                                    "ok", "sorry", Database::GetIcon(rarity));
     }

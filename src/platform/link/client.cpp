@@ -72,7 +72,7 @@ public:
         io.stop();
         thread.join();
         asio::error_code ignored;
-        socket.close(ignored);
+        static_cast<void>(socket.close(ignored));
         state = State::Closed;
         events.clear();
     }
@@ -216,7 +216,7 @@ private:
     void End(Event event, Params params) {
         io.stop();
         asio::error_code ignored;
-        socket.close(ignored);
+        static_cast<void>(socket.close(ignored));
         Enter(State::Closed, event, std::move(params));
     }
 
@@ -225,7 +225,7 @@ private:
     tcp::resolver resolver{io};
     tcp::socket socket{io};
     asio::steady_timer watchdog{io};
-    std::array<char, 16384> chunk;
+    std::array<char, 16384> chunk{};
     FrameReader reader;
     std::deque<std::string> outbox;
     int silentProbes = 0;

@@ -8,10 +8,10 @@ namespace zorvers {
 /// used for the first time may draw its own picture in between.
 class DevicePainter final : public Painter {
 public:
-    DevicePainter(Surface surface, Rect viewport) : surface(surface), viewport(viewport) {}
+    DevicePainter(Surface surface, Rect viewport) : surface(std::move(surface)), viewport(std::move(viewport)) {}
 
     void SetView(const Mat4& viewProjection, bool depthTest) override;
-    void SetClip(std::optional<Rect> clip) override;
+    void SetClip(std::optional<Rect> area) override;
     void Triangles(const Texture* texture, std::span<const FlatVertex> vertices, bool greyed) override;
     void Renderers(std::span<Renderer* const> renderers, float alpha) override;
 

@@ -22,7 +22,7 @@ struct FlatGroup {
 /// Collects what one view shows, leaving out what lies outside it.
 class DrawList {
 public:
-    explicit DrawList(const View& view, float alpha = 1) : view(view), alpha(alpha) {}
+    explicit DrawList(View view, float alpha = 1) : view(std::move(view)), alpha(alpha) {}
 
     void Add(const Mesh& mesh, const Mat4& world, Color tint = kWhite, Color flash = kClear);
     /// The quads that follow belong to this group.
@@ -41,13 +41,13 @@ private:
         const Mesh* mesh;
         int level;
         bool mirrored;
-        float depth;
+        float depth = 0;
         MeshInstance instance;
     };
     /// A see-through mesh, or else a range of `vertices`.
     struct Blended {
         FlatGroup group;
-        float depth;
+        float depth = 0;
         std::optional<PlacedMesh> placed;
         std::size_t first = 0, count = 0;
     };

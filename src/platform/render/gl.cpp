@@ -39,10 +39,10 @@ std::vector<Ended>& EndedNames() {
 bool hasContext = false;
 
 bool MakeOffscreenContext() {
-    const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    const auto display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (!eglInitialize(display, nullptr, nullptr) || !eglBindAPI(EGL_OPENGL_ES_API)) return false;
     const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-    const EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
+    const auto context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
     return context && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
 }
 
@@ -84,7 +84,7 @@ void Gl::AdoptContext() {
 bool Gl::IsSoftware() {
     const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software"},
-                               [&](const char* word) { return device.find(word) != device.npos; });
+                               [&](const char* word) { return device.find(word) != std::string_view::npos; });
 }
 
 void Gl::Sweep() {
@@ -107,14 +107,18 @@ GlName::GlName(Kind kind) : kind(kind) { CallsFor(kind).make(1, &name); }
 GlName::~GlName() { EndedNames().push_back({kind, name}); }
 
 PackedColor Pack(Color color) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    // Clamped to 0 and above, so adding a half rounds to the nearest.
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
 void GlAttribute(GLuint index, int count, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+                          // The API takes the offset into the bound buffer in place of a pointer.
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace zorvers

@@ -6,6 +6,7 @@ namespace zorvers {
 
 void LineRenderer::Submit(DrawList& list) const {
     std::vector<Vec3> path;
+    path.reserve(points.size());
     for (const Vec3& point : points) path.push_back(worldSpace ? point : Owner().ToWorld(point));
     path.erase(std::unique(path.begin(), path.end()), path.end());
     const int last = static_cast<int>(path.size()) - 1;

@@ -249,7 +249,7 @@ private:
         const std::string name = line.Arg(0).Text();
         const DataLine* part = FindPart(*scope.file, name);
         const Lines& file = part ? *scope.file : OtherFile(line, name);
-        if (const std::size_t colon = name.find(':'); !part && colon != name.npos) {
+        if (const std::size_t colon = name.find(':'); !part && colon != std::string_view::npos) {
             part = FindPart(file, name.substr(colon + 1));
             if (!part) line.Arg(0).Fail("that file defines no such part");
         }
@@ -299,13 +299,13 @@ private:
 
 const DataLine* NamedPart(std::string_view path) {
     const std::size_t colon = path.find(':');
-    return colon == path.npos ? nullptr : FindPart(LinesOf(path), path.substr(colon + 1));
+    return colon == std::string_view::npos ? nullptr : FindPart(LinesOf(path), path.substr(colon + 1));
 }
 
 }  // namespace
 
 bool ModelExists(std::string_view path) {
-    return Assets::Find(FileOf(path)) && (path.find(':') == path.npos || NamedPart(path));
+    return Assets::Find(FileOf(path)) && (path.find(':') == std::string_view::npos || NamedPart(path));
 }
 
 const ModelData& ModelData::Load(std::string_view path, int variant) {

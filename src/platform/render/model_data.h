@@ -25,7 +25,7 @@ struct ModelNode {
 /// One variant of a model, read and checked, which all its instances share.
 struct ModelData {
     struct Attachment {
-        int node;
+        int node = 0;
         DataLine line;
     };
 

@@ -102,7 +102,7 @@ std::vector<Sprite::Data> ListModelIcons() {
             line.AllowKeys({"variant", "variants", "angle", "node", "zoom", "size"});
             const std::string path = line.Arg(0).Text();
             const std::size_t mark = path.find('#');
-            if (mark == path.npos) {
+            if (mark == std::string::npos) {
                 icons.push_back(ReadIcon(line, line.Get("variant", 1), path));
                 continue;
             }

@@ -8,7 +8,7 @@ namespace zorvers {
 /// A surface that is not on the screen. It starts transparent.
 class Offscreen {
 public:
-    Offscreen(Vec2 size, bool antiAliased);
+    Offscreen(Vec2 wanted, bool antiAliased);
 
     Surface Target() const { return {framebuffer, size}; }
     /// Premultiplied.

@@ -22,13 +22,13 @@ void Palette::Define(const DataLine& line) {
 Palette::Paint Palette::Read(const DataValue& value) const {
     const std::string_view text = value.Text();
     const std::size_t arrow = text.find('>');
-    if (arrow == text.npos) return ReadOne(text, value);
+    if (arrow == std::string_view::npos) return ReadOne(text, value);
     const Paint top = ReadOne(text.substr(0, arrow), value), bottom = ReadOne(text.substr(arrow + 1), value);
     return {top.top, bottom.bottom, std::max(top.variants, bottom.variants)};
 }
 
 Palette::Paint Palette::ReadOne(std::string_view text, const DataValue& value) const {
-    if (const std::size_t sign = text.find_last_of("*+"); sign != text.npos) {
+    if (const std::size_t sign = text.find_last_of("*+"); sign != std::string_view::npos) {
         const auto amount = ParseFloat(text.substr(sign + 1));
         if (!amount) value.Fail("needs a number after * or +");
         Paint paint = ReadOne(text.substr(0, sign), value);

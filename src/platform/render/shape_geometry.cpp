@@ -141,7 +141,8 @@ private:
         const auto pointAt = [&](int row, int column) {
             const int quarter = column / each;
             const Vec2 around = Direction(kPi / 2 * (quarter + static_cast<float>(column % each) / steps));
-            const Vec2 rise = Direction(kPi / 2 * (row / each - 1 + static_cast<float>(row % each) / steps));
+            const int lift = row / each - 1;
+            const Vec2 rise = Direction(kPi / 2 * (lift + static_cast<float>(row % each) / steps));
             const Vec3 normal{around.x * rise.x, rise.y, around.y * rise.x};
             const Vec3 corner{quarter % 3 == 0 ? 1 : -1, row < each ? -1 : 1, quarter < 2 ? 1 : -1};
             return SurfacePoint{inner * corner + normal * wanted, normal};
@@ -212,8 +213,8 @@ private:
         const float bevel = steps ? std::min(shape.bevel, half) : 0;
         const auto pointAt = [&](int row, int column) {
             const ProfilePoint& point = profile[column];
-            const Vec2 rise =
-                Direction(steps ? kPi / 2 * (row / each - 1 + static_cast<float>(row % each) / steps) : 0);
+            const int lift = row / each - 1;
+            const Vec2 rise = Direction(steps ? kPi / 2 * (lift + static_cast<float>(row % each) / steps) : 0);
             const float z = (row < each ? -1 : 1) * (half - bevel) + rise.y * bevel;
             return SurfacePoint{{point.position - point.miter * bevel * (1 - rise.x), z},
                                 {point.normal * rise.x, rise.y}};

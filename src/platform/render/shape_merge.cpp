@@ -21,6 +21,7 @@ Geometry Placed(const Shape& shape, float pixelsPerUnit) {
 
     Geometry placed;
     std::vector<SurfacePoint> points;
+    points.reserve(own.points.size());
     for (const SurfacePoint& point : own.points)
         points.push_back({shape.transform * Vec4{point.position, 1}, Normalized(normalTurn * point.normal)});
     for (std::size_t i = 0; i < own.indices.size(); i += 3) {

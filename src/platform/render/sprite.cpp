@@ -30,7 +30,7 @@ const Sprite::Data& OrNothing(const std::shared_ptr<Sprite::Data>& data) {
 }  // namespace
 
 Sprite::Sprite(std::shared_ptr<Texture> texture) {
-    if (texture) data = std::make_shared<Data>(Data{.size = texture->Size(), .texture = texture});
+    if (texture) data = std::make_shared<Data>(Data{.size = texture->Size(), .texture = std::move(texture)});
 }
 
 Sprite Sprite::Find(std::string_view path) {

@@ -27,7 +27,8 @@ public:
     ~Texture();
 
     Vec2 Size() const;
-    /// Replaces the pixels whose top left corner is at (x, y).
+    /// Replaces the pixels whose top left corner is at (x, y). Only for a texture that starts transparent, whose
+    /// levels are then kept in memory beside the device's.
     void Write(int x, int y, const Bitmap& pixels);
 
     struct Storage;

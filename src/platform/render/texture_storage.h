@@ -10,7 +10,7 @@ namespace zorvers {
 /// A texture's side on the device, where colours are premultiplied.
 struct Texture::Storage {
     struct Patch {
-        int x, y;
+        int x = 0, y = 0;
         Bitmap pixels;
     };
 

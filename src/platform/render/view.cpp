@@ -2,6 +2,8 @@
 
 namespace zorvers {
 
+// A matrix moves no cheaper than it copies.
+// NOLINTNEXTLINE(modernize-pass-by-value)
 View::View(const Mat4& viewProjection, Vec2 pixels) : matrix(viewProjection) {
     const Mat4 rows = glm::transpose(matrix);
     right = glm::normalize(Vec3{rows[0]});

@@ -104,6 +104,7 @@ private:
             case SDL_KEYDOWN:
             case SDL_KEYUP: return HandleKey(event.key);
             case SDL_TEXTINPUT: return InputFeed::Type(event.text.text);
+            default: return;
         }
     }
 

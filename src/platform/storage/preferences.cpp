@@ -24,7 +24,7 @@ struct Store {
 } store;
 
 template <class T>
-T Get(std::string_view key, T fallback) {
+T Get(std::string_view key, const T& fallback) {
     const auto found = store.values.find(key);
     const T* value = found == store.values.end() ? nullptr : std::get_if<T>(&found->second);
     return value ? *value : fallback;

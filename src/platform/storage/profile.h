@@ -13,7 +13,7 @@ public:
     static std::filesystem::path FolderFor(std::string_view name);
 
     /// Closes the open profile, makes the folder if need be and reads everything from it. Throws when it is unusable.
-    static void Open(const std::filesystem::path& folder);
+    static void Open(const std::filesystem::path& requested);
     /// Saves what changed and forgets everything.
     static void Close();
 

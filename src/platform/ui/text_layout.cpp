@@ -35,8 +35,9 @@ std::size_t ReadTag(std::u32string_view rest, std::vector<Color>& colors) {
     }
     if (!rest.starts_with(kOpen)) return 0;
     const std::size_t end = rest.find(U'>');
-    const auto color =
-        end == rest.npos ? std::nullopt : ColorNamed(EncodeUtf8(rest.substr(kOpen.size(), end - kOpen.size())));
+    const auto color = end == std::u32string_view::npos
+                           ? std::nullopt
+                           : ColorNamed(EncodeUtf8(rest.substr(kOpen.size(), end - kOpen.size())));
     if (!color) return 0;
     colors.push_back(*color);
     return end + 1;

@@ -50,13 +50,17 @@ Params SendGlobalMessage(Call& call) {
         ++me.chatStrikes;
         KickIfDue(call, me);
     } else if (!invalid) {
-        call.PushTo([&](int id) { return call.FindPlayer(id)->roadIndex >= call.tables.features.chat; },
-                    "global_message",
-                    {{"id", me.id},
-                     {"name", me.name},
-                     {"message", Payload(call, type, message)},
-                     {"cups", me.cups},
-                     {"type", type}});
+        call.PushTo(
+            [&](int id) {
+                const Account* reader = call.ReadPlayer(id);
+                return reader && reader->roadIndex >= call.tables.features.chat;
+            },
+            "global_message",
+            {{"id", me.id},
+             {"name", me.name},
+             {"message", Payload(call, type, message)},
+             {"cups", me.cups},
+             {"type", type}});
     }
     return {{"blocked", false}, {"sweared", sweared}, {"invalid_message", invalid}};
 }

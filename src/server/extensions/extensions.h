@@ -13,7 +13,7 @@ struct Command {
     /// Returns the reply's keys; "error" is added as "none" unless it is among them.
     Params (*handle)(Call&);
     /// The reply's name, where it is not the command's.
-    std::string reply = {};
+    std::string reply;
     bool silent = false;
     bool developerOnly = false;
 };

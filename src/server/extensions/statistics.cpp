@@ -16,7 +16,7 @@ constexpr int kBoardRows = 50;
 constexpr std::size_t kDeathCauses = 3;
 
 struct BoardEntry {
-    int id, xp, cups, attacksWon, attacksLost;
+    int id = 0, xp = 0, cups = 0, attacksWon = 0, attacksLost = 0;
     std::string name;
 };
 
@@ -26,7 +26,7 @@ Params Board(Call& call, int lowest, int highest) {
     for (const auto& row : call.db.Run(
              "SELECT id, IFNULL(json_extract(state, '$.xp'), 0), cups, IFNULL(json_extract(state, '$.attacksWon'), 0), "
              "IFNULL(json_extract(state, '$.attacksLost'), 0), name "
-             "FROM accounts WHERE trained AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?",
+             "FROM accounts WHERE trained = 1 AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?",
              {lowest, highest, kBoardRows})) {
         entries.push_back({row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4), row.Text(5)});
     }
@@ -38,6 +38,7 @@ Params Board(Call& call, int lowest, int highest) {
     entries.resize(std::min<std::size_t>(entries.size(), kBoardRows));
 
     std::vector<int> ids;
+    ids.reserve(entries.size());
     for (const BoardEntry& entry : entries) ids.push_back(entry.id);
     std::map<int, std::pair<int, int>> tallies;
     for (const auto& row :
@@ -68,6 +69,7 @@ Params LeagueLeaderboard(Call& call) {
 Params Profile(Call& call) {
     const auto& deaths = call.Me().deathsByTrap;
     std::vector<int> traps;
+    traps.reserve(deaths.size());
     for (const auto& [trap, count] : deaths) traps.push_back(trap);
     std::ranges::stable_sort(traps, std::greater(), [&](int trap) { return deaths.at(trap); });
     traps.resize(std::min(traps.size(), kDeathCauses));
