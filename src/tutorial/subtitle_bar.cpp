@@ -41,7 +41,7 @@ Rect Union(const Rect& a, const Rect& b) {
 bool Overlaps(const Rect& a, const Rect& b) { return !a.Intersection(b).Empty(); }
 
 /// What the bar must leave in sight, on screen: the hand with what it points at, and the dialogs that are open.
-std::vector<Rect> KeptClear() {
+std::vector<Rect> KeptClear(bool dialogs) {
     std::vector<Rect> kept;
     const float scale = Canvas::ScreenScale();
     const auto panel = [&](Ref<Object> object) {
@@ -60,6 +60,7 @@ std::vector<Rect> KeptClear() {
         const Vec2 reach{kHandReach * scale};
         kept.push_back(Union(hand, {tip - reach, tip + reach}));
     }
+    if (!dialogs) return kept;
     if (DialogUnlock::ActiveInHierarchy()) panel(DialogUnlock::instance->panel);
     if (DialogFinishAttack::instance) panel(DialogFinishAttack::instance->sheet);
     for (const Ref<Object>& root : Object::Roots()) {
@@ -108,7 +109,7 @@ void SubtitleBar::OnLateUpdate() {
     const Rect bottom{{area.min.x + kBarInset * scale, area.min.y},
                       {area.max.x - kBarInset * scale, area.min.y + height}};
     const Rect top{{bottom.min.x, area.max.y - height}, {bottom.max.x, area.max.y}};
-    const std::vector<Rect> kept = KeptClear();
+    const std::vector<Rect> kept = KeptClear(givesWayToDialogs);
     const auto free = [&](const Rect& band) {
         return std::ranges::none_of(kept, [&](const Rect& r) { return Overlaps(r, band); });
     };

@@ -17,6 +17,8 @@ public:
     Ref<Object> plate, medallion;
     Ref<Image> portrait;
     Ref<LocalizeText> text;
+    /// Whether it keeps off open dialogs as well as off the hand.
+    bool givesWayToDialogs = true;
 
     /// A new bar on the curtain, above everything in the scene. It outlives the scene unless it is destroyed.
     static SubtitleBar& Create();

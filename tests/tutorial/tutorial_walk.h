@@ -253,6 +253,8 @@ private:
     /// From the attack map: the level that the lesson offers, its attack button and the health screen's.
     void PlayLevel(std::string_view level) {
         game.Until(level, 40);
+        game.Wait(1);
+        Shot(fmt::format("map_{}", level));
         if (const Ref<ZorvCenter> map = ZorvCenter::Instance; map && map->Dialog)
             ExpectSpeechBarClearOf(map->Dialog->Owner(), "the attack map");
         game.Tap(level);
