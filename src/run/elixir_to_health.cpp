@@ -160,6 +160,8 @@ void ElixirToHealth::ShowHealth(int health) {
 }
 
 void ElixirToHealth::OnClickExchangeHealth() {
+    // The exchange is sent as the panel closes; one bought after that would never reach the server.
+    if (IsClosing()) return;
     const int elixirLeft = UserData::GetPlayerElixir() - elixirCost;
     if (elixirLeft < 0) return Refuse("elixir_not_enought");
     if (playerHealth >= healthMax) return Refuse("health_exchange_not_enought");

@@ -6,6 +6,7 @@
 #include "net/service.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "tutorial/tutorial_manager.h"
@@ -39,6 +40,15 @@ bool TutorialSelectPlayer::IsValidName(std::string_view name) {
     while (at < codes.size() && IsSpaceOrDigit(codes[at])) ++at;
     while (at < codes.size() && IsLetter(codes[at])) ++at;
     return at == codes.size();
+}
+
+void TutorialSelectPlayer::OnCreate() {
+    instance = this;
+    // The panel lies on the curtain, which outlives scenes. A player sent back to the start has to reach the start's
+    // own dialogs; the castle lays out a new panel when it opens again.
+    Scenes::loaded.Add(this, [this](const std::string& scene) {
+        if (scene != "Castle") Owner().Destroy();
+    });
 }
 
 void TutorialSelectPlayer::OnStart() {

@@ -39,7 +39,7 @@ public:
     void _Show();
 
 private:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
     void OnStart() override;
     void Accepted();
     void Taken();

@@ -312,6 +312,27 @@ TEST_F(AttackTest, HealthIsBoughtInStepsAndReachesTheServerOnLeavingOrAtTheKeyPr
     EXPECT_EQ(UserData::GetPlayerElixir(), left);
 }
 
+TEST_F(AttackTest, APlusTappedWhileThePanelClosesBuysNothing) {
+    Search();
+    StartAttack();
+    Surrender();
+    Loading::LoadScene("Castle");
+    game.UntilScene("Castle");
+    const int health = Attack::PlayerCurrentHealth, elixir = UserData::GetPlayerElixir();
+    ASSERT_LT(health, Database::GetPlayerHealth(UserData::Level()));
+
+    ElixirToHealth::Show(ElixirToHealth::kOnline);
+    game.Wait(1);
+    game.PressKey(Key::Escape);
+    game.Tap("ElixirToHealth/PlusButton");
+    game.UntilGone("ElixirToHealth");
+    game.Wait(1);
+    EXPECT_EQ(UserData::GetPlayerElixir(), elixir);
+    game.Restart();
+    EXPECT_EQ(UserData::GetPlayerElixir(), elixir);
+    EXPECT_EQ(Attack::PlayerCurrentHealth, health);
+}
+
 TEST_F(AttackTest, HealthBoughtBeforeAnAttackByASharedCodeReachesTheServer) {
     game.Run("tap ZorvCenterButton\ntap DefenseTab\ntap DefenseButton\nuntil scene DefenseEditor\nwait 1");
     const std::string code = DefenseData::GetCurrentLand().code;

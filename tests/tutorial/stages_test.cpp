@@ -111,6 +111,22 @@ TEST(TutorialStagesTest, ANameIsCheckedAsTypedAndATakenOneCanBeChangedAgain) {
     EXPECT_EQ(UserData::instance->Character, Hero::Boy);
 }
 
+TEST(TutorialStagesTest, TheNamePanelMakesWayForTheStartsDialogsAndComesBackWithTheCastle) {
+    Playtest game;
+    ResumeAt(game, TutorialStates::SetName, 1);
+    game.Until("the name panel", [] { return static_cast<bool>(TutorialSelectPlayer::instance); });
+    // A lost connection sends the player back to the start, where the server cannot be reached.
+    game.StopServer();
+    Scenes::Load("Menu");
+    game.Until("Retry", 30);
+    EXPECT_FALSE(TutorialSelectPlayer::instance);
+    game.StartServer();
+    game.Tap("Retry");
+    game.Until(
+        "the name panel", [] { return static_cast<bool>(TutorialSelectPlayer::instance); }, 60);
+    EXPECT_EQ(Scenes::Current(), "Castle");
+}
+
 TEST(TutorialStagesTest, NamesAreLettersThenSpacesAndDigitsThenLetters) {
     struct Case {
         const char* name;

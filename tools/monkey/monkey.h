@@ -23,6 +23,9 @@ struct MonkeyOptions {
     std::filesystem::path shots;
 };
 
+/// The scene and the controls that a touch would reach: what a player can do here.
+std::string Choices();
+
 /// The game that a seed plays: its screen's shape and its language follow from the seed.
 PlaytestOptions MonkeyGame(std::uint64_t seed, bool veteran);
 
@@ -94,6 +97,9 @@ private:
     void Reopen();
     void WatchForDeadEnd();
     bool SomeControlLeadsAway();
+    /// Drags the castle's camera back to its home view and taps the rooms that show there; tells whether the screen
+    /// then offers something new. A screen whose way out was only panned away is no dead end.
+    bool PanningFindsAWay(const std::string& before);
     std::string Screen() const;
 
     float Uniform(float low, float high) { return std::uniform_real_distribution<float>{low, high}(random); }

@@ -32,7 +32,8 @@ bool RewardShown() {
 /// A reset game starts a new player's tutorial, which is no castle to log in to.
 bool InTutorial() { return Preferences::GetString("CurrentTutorialState") != "EndOfTutorial"; }
 
-/// The scene and the controls that a touch would reach: what a player can do here.
+}  // namespace
+
 std::string Choices() {
     std::set<std::string> paths;
     for (const Sighting& seen : Controls()) {
@@ -40,8 +41,6 @@ std::string Choices() {
     }
     return fmt::format("{}|{}", Scenes::Current(), fmt::join(paths, ","));
 }
-
-}  // namespace
 
 std::optional<Balances> Balances::Shown() {
     if (!UserData::instance) return {};
@@ -150,6 +149,14 @@ bool Monkey::SomeControlLeadsAway() {
         Wait(1.5f);
         if (Choices() != before) return true;
     }
+    // Some screens wait for a swipe, such as a land that asks to be looked over.
+    const Vec2 screen = Engine::ScreenSize();
+    game.TouchDownAt({screen.x * 0.7f, screen.y * 0.5f});
+    game.TouchMoveTo({screen.x * 0.3f, screen.y * 0.5f}, 0.6f);
+    game.TouchUp();
+    Wait(1.5f);
+    if (Choices() != before) return true;
+    if (PanningFindsAWay(before)) return true;
     game.PressKey(Key::Escape);
     Wait(1.5f);
     if (Choices() != before) return true;
