@@ -128,8 +128,6 @@ void ZorvCenter::HideBeforeShowUnlockDialog() {
 
 void ZorvCenter::SetLessonHudAside() {
     std::vector<Ref<Object>> shown;
-    if (UIManager::instance && UIManager::instance->OverlayCanvas)
-        shown.push_back(UIManager::instance->OverlayCanvas->Owner());
     if (OverlayButtons::Instance && OverlayButtons::Instance->Owner().Parent()) {
         for (const Ref<TutorialProgress>& banner :
              OverlayButtons::Instance->Owner().Parent()->GetAllInChildren<TutorialProgress>())
