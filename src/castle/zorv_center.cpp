@@ -22,6 +22,7 @@
 #include "run/attack.h"
 #include "run/elixir_to_health.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/tutorial_progress.h"
 
 namespace zorvers {
 namespace {
@@ -66,6 +67,8 @@ void ZorvCenter::Show() {
     if (!TutorialManager::instance) {
         UIManager::instance->HideOverlay();
         OverlayButtons::Instance->HideOverlay();
+    } else {
+        SetLessonHudAside();
     }
     ShowProcess();
     Reset();
@@ -105,6 +108,7 @@ void ZorvCenter::FillReport() {
 }
 
 void ZorvCenter::Hide() {
+    BringLessonHudBack();
     if (TutorialManager::instance) {
         RemakeTutorialAttackTap(*TutorialManager::instance);
     } else if (!OnClickedCard) {
@@ -118,7 +122,27 @@ void ZorvCenter::Hide() {
 
 void ZorvCenter::HideBeforeShowUnlockDialog() {
     AudioManager::PlaySoundSingle("SwishOut");
+    Instance->BringLessonHudBack();
     Instance->Owner().SetActive(false);
+}
+
+void ZorvCenter::SetLessonHudAside() {
+    std::vector<Ref<Object>> shown;
+    if (OverlayButtons::Instance && OverlayButtons::Instance->Owner().Parent()) {
+        for (const Ref<TutorialProgress>& banner :
+             OverlayButtons::Instance->Owner().Parent()->GetAllInChildren<TutorialProgress>())
+            shown.push_back(banner->Owner());
+    }
+    for (const Ref<Object>& object : shown) {
+        if (!object->Active()) continue;
+        object->SetActive(false);
+        setAside.push_back(object);
+    }
+}
+
+void ZorvCenter::BringLessonHudBack() {
+    for (const Ref<Object>& object : std::exchange(setAside, {}))
+        if (object) object->SetActive(true);
 }
 
 void ZorvCenter::CategorySelected(int tab) {

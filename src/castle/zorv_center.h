@@ -102,6 +102,14 @@ public:
     void _SingleAttack();
 
 private:
+    /// In the tutorial the castle's HUD and the lesson's banner stay up, and the map's own counters would lie over
+    /// them.
+    void SetLessonHudAside();
+    void BringLessonHudBack();
+
+    /// What SetLessonHudAside hid, to be shown again.
+    std::vector<Ref<Object>> setAside;
+
     void OnCreate() override { Instance = this; }
     void OnStart() override;
     void OnUpdate() override;

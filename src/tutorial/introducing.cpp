@@ -154,6 +154,8 @@ LocalizeText& Introducing::CreateSubtitle() {
     if (!subtitleClone) {
         subtitleClone = SubtitleBar::Create();
         subtitleClone->HidePortrait();
+        // An introduction speaks about the dialog it stands over.
+        subtitleClone->givesWayToDialogs = false;
     }
     return *subtitleClone->text;
 }

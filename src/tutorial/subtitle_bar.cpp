@@ -1,13 +1,21 @@
 #include "tutorial/subtitle_bar.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "castle/levelup.h"
 #include "core/data/enum_names.h"
 #include "core/services/dialog_manager.h"
 #include "core/services/loading.h"
+#include "core/ui/dialog_base.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/tween.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/time.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "rewards/dialog_finish_attack.h"
+#include "rewards/dialog_unlock.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace zorvers {
@@ -24,12 +32,43 @@ Place Along(bool top) {
     return top ? AlongTop(kBarHeight, kMargin, kBarInset) : AlongBottom(kBarHeight, kMargin, kBarInset);
 }
 
-/// Whether the tutorial's hand points at something in the band along the bottom, where the bar would hide it.
-bool HandPointsUnderBar() {
+/// The room kept above a panel for the ribbon and the tabs that stand over its top edge.
+constexpr float kOverhang = 140;
+
+Rect Union(const Rect& a, const Rect& b) {
+    return a.Empty() ? b : Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+bool Overlaps(const Rect& a, const Rect& b) { return !a.Intersection(b).Empty(); }
+
+/// What the bar must leave in sight, on screen: the hand with what it points at, and the dialogs that are open.
+std::vector<Rect> KeptClear(bool dialogs) {
+    std::vector<Rect> kept;
+    const float scale = Canvas::ScreenScale();
+    const auto panel = [&](Ref<Object> object) {
+        if (!object || !object->ActiveInTree()) return;
+        Rect area = Canvas::ScreenRect(*object);
+        area.max.y += kOverhang * scale;
+        kept.push_back(area);
+    };
     const Ref<TutorialManager> tutorial = TutorialManager::instance;
-    if (!tutorial || !tutorial->helperPointerClone || !tutorial->helperPointerClone->ActiveInTree()) return false;
-    const float tip = Canvas::LocalToScreen(*tutorial->helperPointerClone, {}).y;
-    return tip < (kMargin + kBarHeight + kHandReach) * Canvas::ScreenScale();
+    if (tutorial && tutorial->helperPointerClone && tutorial->helperPointerClone->ActiveInTree()) {
+        Rect hand;
+        for (const Ref<Image>& image : tutorial->helperPointerClone->GetAllInChildren<Image>())
+            if (image->Owner().ActiveInTree()) hand = Union(hand, Canvas::ScreenRect(image->Owner()));
+        // The fingertip and a little room around it, for what it points at.
+        const Vec2 tip = Canvas::LocalToScreen(*tutorial->helperPointerClone, {});
+        const Vec2 reach{kHandReach * scale};
+        kept.push_back(Union(hand, {tip - reach, tip + reach}));
+    }
+    if (!dialogs) return kept;
+    if (DialogUnlock::ActiveInHierarchy()) panel(DialogUnlock::instance->panel);
+    if (DialogFinishAttack::instance) panel(DialogFinishAttack::instance->sheet);
+    for (const Ref<Object>& root : Object::Roots()) {
+        if (!root->ActiveInTree()) continue;
+        for (const Ref<DialogBase>& dialog : root->GetAllInChildren<DialogBase>())
+            if (dialog->Dialog && !dialog->IsClosing()) panel(dialog->Dialog->Owner());
+    }
+    return kept;
 }
 
 /// The level-up fills the screen down to the bar's band, and what was last said is over by the time it shows.
@@ -63,9 +102,20 @@ void SubtitleBar::HidePortrait() {
 }
 
 void SubtitleBar::OnLateUpdate() {
-    plate->SetActive(!text->GetText().empty() && !LevelupShows());
-    // The bar gives way to what the player is to tap.
-    if (const bool top = HandPointsUnderBar(); std::exchange(aloft, top) != top) Put(Owner(), Along(top));
+    // The bar stands along the bottom, else along the top, wherever it hides neither the hand nor a dialog; where
+    // both are taken it waits out of sight.
+    const Rect area = Canvas::ScreenRect(*Owner().Parent());
+    const float scale = Canvas::ScreenScale(), height = (kMargin + kBarHeight) * scale;
+    const Rect bottom{{area.min.x + kBarInset * scale, area.min.y},
+                      {area.max.x - kBarInset * scale, area.min.y + height}};
+    const Rect top{{bottom.min.x, area.max.y - height}, {bottom.max.x, area.max.y}};
+    const std::vector<Rect> kept = KeptClear(givesWayToDialogs);
+    const auto free = [&](const Rect& band) {
+        return std::ranges::none_of(kept, [&](const Rect& r) { return Overlaps(r, band); });
+    };
+    const bool bottomFree = free(bottom), topFree = !bottomFree && free(top);
+    plate->SetActive(!text->GetText().empty() && !LevelupShows() && (bottomFree || topFree));
+    if (const bool raised = !bottomFree && topFree; std::exchange(aloft, raised) != raised) Put(Owner(), Along(raised));
     if (std::exchange(shownKey, text->Key()) != text->Key()) shownAt = Time::Now();
     const Speaker speaker = DialogManager::Instance ? DialogManager::Instance->LastSpeaker() : Speaker::Witch;
     portrait->sprite = Sprite::Load("Portraits/" + NameOf(speaker));

@@ -11,18 +11,24 @@
 #include "castle/room.h"
 #include "castle/room_info.h"
 #include "castle/witch.h"
+#include "castle/zorv_center.h"
 #include "core/data/database.h"
+#include "core/ui/localize_text.h"
 #include "land/editor/defense_commands.h"
 #include "land/item.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/timeline/director.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "playtest/playtest.h"
 #include "rewards/dialog_card_upgrade.h"
+#include "rewards/dialog_finish_attack.h"
+#include "rewards/dialog_unlock.h"
 #include "run/dead_body.h"
 #include "run/player_manager.h"
 #include "support/autopilot.h"
+#include "tutorial/subtitle_bar.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/tutorial_quits.h"
 #include "tutorial/tutorial_stages.h"
@@ -160,6 +166,14 @@ private:
         return true;
     }
 
+    /// The tutorial's speech bar, where it shows, hides nothing of `what`.
+    static void ExpectSpeechBarClearOf(Object& what, std::string_view name) {
+        const Ref<SubtitleBar> bar = Object::FindByType<SubtitleBar>();
+        if (!bar || !bar->plate->ActiveInTree() || !what.ActiveInTree()) return;
+        EXPECT_TRUE(Canvas::ScreenRect(*bar->plate).Intersection(Canvas::ScreenRect(what)).Empty())
+            << "the speech bar covers " << name;
+    }
+
     void Shot(std::string_view name) {
         if (!way.shots.empty()) game.Shot(way.shots / fmt::format("journey_{}_{}.png", way.name, name));
     }
@@ -239,6 +253,10 @@ private:
     /// From the attack map: the level that the lesson offers, its attack button and the health screen's.
     void PlayLevel(std::string_view level) {
         game.Until(level, 40);
+        game.Wait(1);
+        Shot(fmt::format("map_{}", level));
+        if (const Ref<ZorvCenter> map = ZorvCenter::Instance; map && map->Dialog)
+            ExpectSpeechBarClearOf(map->Dialog->Owner(), "the attack map");
         game.Tap(level);
         game.Tap("SingleAttackButton");
         game.Tap("ElixirToHealth/SingleAttack");

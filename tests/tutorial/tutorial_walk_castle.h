@@ -20,6 +20,7 @@ inline void TutorialWalk::PlayTheCastleLessons() {
     UntilStage(CastleEvents, 1);
     game.Until("BackButton", 60);
     Shot("failed");
+    ExpectSpeechBarClearOf(*DialogFinishAttack::instance->sheet, "the result");
     if (!MayRestart(Quit::AtTheFailure)) TapMiddleOf("BackButton");
     game.UntilScene("Castle", 40);
     MayRestart(Quit::InTheRooms);
@@ -33,6 +34,9 @@ inline void TutorialWalk::PlayTheCastleLessons() {
         game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
         game.Wait(2.5f);
         game.TapAt(Canvas::ScreenRect(Witch::instance->UnlockedGroup->Child(step - 1)).Center());
+        game.Until("UpgradeButton");
+        ExpectSpeechBarClearOf(*DialogUnlock::instance->panel, "the card");
+        ExpectSpeechBarClearOf(DialogUnlock::instance->txtTrapName->Owner(), "the card's ribbon");
         game.Tap("UpgradeButton");
         UntilStage(CastleEvents, step + 1);
         CloseCardLevelUp();
@@ -71,6 +75,10 @@ inline void TutorialWalk::PlayTheCastleLessons() {
     MayRestart(Quit::BeforeTheCollection);
     game.Wait(3);
     Shot("mine");
+    if (const Ref<Object> hand = TutorialManager::instance->helperPointerClone) {
+        for (const Ref<Image>& part : hand->GetAllInChildren<Image>())
+            ExpectSpeechBarClearOf(part->Owner(), "the hand");
+    }
     const Ref<Object> collect = Castle::instance->goldMine->roomInfoUI->Owner().FindDeep("Collect");
     ASSERT_TRUE(collect);
     game.TapAt(Canvas::ScreenRect(*collect).Center());
