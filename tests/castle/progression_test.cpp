@@ -102,7 +102,7 @@ TEST_F(ProgressionTest, AFriendsCodeLeadsToAFriendlyRunOfTheirLand) {
     EXPECT_EQ(land.User.name, friendName);
     EXPECT_EQ(land.viewSource, ViewSource::ShareCode);
     game.Tap("RevengeView/Attack Button");
-    game.Until("the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; });
+    game.UntilTheRunStarts();
     EXPECT_EQ(UserData::Key(), keys) << "a friendly run costs no key";
 }
 

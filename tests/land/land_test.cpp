@@ -173,7 +173,7 @@ TEST_F(LandTest, AMatchmadeLandGlidesIntoViewAndIsAttackedWhenTheCountdownEnds) 
         "the attack", [] { return Database::PlayerMode == PlayerMode::Attack; }, 30);
     EXPECT_EQ(UserData::GetPlayerGold(), gold - Database::GetLeagueEntranceGold(UserData::GetPlayerCups()));
 
-    game.Until("the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; });
+    game.UntilTheRunStarts();
     game.Tap("SurrenderButton");
     game.Wait(0.5f);
     EXPECT_FALSE(game.Sees("\"sure_attack_surrender\""));

@@ -51,7 +51,7 @@ protected:
 
     void Begin(int health = 100) {
         Open(PlayerMode::SinglePlayAttack, health);
-        game.Until("the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; });
+        game.UntilTheRunStarts();
     }
 
     static Object& Runner() { return PlayerController::instance->Owner(); }

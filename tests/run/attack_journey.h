@@ -40,9 +40,7 @@ protected:
         }
     }
 
-    void UntilRunning() {
-        game.Until("the run", [] { return Is(PlayerSituation::Alive); });
-    }
+    void UntilRunning() { game.UntilTheRunStarts(); }
 
     void StartAttack() {
         game.Tap("ViewMode/Attack Button");

@@ -108,7 +108,7 @@ TEST_F(OptionsTest, ARunShakesAndFloatsItsStickAsTheSwitchesSay) {
         Loading::LoadScene("DefenseEditor");
         game.UntilScene("DefenseEditor");
         game.Tap("SinglePlayMode/Attack Button");
-        game.Until("the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; });
+        game.UntilTheRunStarts();
         const std::size_t shakes = Outside::Requests(OutsideService::Haptics).size();
         Enemy saw;
         saw.Init(101, 10, ItemRarity::rarity1, ItemAttackType::Blade, ItemType::OnPlatform, 1, false);

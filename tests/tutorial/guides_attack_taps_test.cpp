@@ -19,15 +19,9 @@ struct ChainCase {
 
 void PrintTo(const ChainCase& each, std::ostream* out) { *out << each.hint; }
 
-class AttackChainTest : public testing::TestWithParam<ChainCase> {};
-
-TEST_P(AttackChainTest, EachTapLeadsToTheNextScreenUntilTheLevelOpens) {
-    const auto& [stage, tap, level, hint, language] = GetParam();
-    // A new player who has come as far as the stage's level; a veteran would skip the retry.
-    GuidedGame guided{stage, 1, std::stoi(level), "Castle", language};
-    Playtest& game = guided.game;
-
-    // The cinematic of the first castle visit ends on this tap.
+/// Plays a stage's chain of taps from its hint to the level's editor. Closing the health panel once on the way
+/// must make the level's tap again, above the dark, and leave the level's own attack button in place.
+void FollowTheTapsIntoTheLevel(Playtest& game, const std::string& level, const std::string& hint) {
     WatchUntil(game, fmt::format("\"{}\"", hint));
     EXPECT_THAT(TextFaults(), testing::IsEmpty());
     ExpectHandOn(game, "ZorvCenterButton");
@@ -36,8 +30,6 @@ TEST_P(AttackChainTest, EachTapLeadsToTheNextScreenUntilTheLevelOpens) {
     game.Until(fmt::format("Levels/{}", level));
     EXPECT_FALSE(game.Sees(fmt::format("\"{}\"", hint)));
     game.Wait(0.5f);
-
-    // Closing the health panel makes the level's tap again, and the level's own attack button stays.
     for (int round = 0; round < 2; ++round) {
         game.Tap(fmt::format("Levels/{}", level));
         game.Until("SingleAttackButton");
@@ -47,11 +39,24 @@ TEST_P(AttackChainTest, EachTapLeadsToTheNextScreenUntilTheLevelOpens) {
         if (round == 0) {
             game.Tap("ElixirToHealth/Close");
             game.UntilGone("ElixirToHealth");
+            game.Wait(0.5f);
         }
     }
     ExpectHandOn(game, "SingleAttack");
     game.Tap("SingleAttack");
     game.UntilScene("DefenseEditor");
+}
+
+class AttackChainTest : public testing::TestWithParam<ChainCase> {};
+
+TEST_P(AttackChainTest, EachTapLeadsToTheNextScreenUntilTheLevelOpens) {
+    const auto& [stage, tap, level, hint, language] = GetParam();
+    // A new player who has come as far as the stage's level; a veteran would skip the retry.
+    GuidedGame guided{stage, 1, std::stoi(level), "Castle", language};
+    Playtest& game = guided.game;
+
+    // The cinematic of the first castle visit ends on this tap.
+    FollowTheTapsIntoTheLevel(game, level, hint);
     EXPECT_EQ(TutorialManager::TutorialStep, 2);
 }
 
@@ -69,36 +74,13 @@ TEST(FourthAttackTest, AStoredFourthAttackIsLedIntoTheFourthLevelAndThenOnToTheC
     // No transition enters the stage; a store that holds it, with the fourth level reached, is met in the castle.
     GuidedGame guided{TutorialStates::FourthAttack, 1, 4, "Castle", Language::Local};
     Playtest& game = guided.game;
-    WatchUntil(game, "\"tut_hint_fourth_attack\"");
-    EXPECT_THAT(TextFaults(), testing::IsEmpty());
-    ExpectHandOn(game, "ZorvCenterButton");
-
-    game.Tap("ZorvCenterButton");
-    game.Until("Levels/4");
-    EXPECT_FALSE(game.Sees("\"tut_hint_fourth_attack\""));
-    game.Wait(0.5f);
-    // Backing out of the health panel gives the level's tap again, above the dark.
-    for (int round = 0; round < 2; ++round) {
-        game.Tap("Levels/4");
-        game.Until("SingleAttackButton");
-        ExpectHandOn(game, "SingleAttackButton");
-        game.Tap("SingleAttackButton");
-        game.Until("ElixirToHealth");
-        if (round == 0) {
-            game.Tap("ElixirToHealth/Close");
-            game.UntilGone("ElixirToHealth");
-            game.Wait(0.5f);
-        }
-    }
-    ExpectHandOn(game, "SingleAttack");
-    game.Tap("SingleAttack");
-    game.UntilScene("DefenseEditor");
+    FollowTheTapsIntoTheLevel(game, "4", "tut_hint_fourth_attack");
     EXPECT_EQ(Attack::instance->SingleLevelCode, 4);
     EXPECT_THAT(Milestones(), testing::Contains("Single4_View"));
     // The stage is left with its level, so that it cannot hold the player; nothing of the chain covers the view.
     EXPECT_EQ(TutorialManager::CurrentTutorialState, TutorialStates::RoadMap);
     game.Tap("Attack Button");
-    game.Until("the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; });
+    game.UntilTheRunStarts();
 }
 
 }  // namespace

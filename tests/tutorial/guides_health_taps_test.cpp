@@ -66,8 +66,7 @@ TEST(HealthTapsTest, TheRetriedLevelOpensOnlyWithTheHealthThatElixirBuys) {
     EXPECT_THAT(std::vector(reported.begin() + reportedBefore, reported.end()), ElementsAre("Single3_RetryView"));
     // The bought health goes into the run.
     game.Tap("Attack Button");
-    game.Until(
-        "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 40);
+    game.UntilTheRunStarts(40);
     EXPECT_EQ(Attack::PlayerCurrentHealth, full);
 }
 

@@ -21,8 +21,7 @@ TEST(RunHintsTest, TheFirstRunStartsFromTheHeldDeviceAndHintsAtTheJump) {
         "the framed picture", [] { return Camera::Main()->viewport.min.y > 0.07f; }, 5);
     EXPECT_FALSE(PlayerManager::CurrentSituation == PlayerSituation::Alive);
     game.Tap("HoldingButton");
-    game.Until(
-        "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 10);
+    game.UntilTheRunStarts(10);
     game.Wait(1.2f);
     EXPECT_NEAR(Camera::Main()->viewport.min.y, 0, 1e-3);
     // Left alone, the hero gets the stick's hint; running to the first jump brings the jump's.
@@ -43,8 +42,7 @@ TEST(RunHintsTest, TheFirstRunStartsFromTheHeldDeviceAndHintsAtTheJump) {
 
 /// Steers the hero on until the object shows, and lets go of the controls there.
 void RunUntil(Playtest& game, std::string_view name, float patience = 60) {
-    game.Until(
-        "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 40);
+    game.UntilTheRunStarts(40);
     Autopilot pilot;
     game.Until(
         name,
@@ -60,8 +58,7 @@ TEST(RunHintsTest, TheWallOfTheFirstRunBringsItsHintForHalfAMinute) {
     GuidedGame guided{TutorialStates::FirstAttack, 0, 1, "DefenseEditor"};
     Playtest& game = guided.game;
     game.Tap("HoldingButton");
-    game.Until(
-        "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 10);
+    game.UntilTheRunStarts(10);
     EXPECT_TRUE(Object::FindInScene("Wall Hint Collider"));
     RunUntil(game, "WallHintButton");
     EXPECT_FALSE(Object::FindInScene("Wall Hint Collider"));
@@ -93,8 +90,7 @@ TEST(RunHintsTest, TheChainHintGoesWithAnUpwardPushAndComesOncePerDevice) {
     // The level again, after a restart: no chain box is laid any more.
     game.Restart();
     attack();
-    game.Until(
-        "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 40);
+    game.UntilTheRunStarts(40);
     EXPECT_EQ(TutorialManager::CurrentTutorialState, TutorialStates::SecondAttack);
     EXPECT_FALSE(Object::FindInScene("Chain Hint Collider"));
 }
@@ -120,8 +116,7 @@ TEST(RunHintsTest, TheTrapDamageHintGoesWhenTheRunEnds) {
     GuidedGame guided{TutorialStates::RetryThirdAttack, 2, 3, "DefenseEditor"};
     Playtest& game = guided.game;
     game.Tap("Attack Button");
-    game.Until(
-        "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 40);
+    game.UntilTheRunStarts(40);
     Autopilot pilot;
     game.Until(
         "the trap-damage hint",

@@ -143,8 +143,7 @@ private:
     /// Plays the run to its end; or, where the way quits or loses the server in it, for a moment before that. Tells
     /// whether the run was broken off so.
     bool Run(Quit inTheRun = Quit::Nowhere, float seconds = 90) {
-        game.Until(
-            "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, 40);
+        game.UntilTheRunStarts(40);
         const bool quits = QuitsAt(inTheRun);
         const bool losesServer = way.losesServerIn == inTheRun && !serverLost.contains(inTheRun);
         if (quits || losesServer) seconds = 1.5f;
@@ -194,6 +193,16 @@ private:
         game.Wait(1);
         Shot("chest");
         TapMiddleOf("MainButton");
+    }
+
+    /// Waits for a run's result and opens its chest, unless the player quits there; says whether the chest opened.
+    bool OpenTheResultsChest(Quit place) {
+        game.Until("DoneButton", 40);
+        if (MayRestart(place)) return false;
+        game.Tap("DoneButton");
+        game.Tap("OpenChestButton");
+        TapThroughChest();
+        return true;
     }
 
     /// Taps the goblin's body when the lesson points at it.

@@ -98,12 +98,7 @@ inline void TutorialWalk::PlayTheCastleLessons() {
     UntilStage(RetryThirdAttack, 2);
     AttackTheOpenedLevel(Quit::InTheRetryView, Quit::InTheRetryRun);
     UntilStage(RoadMap, 1);
-    game.Until("DoneButton", 40);
-    if (!MayRestart(Quit::AtTheLastResult)) {
-        game.Tap("DoneButton");
-        game.Tap("OpenChestButton");
-        TapThroughChest();
-    }
+    OpenTheResultsChest(Quit::AtTheLastResult);
     game.UntilScene("Castle", 40);
     MayRestart(Quit::AtTheCupRoad);
     game.UntilScene("Castle", 40);

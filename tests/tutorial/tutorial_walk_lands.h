@@ -21,12 +21,8 @@ inline void TutorialWalk::PlayTheLandLessons() {
         game.Tap("HoldingButton");
     } while (Run(Quit::InTheFirstRun));
     UntilStage(DefenseDesign, 1);
-    game.Until("DoneButton", 40);
     // Quitting before the chest is opened leaves its trap in the inventory all the same.
-    if (!MayRestart(Quit::AtTheFirstResult)) {
-        game.Tap("DoneButton");
-        game.Tap("OpenChestButton");
-        TapThroughChest();
+    if (OpenTheResultsChest(Quit::AtTheFirstResult)) {
         game.Until("Introducing Canvas/DefenseButton", 40);
         game.Tap("Introducing Canvas/DefenseButton");
     }
@@ -95,11 +91,7 @@ inline void TutorialWalk::PlayTheLandLessons() {
         game.Tap("Attack Button");
     } while (Run(Quit::InTheSecondRun));
     UntilStage(DefenseSuccess, 1);
-    game.Until("DoneButton", 40);
-    if (!MayRestart(Quit::AtTheSecondResult)) {
-        game.Tap("DoneButton");
-        game.Tap("OpenChestButton");
-        TapThroughChest();
+    if (OpenTheResultsChest(Quit::AtTheSecondResult)) {
         game.Until("Introducing Canvas/DefenseButton", 40);
         Shot("second_chest");
         game.Tap("Introducing Canvas/DefenseButton");

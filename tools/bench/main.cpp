@@ -130,7 +130,7 @@ int Run(const char* self, int frameCount, int changeCount) {
     AddFrameRows(rows, fmt::format("{}'s land, viewed", kCrowdedLand), Measure(game, frameCount));
 
     game.Tap("ViewMode/Attack Button");
-    game.Until("the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; });
+    game.UntilTheRunStarts();
     Autopilot pilot;
     AddFrameRows(rows, fmt::format("{}'s land, attacked", kCrowdedLand), Measure(game, frameCount, [&] {
                      if (PlayerManager::CurrentSituation == PlayerSituation::Alive) pilot.Step();

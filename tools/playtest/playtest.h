@@ -54,6 +54,8 @@ public:
     void Until(std::string_view what, const std::function<bool()>& done, float patience = kPatience);
     void Until(std::string_view target, float patience = kPatience);
     void UntilGone(std::string_view target, float patience = kPatience);
+    /// Until the hero of an attack run is alive and taking input.
+    void UntilTheRunStarts(float patience = kPatience);
     /// Also waits for the curtain to open.
     void UntilScene(std::string_view name, float patience = kPatience);
     bool Sees(std::string_view target) const { return !Look(target).empty(); }

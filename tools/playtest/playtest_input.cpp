@@ -1,5 +1,6 @@
 #include "platform/scene/scenes.h"
 #include "playtest/playtest.h"
+#include "run/player_manager.h"
 
 namespace zorvers {
 namespace {
@@ -19,6 +20,11 @@ void Playtest::Until(std::string_view what, const std::function<bool()>& done, f
             throw PlaytestError{fmt::format("waited {} s for {} in the scene {}, which shows:\n{}", patience, what,
                                             Scenes::Current(), DescribeUi())};
     }
+}
+
+void Playtest::UntilTheRunStarts(float patience) {
+    Until(
+        "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, patience);
 }
 
 void Playtest::Until(std::string_view target, float patience) {

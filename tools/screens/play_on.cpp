@@ -43,7 +43,7 @@ void WinTheRun(Playtest& game) {
         game.UntilScene("DefenseEditor");
     }
     game.Tap("ViewMode/Attack Button");
-    game.Until("the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; });
+    game.UntilTheRunStarts();
     Autopilot pilot;
     for (float seconds = 60; seconds > 0 && PlayerManager::CurrentSituation == PlayerSituation::Alive;
          seconds -= Playtest::kFrameSeconds) {
