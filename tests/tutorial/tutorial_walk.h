@@ -205,6 +205,15 @@ private:
         return true;
     }
 
+    /// Once the lesson has moved on to the way back, quits there or leaves the land by the button with the hand.
+    void TakeTheWayBack(TutorialStates stage, int step, Quit place) {
+        UntilStage(stage, step);
+        MayRestart(place);
+        game.UntilScene("DefenseEditor", 40);
+        WatchOrSkip("BackToCastleButton");
+        game.Tap("BackToCastleButton");
+    }
+
     /// Taps the goblin's body when the lesson points at it.
     void CollectBody() {
         game.Until(

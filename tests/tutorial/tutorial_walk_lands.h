@@ -67,11 +67,7 @@ inline void TutorialWalk::PlayTheLandLessons() {
     }
     Shot("goblin");
     CollectBody();
-    UntilStage(DefenseDesign, 4);
-    MayRestart(Quit::BeforeTheWayBack);
-    game.UntilScene("DefenseEditor", 40);
-    WatchOrSkip("BackToCastleButton");
-    game.Tap("BackToCastleButton");
+    TakeTheWayBack(DefenseDesign, 4, Quit::BeforeTheWayBack);
     UntilStage(IntroducingUpgradeCard);
     game.UntilScene("Castle", 40);
     MayRestart(Quit::InTheCastle);
@@ -106,11 +102,7 @@ inline void TutorialWalk::PlayTheLandLessons() {
     game.UntilScene("DefenseEditor", 40);
     WatchOrSkip("");
     CollectBody();
-    UntilStage(DefenseSuccess, 3);
-    MayRestart(Quit::BeforeTheSecondWayBack);
-    game.UntilScene("DefenseEditor", 40);
-    WatchOrSkip("BackToCastleButton");
-    game.Tap("BackToCastleButton");
+    TakeTheWayBack(DefenseSuccess, 3, Quit::BeforeTheSecondWayBack);
     UntilStage(ThirdAttack, 1);
 }
 
