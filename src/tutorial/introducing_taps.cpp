@@ -76,7 +76,7 @@ void Introducing::GuideToLeague() {
 
 void Introducing::OnLeagueCollected() {
     CupRoadMap& road = *CupRoadMap::instance;
-    league->SetActive(true);
+    if (const Ref<Object> real = RoadLeague()) real->SetActive(true);
     road.MainScrollRect->horizontal = true;
     for (const Ref<Object>& control : {road.CloseBtn, road.LeftArrow, road.RightArrow}) control->SetActive(true);
     _Hide();
@@ -85,6 +85,11 @@ void Introducing::OnLeagueCollected() {
     if (!tutorial) return;
     tutorial->SetNextStateAndNextStep(TutorialStates::SetName, 1, "TrainingLeague_Completed");
     tutorial->ProcessState();
+}
+
+Ref<Object> Introducing::RoadLeague() {
+    if (!league && CupRoadMap::instance) league = CupRoadMap::instance->ItemsRoot->Find("league_1");
+    return league;
 }
 
 void Introducing::GuideToEditor() {

@@ -126,6 +126,24 @@ TEST(IntroducingTest, TheCupsDimTheCastleUntilTappedAndTheLeagueIsCollected) {
     }
 }
 
+TEST(IntroducingTest, TheLeaguesCopyStillLeadsOnWhenTheRoadHasBeenBuiltAnewUnderIt) {
+    Playtest game{{.veteran = true, .roadIndex = 1}};
+    CupRoadMap::Show();
+    game.Wait(1);
+    Introduce(IntroducingType::League);
+    game.Until("\"intro_league_3\"");
+    // What a late answer to an earlier collection does: the road's items are made again.
+    CupRoadMap::instance->ReloadMap();
+    game.Tap("Stage/league_1");
+    game.Until("the reward", [] { return UserData::GetRoadIndex() == 2; });
+    game.Frame();
+    EXPECT_FALSE(CupRoadMap::instance->Owner().Active());
+    ExpectNothingLeft();
+    CupRoadMap::Show();
+    game.Wait(1);
+    EXPECT_TRUE(game.Sees("Items/league_1"));
+}
+
 using LandIntroducingTest = AttackJourney;
 
 TEST_F(LandIntroducingTest, ALostRunANewTrapAndTheFirstCollectedBodyEachEndAtTheirButton) {
