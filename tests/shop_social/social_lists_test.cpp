@@ -181,6 +181,13 @@ TEST_F(LeaderBoard, BoardsComeOnceAndAListedPlayersLandOpens) {
     game.Tap(fmt::format("\"{}\"", name));
     game.UntilScene("DefenseEditor");
     EXPECT_EQ(Attack::instance->SelectedLandToAttack->User.name, name);
+    // Such a land is only looked at.
+    game.Tap("RevengeView/Attack Button");
+    game.Until("\"leaderboard_attack\"");
+    game.Tap("\"ok\"");
+    game.Wait(2);
+    EXPECT_EQ(Database::PlayerMode, PlayerMode::RevengeView);
+    EXPECT_NE(PlayerManager::CurrentSituation, PlayerSituation::Alive);
 
     game.Restart();
     EXPECT_EQ(Purse(), purse);
