@@ -35,6 +35,8 @@ void BuildHeader(GlobalChat& chat, Object& panel) {
     Picture(online, "Icons/Character", At(anchor::kLeft, {-10, 0}, {80, 80}));
     chat.TxtOnlinesCount = Label(online, "0", At(anchor::kLeft, {70, 0}, {66, 54}), kNumber.Right());
     chat.TxtRoomCapacity = Label(online, {}, At(anchor::kLeft, {136, 0}, {60, 54}), kCaption.Left());
+    // It trades corners with the close button; the count inside reads as a number does.
+    MoveWhenReadFromRight(online);
 }
 
 void BuildInputBar(GlobalChat& chat, Object& panel) {
