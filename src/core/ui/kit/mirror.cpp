@@ -32,11 +32,19 @@ public:
     }
 
     void Apply() {
-        if (!fixed) Turn(LocalizationManager::RightToLeft);
+        if (!fixed && !(ways == kFace && InAKeptPart())) Turn(LocalizationManager::RightToLeft);
     }
 
 private:
     void OnCreate() override { Apply(); }
+
+    /// An arrow within a part kept left to right, such as a step from one level to the next, keeps pointing its way.
+    bool InAKeptPart() const {
+        for (Ref<Object> above = Owner().Parent(); above; above = above->Parent()) {
+            if (const auto* direction = above->Peek<ReadingDirection>(); direction && direction->fixed) return true;
+        }
+        return false;
+    }
 
     void Turn(bool fromTheRight) {
         if (std::exchange(turned, fromTheRight) == fromTheRight) return;
