@@ -52,12 +52,13 @@ void BuildRunning(ShopCalendar& calendar, Object& parent) {
     Object& week = Row(panel, "Days7", At(anchor::kTop, {0, -176}, {880, 140}), 14);
     for (int day = 0; day < 7; ++day) Marker(week, day, {110, 130});
     calendar.DaysHolder7 = week;
-    Object& month = Grid(panel, "Days30", At(anchor::kTop, {0, -166}, {880, 252}), {80, 76}, 8);
-    for (int day = 0; day < 30; ++day) Marker(month, day, {80, 76});
+    // Three rows of ten, clear of the two lines and the button below.
+    Object& month = Grid(panel, "Days30", At(anchor::kTop, {0, -160}, {880, 204}), {80, 64}, 6);
+    for (int day = 0; day < 30; ++day) Marker(month, day, {80, 64});
     calendar.DaysHolder30 = month;
 
     const auto line = [&](Name name, Name key, float x) -> Ref<LocalizeText> {
-        Object& row = Panel(panel, name, Surface::Inset, At(anchor::kBottomLeft, {x, 124}, {420, 60}));
+        Object& row = Panel(panel, name, Surface::Inset, At(anchor::kBottomLeft, {x, 118}, {420, 60}));
         Label(row, key, At(anchor::kLeft, {14, 0}, {250, 50}), kNote.Left());
         Picture(row, "Icons/Gem", At(anchor::kRight, {-8, 0}, {46, 46}));
         LocalizeText& amount = Label(row, {}, At(anchor::kRight, {-60, 0}, {100, 50}), kNumber.Right());
