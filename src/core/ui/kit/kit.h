@@ -81,7 +81,8 @@ void PointInReadingDirection(Object& icon);
 /// A row or a grid that runs from the right in Persian and Arabic. Every `Row`, `Grid` and `GridList` does. On a
 /// horizontal scroll view, for a strip that its owner lays out from the right, the wheel moves from that end.
 void RunInReadingOrder(Object& row);
-/// A bar that fills from the right in Persian and Arabic. Every `Bar` does, and a `Pill` turns whole.
+/// A bar that fills from the right in Persian and Arabic. Every `Bar` does, and a `Pill` turns whole. On an Image
+/// alone, its fill amount counts from the right.
 void FillInReadingOrder(Object& bar);
 /// For a part whose direction means the same in every language, such as a step from one number to the next, or a
 /// gauge of the hero in the world.

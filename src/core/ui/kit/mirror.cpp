@@ -48,9 +48,15 @@ private:
 
     void Turn(bool fromTheRight) {
         if (std::exchange(turned, fromTheRight) == fromTheRight) return;
-        if (const Ref<Slider> bar = Owner().Get<Slider>(); bar && (ways & kGauge)) {
-            bar->reversed = fromTheRight;
-            bar->SetValue(bar->Value());
+        if (ways & kGauge) {
+            if (const Ref<Slider> bar = Owner().Get<Slider>()) {
+                bar->reversed = fromTheRight;
+                bar->SetValue(bar->Value());
+                // Some bars show their share by the fill's own amount instead.
+                if (bar->fill)
+                    if (const Ref<Image> fill = bar->fill->Get<Image>()) fill->fillsFromTheEnd = fromTheRight;
+            }
+            if (const Ref<Image> image = Owner().Get<Image>()) image->fillsFromTheEnd = fromTheRight;
         }
         if (ways & kRow) {
             // A row that hangs from one side hangs from the other.
