@@ -15,12 +15,14 @@
 #include "core/data/database.h"
 #include "core/data/user_data.h"
 #include "core/services/loading.h"
+#include "core/ui/localize_text.h"
 #include "core/ui/dialog_message.h"
 #include "net/service.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "playtest/playtest.h"
@@ -127,6 +129,44 @@ TEST_F(CastleTest, AClosedRoomTakesNoTapsUntilItsDoorHasOpened) {
     game.Until("the door is gone", [&] { return !shop->door; });
     TapRoom(shop);
     EXPECT_EQ(Castle::SelectedRoom, shop);
+}
+
+TEST_F(CastleTest, AClosedRoomsLabelShowsOnlyWhileItIsWholeOnScreenAndClearOfTheCounters) {
+    Castle& castle = *Castle::instance;
+    const Ref<Room> shop = castle.shopRoom;
+    shop->SetConstructionVisual(400);
+    Object& label = shop->roomInfoUI->TxtUnlockInfo->Owner();
+    const auto shown = [&] {
+        const Ref<CanvasGroup> group = label.Get<CanvasGroup>();
+        return !group || group->alpha > 0.99f;
+    };
+    game.Wait(1);
+    EXPECT_TRUE(shown()) << "from afar the label is hidden";
+
+    // Close up on the mine the shop's label lies across the top edge of the screen.
+    castle.SelectGoldMineRoom();
+    Settle();
+    game.Wait(1);
+    const float top = Engine::ScreenSize().y;
+    ASSERT_TRUE(Canvas::ScreenRect(label).min.y < top && Canvas::ScreenRect(label).max.y > top)
+        << "the label is not cut here";
+    EXPECT_FALSE(shown()) << "a cut label shows";
+
+    // Moved under the gold counter, whose pill lets it show through.
+    castle.ZoomOut(true);
+    Settle();
+    const Vec2 under = Canvas::ScreenRect(*UIManager::instance->Gold).Center();
+    const Vec3 rig = Rig();
+    const Vec2 perPixel = 2.f * Camera::Main()->HalfExtentsAt(-rig.z) / Engine::ScreenSize();
+    const Vec2 off = under - Canvas::ScreenRect(label).Center();
+    castle.CastleCamera(true, rig - Vec3{off * perPixel, 0});
+    game.Wait(1);
+    ASSERT_FALSE(Canvas::ScreenRect(label).Intersection(Canvas::ScreenRect(*UIManager::instance->Gold)).Empty());
+    EXPECT_FALSE(shown()) << "the label shows through the gold counter";
+
+    castle.CastleCamera(true, rig);
+    game.Wait(1);
+    EXPECT_TRUE(shown()) << "the label stays hidden once it is clear again";
 }
 
 TEST_F(CastleTest, ElixirAccruesAcrossARestartAndIsCollectedOnceUpToTheStorage) {
