@@ -18,6 +18,7 @@
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
 #include "net/service.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
@@ -116,6 +117,41 @@ TEST_F(CastleTest, PanningAsFarAsItGoesKeepsTheCastleInViewFromAfarAndReachesThe
     ASSERT_NEAR(Rig().z, castle.zoomMin, 0.05f);
     const bool one = panAndSee(1, castle.goldMine), other = panAndSee(-1, castle.goldMine);
     EXPECT_TRUE(one || other) << "close up the mine is out of reach";
+}
+
+/// At every depth, in every shape of screen, each room can be dragged whole into view.
+TEST(CastleCamera, EveryRoomCanBeDraggedIntoViewAtEveryDepth) {
+    for (const Vec2& screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{1600, 720}}) {
+        Playtest game{{.screenSize = screen, .veteran = true}};
+        SettleCastle(game);
+        Castle& castle = *Castle::instance;
+        for (const float depth : {castle.zoomMax, (castle.zoomMax + castle.zoomMin) / 2, castle.zoomMin}) {
+            for (const Ref<Room>& room : castle.RoomsRoot->GetAllInChildren<Room>()) {
+                castle.CastleCamera(true, {Vec2{Castle::kHomeView}, depth});
+                game.Frame();
+                const Bounds box = room->Owner().GetInChildren<BoxCollider>()->WorldBounds();
+                const auto inView = [&] {
+                    for (const Vec3& corner : {box.min, box.max}) {
+                        const Vec2 at = Camera::Main()->WorldToScreen(corner);
+                        if (at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) return false;
+                    }
+                    return true;
+                };
+                // About the middle of the screen, clear of the counters at its sides; a second stroke for what the
+                // first leaves at an edge.
+                for (int stroke = 0; stroke < 2 && !inView(); ++stroke) {
+                    const Vec2 way = screen / 2.f - Vec2{Camera::Main()->WorldToScreen(box.Center())};
+                    game.TouchDownAt(screen / 2.f - way * 0.5f);
+                    game.TouchMoveTo(screen / 2.f + way * 0.5f, 0.3f);
+                    game.Wait(0.2f);
+                    game.TouchUp();
+                    game.Wait(0.1f);
+                }
+                EXPECT_TRUE(inView()) << room->Owner().name << " out of reach at depth " << depth << " on " << screen.x
+                                      << "x" << screen.y;
+            }
+        }
+    }
 }
 
 TEST_F(CastleTest, AClosedRoomTakesNoTapsUntilItsDoorHasOpened) {
