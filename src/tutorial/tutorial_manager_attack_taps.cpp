@@ -40,10 +40,11 @@ void GiveOwnCanvas(Object& object, int order) {
     object.Add<Canvas>(Over(*object.Parent(), order)).takesPointer = true;
 }
 
-/// The hand on a button with another right under it, pointing at its right edge from the side. It lies over the
-/// panel beside the button, which the lesson lifts on a layer of its own, so the hand goes one above that.
+/// The hand on a button with another right under it, pointing at its right edge from the side, a little above the
+/// middle so that it keeps off the bar at the foot of the panel beside. It lies over that panel, which the lesson
+/// lifts on a layer of its own, so the hand goes one above that.
 void HandBeside(Object& button) {
-    const Vec3 rightEdge{button.Ui().Width() * 0.5f - kOnTheLip, 0, 0};
+    const Vec3 rightEdge{button.Ui().Width() * 0.5f - kOnTheLip, button.Ui().Height() * 0.15f, 0};
     TutorialManager& tutorial = *TutorialManager::instance;
     tutorial.InstantiateHelperPointer(button, LocalMiddleOf(button) + rightEdge, Euler(kHandLeft), Vec3{1});
     GiveOwnCanvas(*tutorial.helperPointerClone, kHandOrder + 1);
