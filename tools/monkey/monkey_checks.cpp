@@ -141,6 +141,7 @@ bool Monkey::SomeControlLeadsAway() {
     std::vector<Sighting> reachable = Controls();
     std::erase_if(reachable, [](const Sighting& seen) { return !seen.obstacle.empty() || !seen.object; });
     std::vector<std::string> paths;
+    paths.reserve(reachable.size());
     for (const Sighting& seen : reachable) paths.push_back(seen.object->Path());
     for (const std::string& path : paths) {
         const std::vector<Sighting> found = Look(path);
