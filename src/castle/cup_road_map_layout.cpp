@@ -138,6 +138,8 @@ void BuildRoad(Object& page, CupRoadMap& road) {
     const Place along = At(anchor::kLeft, {0, -kRoadDrop}, {100, 44});
     road.HighestCupProgress = Bar(origin, "HighestCups", along, kGray).slider;
     const BarParts cups = Bar(origin, "Cups", along, kGold);
+    // The road runs from its first league on the left in every language, and the cups fill it from there.
+    KeepLeftToRight(cups.root);
     cups.root.Get<Image>()->color = kClear;
     road.CupProgress = cups.slider;
     road.ItemsRoot = Group(origin, "Items");
@@ -150,6 +152,7 @@ void BuildRoad(Object& page, CupRoadMap& road) {
         .SetLocalEuler({0, 0, 180});
 
     road.FirstRewardPointer = Picture(origin, "Icons/Next", Centered({-290, 0}, {120, 120})).Owner();
+    KeepLeftToRight(*road.FirstRewardPointer);
     road.FirstRewardPointer->Add<IdleMotion>(IdleMotion::Settings{.sway = {20, 0}, .period = 0.8f});
 }
 
@@ -171,6 +174,7 @@ void BuildCupRoad(Object& screen) {
         button(CloseButton(page, At(anchor::kTopRight, {-kMargin, -kMargin}, {92, 92})), &CupRoadMap::_Hide);
     road.LeftArrow = button(IconButton(page, "ToStart", "Icons/Back", At(anchor::kBottomLeft, {kMargin, 20}, size)),
                             &CupRoadMap::GotoInfoClicked);
+    KeepLeftToRight(*road.LeftArrow->Find("Icon"));
     road.RightArrow = button(IconButton(page, "ToCups", "Icons/Cup", At(anchor::kBottomRight, {-kMargin, 20}, size)),
                              &CupRoadMap::GotoCupIndicatorClicked);
 

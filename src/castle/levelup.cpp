@@ -9,6 +9,7 @@
 #include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/services/audio_manager.h"
+#include "core/services/localization_manager.h"
 #include "core/services/time_manager.h"
 #include "land/editor/ui_manager_defense.h"
 #include "platform/animation/animator.h"
@@ -169,10 +170,14 @@ void Levelup::OfferToClose() {
     TapToSkipGO->SetActive(false);
     CloseButtonGO->SetActive(true);
     backgroundButton->interactable = true;
-    if (TutorialManager::instance)
-        // From the left, over the end of the title's ribbon: on a narrow screen the dialog reaches the right edge.
-        TutorialManager::instance->InstantiateHelperPointer(CloseButtonGO, Vec2{}, anchor::kLeft, anchor::kLeft,
-                                                            Vec3{1}, Vec3{0, 0, 90});
+    if (!TutorialManager::instance) return;
+    // From the inner side, over the end of the title's ribbon: on a narrow screen the dialog reaches the edge. Read
+    // from the right, the close button stands on the left, and the hand comes mirrored from its right.
+    const bool fromTheRight = LocalizationManager::RightToLeft;
+    const Vec2 side = fromTheRight ? anchor::kRight : anchor::kLeft;
+    TutorialManager::instance->InstantiateHelperPointer(CloseButtonGO, Vec2{}, side, side,
+                                                        Vec3{fromTheRight ? -1.f : 1.f, 1, 1},
+                                                        Vec3{0, 0, fromTheRight ? -90.f : 90.f});
 }
 
 void Levelup::Hide() {

@@ -24,7 +24,7 @@ void BuildStage(Object& body, Levelup& dialog) {
     // Its arrow points from the level behind to the next in every language.
     KeepLeftToRight(levels);
     dialog.CurrentLevel = Label(Picture(levels, "Icons/XP", Sized(116, 116)).Owner(), {}, Fill(24), kHeading);
-    Picture(levels, "Icons/Next", Sized(76, 76));
+    KeepLeftToRight(Picture(levels, "Icons/Next", Sized(76, 76)).Owner());
     dialog.NextLevel = Label(Picture(levels, "Icons/XP", Sized(150, 150)).Owner(), {}, Fill(30), kTitle.Colored(kGold));
 
     dialog.HeroesHolder = Group(stage, "Heroes", At(anchor::kBottom, {0, 50}, {}));

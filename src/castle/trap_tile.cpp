@@ -34,6 +34,8 @@ void TrapTile::BuildFace() {
     ImgLevelBG = band.Get<Image>();
     ItemLevel = Label(band, {}, Fill({8, 8, 0, 6}), kCaption);
     ImgUpgradeArrow = Picture(card.bar.root, "UI/UpgradeArrow", Around(anchor::kLeft, {10, 2}, {54, 58}));
+    // The arrow stays at the end that the bar fills from.
+    MirrorWhenReadFromRight(card.bar.root);
 }
 
 void TrapTile::ShowItem(int itemId) {

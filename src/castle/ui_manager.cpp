@@ -114,8 +114,8 @@ void UIManager::ShowGainsOfLastAttack() {
     if (Attack::instance->GainedCups > 0) {
         CupRoadButton->interactable = false;
         flyingCups += std::exchange(Attack::instance->GainedCups, 0);
-        CancelCalls("FlyCups");
-        CallLater("FlyCups", 2, [this] {
+        CancelCalls("StartCupVisualGain");
+        CallLater("StartCupVisualGain", 2, [this] {
             Object& room = Castle::instance->mainRoom->Owner();
             VisualCollectResource::StartCurrencyParticle(PlayerData::Cup, std::exchange(flyingCups, 0),
                                                          Castle::instance->cam->WorldToScreen(room.Position()), room);
@@ -139,8 +139,8 @@ void UIManager::StopRewardPulse() {
 
 void UIManager::StopCupVisualGain() {
     if (Attack::instance) Attack::instance->GainedCups = 0;
-    if (!IsCallPending("FlyCups")) return;
-    CancelCalls("FlyCups");
+    if (!IsCallPending("StartCupVisualGain")) return;
+    CancelCalls("StartCupVisualGain");
     UserData::Cups.ChangeDelta(std::exchange(flyingCups, 0));
     ChangeCupProgress();
 }

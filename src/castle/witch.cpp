@@ -100,14 +100,20 @@ void Witch::GuideTutorial() {
     MainScrollRect->vertical = step > 2;
     CloseBtn->SetActive(step == 4);
     LeaveUsable(*UnlockedGroup, step <= 2 ? step - 1 : -1);
+    // Read from the right, the cards and the close button stand mirrored, and so does the hand that points at them.
+    const bool fromTheRight = LocalizationManager::RightToLeft;
     if (step <= 2) {
-        TutorialManager::instance->InstantiateHelperPointer(UnlockedGroup, Vec2{step == 1 ? 175 : 460, -50},
-                                                            anchor::kTopLeft, anchor::kTopLeft, Vec3{1});
+        const float x = step == 1 ? 175 : 460;
+        TutorialManager::instance->InstantiateHelperPointer(
+            UnlockedGroup, Vec2{fromTheRight ? UnlockedGroup->Ui().Width() - x : x, -50}, anchor::kTopLeft,
+            anchor::kTopLeft, Vec3{1});
     } else if (step == 4) {
-        // The close button sits in the top corner: the hand points at it from the left, along the top bar, where it
-        // stays on the screen and off the buttons below.
-        TutorialManager::instance->InstantiateHelperPointer(CloseBtn, Vec2{}, anchor::kLeft, anchor::kLeft, Vec3{1},
-                                                            Vec3{0, 0, 90});
+        // The close button sits in the top corner: the hand points at it from the inner side, along the top bar, where
+        // it stays on the screen and off the buttons below.
+        const Vec2 side = fromTheRight ? anchor::kRight : anchor::kLeft;
+        TutorialManager::instance->InstantiateHelperPointer(CloseBtn, Vec2{}, side, side,
+                                                            Vec3{fromTheRight ? -1.f : 1.f, 1, 1},
+                                                            Vec3{0, 0, fromTheRight ? -90.f : 90.f});
     }
 }
 
@@ -236,7 +242,8 @@ float Witch::PlaceCards(Object& group, const std::vector<itemsClass>& traps, flo
         const int row = index / kColumns;
         depth = top + rowStep * static_cast<float>(row);
         card.name = trap.name;
-        card.Ui().SetAnchoredPosition({kFirstColumn + kColumnStep * (index % kColumns), -depth});
+        const int column = LocalizationManager::RightToLeft ? kColumns - 1 - index % kColumns : index % kColumns;
+        card.Ui().SetAnchoredPosition({kFirstColumn + kColumnStep * column, -depth});
         card.Get<WitchItem>()->Init(trap.id);
         card.SetActive(true);
         if (fadeIn) PlayCardEntrance(card, index);

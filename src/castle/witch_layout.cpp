@@ -28,6 +28,8 @@ void BuildTopBar(Object& page, Witch& witch) {
     Object& bar = Panel(page, "TopBar", Surface::Tile, AlongTop(172, -40, -40), kWood);
     Object& row = Row(bar, "Counters", Fill({90, 250, 40, 10}), 64);
     row.Get<LineLayout>()->alignment = anchor::kLeft;
+    // It leaves the corner of the close button free on either side.
+    MoveWhenReadFromRight(row);
 
     const LevelPillParts xp = LevelPill(row, "Xp", Sized(340, 56));
     witch.Xp = xp.root;
@@ -70,6 +72,7 @@ void BuildWitchScreen(Object& screen) {
     witch.SortingBtn = TextButton(heading, "Sort", {}, At(anchor::kRight, {}, {380, 92}), "blue");
     witch.SortingBtn->onClick.Bind(witch, &Witch::OnClickSort);
     witch.SortingText = LabelOf(*witch.SortingBtn);
+    MirrorWhenReadFromRight(heading);
     witch.TrapsInfo = Label(list.content, "cards_info", At(anchor::kTop, {0, -160}, {1400, 54}), kCaption.Sized(32));
 
     witch.LockedHolder = Panel(list.content, "LockedHolder", Surface::Dark, At(anchor::kTop, {}, {kGridWidth, 0}));

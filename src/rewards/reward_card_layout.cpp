@@ -1,3 +1,4 @@
+#include "core/services/localization_manager.h"
 #include "core/ui/kit/kit.h"
 #include "rewards/reward_card.h"
 #include "rewards/rewards_layout.h"
@@ -9,6 +10,8 @@ using namespace kit;
 CardMeter CardMeter::Build(Object& parent, Vec2 center, Vec2 size) {
     const BarParts bar = Bar(parent, "Progress", Centered(center, size), kWhite);
     Image& arrow = Picture(bar.root, "Rewards/Arrow", Around(anchor::kLeft, {4, 6}, Vec2{size.y * 1.4f}));
+    // The arrow stays at the end that the bar fills from.
+    MirrorWhenReadFromRight(bar.root);
     return {bar.root, bar.slider, bar.text, bar.fill, arrow};
 }
 
@@ -21,7 +24,10 @@ CardFace CardFace::Build(Object& parent, Vec2 size) {
 
 void RewardCard::BuildCard(Object& parent, float y) {
     const Vec2 size{330, 440};
-    Object& card = Group(parent, "Card", Centered({-270, y}, size));
+    // Read from the right, the card stands on the right and its facts on its left. The two are placed now rather than
+    // turned once built, because the opening's motion moves them from where they first stand.
+    const float side = LocalizationManager::RightToLeft ? -1 : 1;
+    Object& card = Group(parent, "Card", Centered({-270 * side, y}, size));
     SecondFrame = AddRays(Group(card, "Halo"), {}, 900, kWhite);
     CardBack = Group(card, "Back").Add<Image>(Sprite::Load("Rewards/CardBack"));
     const CardFace face = CardFace::Build(card, size);
@@ -30,7 +36,7 @@ void RewardCard::BuildCard(Object& parent, float y) {
     TxtAmount = Label(face.root, {}, AlongBottom(80, 22, 24), kTitle);
     card.SetActive(false);
 
-    Object& info = Group(parent, "Info", Centered({290, y}, {640, 400}));
+    Object& info = Group(parent, "Info", Centered({290 * side, y}, {640, 400}));
     TxtCategoryTitle = Label(info, {}, AlongTop(120, 10), kTitle.Sized(84).Left());
     TxtCategoryTitle->wraps = false;
     TxtRarity = Label(info, {}, AlongTop(70, 130), kHeading.Left());
@@ -40,6 +46,7 @@ void RewardCard::BuildCard(Object& parent, float y) {
     ValueHolderGO = total.root;
     ValueHolderIcon = total.icon;
     TxtValueHolder = total.text;
+    MirrorWhenReadFromRight(info);
     info.SetActive(false);
 }
 

@@ -25,6 +25,8 @@ void BuildElixir(ElixirToHealth& dialog, Object& body) {
     Picture(column, "Run/ElixirBarrel", Around(anchor::kTop, {0, -194}, kVesselSize));
     const PillParts bar = Pill(column, "Elixir", "Icons/Elixir", BarPlace().PivotCentered(), kElixir);
     bar.text.Owner().name = "Elixir";
+    // The run's gauges keep their direction in every language, as the hero's health bar does.
+    KeepLeftToRight(bar.root);
     dialog.Elixir = bar.root;
     dialog.sliderElixir = bar.slider;
     dialog.txtElixir = bar.text;
@@ -46,6 +48,7 @@ void BuildHealth(ElixirToHealth& dialog, Object& body) {
 
     const PillParts bar = Pill(column, "HealthBar", "Icons/Health", BarPlace(), kRed);
     bar.text.Owner().name = "Health";
+    KeepLeftToRight(bar.root);
     dialog.HealthIconTransform = bar.icon.Owner();
     dialog.sliderHealth = bar.slider;
     dialog.txtHealth = bar.text;
@@ -59,7 +62,8 @@ void BuildExchange(ElixirToHealth& dialog, Object& body) {
 
     Object& trade = Group(body, "Trade", At(anchor::kTop, {0, -132}, {380, 64}));
     dialog.txtCost = Amount(trade, "Icons/Elixir", AlongLeft(150)).text;
-    Picture(trade, "Icons/Next", Sized(52, 52));
+    // From the elixir on the left to the health on the right, as the two columns stand in every language.
+    KeepLeftToRight(Picture(trade, "Icons/Next", Sized(52, 52)).Owner());
     dialog.txtStep = Amount(trade, "Icons/Health", AlongRight(160)).text;
 
     Button& plus =

@@ -41,6 +41,8 @@ Object& BuildHealthBar(Object& parent, bool forReplay) {
     const BuildScope scope;
     const BarParts parts = Bar(parent, forReplay ? "ReplayPlayerHealth" : "PlayerHealth",
                                At(anchor::kTopLeft, {kMargin + 70, -kMargin - 30}, {380, 58}), kRed);
+    // A gauge of the hero, drawn with its bottle on the left, reads the same in every language.
+    KeepLeftToRight(parts.root);
     HealthBar& bar = parts.root.Add<HealthBar>();
     bar.forReplay = forReplay;
     bar.text = parts.text;

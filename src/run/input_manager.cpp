@@ -71,6 +71,8 @@ Vec2 InputManager::CurrentInput() {
 
 bool InputManager::JumpPressed() { return Input::ButtonDown("Jump") || tap || Swipe(); }
 
+bool InputManager::DownPressed() { return swipeDown || Input::ButtonDown("Down"); }
+
 ControlType InputManager::GetPlayerControl() {
     return EnumNamed<ControlType>(Preferences::GetString("ControlType"), ControlType::Joystick);
 }

@@ -27,7 +27,8 @@ public:
     static Vec2 CurrentInput();
     static bool JumpPressed();
     static bool Swipe() { return swipeLeft || swipeRight || swipeUp || swipeDown; }
-    static bool DownPressed() { return swipeDown; }
+    /// A downward flick, or the Down key, in this frame.
+    static bool DownPressed();
     static bool UpPressed() { return swipeUp; }
     static ControlType GetPlayerControl();
     static void SavePlayerControl(ControlType type);

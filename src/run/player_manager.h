@@ -102,6 +102,8 @@ private:
     void EndAttack(PlayerSituation outcome);
     void ReachingBankCharacter(CharacterHandler& character);
     Routine DelayBeforeSuccessDialog(float delay);
+    /// Counts the failed try and opens the result dialog once the hero's fall has been seen.
+    void DelayBeforeFailDialog(float delay);
     void SuccessDialog();
 
     RoutineId pathSampling = 0;

@@ -124,11 +124,16 @@ void PlayerManager::ReplayReachingBankActions() { ReachingBankCharacter(*replayP
 void PlayerManager::AttackPlayerDie(float dialogDelay) {
     playerController->SetPlayerDirectionOnRetry();
     EndAttack(PlayerSituation::Dead);
-    CallLater("FailDialog", dialogDelay, [] {
+    DelayBeforeFailDialog(dialogDelay);
+    cameraAnimator->SetEnabled(false);
+}
+
+void PlayerManager::DelayBeforeFailDialog(float delay) {
+    // A scheduled call, which unlike a routine still comes when the run's object is switched off meanwhile.
+    CallLater("DelayBeforeFailDialog", delay, [] {
         ++Attack::instance->RetryCount;
         DialogFinishAttack::Fail();
     });
-    cameraAnimator->SetEnabled(false);
 }
 
 void PlayerManager::ValidationPlayerDie(float dialogDelay) {

@@ -36,6 +36,7 @@ ProgressInfo& ProgressRow(Object& parent, Name name, Name icon, Color color) {
     Object& middle = Group(*pill.fill.Owner().Parent(), "Middle");
     middle.Add<Image>(Sprite::Load("UI/Fill")).color = color.WithAlpha(0.4f);
     middle.MoveToFirst();
+    FillInReadingOrder(middle);
     auto& row = pill.root.Add<ProgressInfo>();
     row.imageIcon = pill.icon;
     row.textInfo = pill.text;

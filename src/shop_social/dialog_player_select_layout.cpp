@@ -43,10 +43,14 @@ void BuildPlayerSelect(Object& screen) {
     carousel.HeroName = Ribbon(dialog, {}, Around(anchor::kTop, {0, -70}, {640, 124}), "purple");
     IconButton(dialog, "HeroInfoButton", "Icons/Info", Around(anchor::kTop, {400, -70}, {96, 96}), "blue")
         .onClick.Bind(carousel, &DialogPlayerSelect::OpenInfo);
-    IconButton(dialog, "PreviousHero", "Icons/Back", Around(anchor::kLeft, {220, 0}, {120, 120}), "blue")
-        .onClick.Bind(carousel, &DialogPlayerSelect::SwipeLeft);
-    IconButton(dialog, "NextHero", "Icons/Next", Around(anchor::kRight, {-220, 0}, {120, 120}), "blue")
-        .onClick.Bind(carousel, &DialogPlayerSelect::SwipeRight);
+    Button& previous =
+        IconButton(dialog, "PreviousHero", "Icons/Back", Around(anchor::kLeft, {220, 0}, {120, 120}), "blue");
+    previous.onClick.Bind(carousel, &DialogPlayerSelect::SwipeLeft);
+    Button& next = IconButton(dialog, "NextHero", "Icons/Next", Around(anchor::kRight, {-220, 0}, {120, 120}), "blue");
+    next.onClick.Bind(carousel, &DialogPlayerSelect::SwipeRight);
+    // The heroes stand side by side on the stage in every language, and each arrow points at the one it brings.
+    KeepLeftToRight(*previous.Owner().Find("Icon"));
+    KeepLeftToRight(*next.Owner().Find("Icon"));
 
     Button& select = TextButton(dialog, "SelectHero", "hero_select", Around(anchor::kBottom, {0, 110}, {360, 112}));
     select.onClick.Bind(carousel, &DialogPlayerSelect::SetHero);

@@ -35,6 +35,8 @@ void BuildHeader(GlobalChat& chat, Object& panel) {
     Picture(online, "Icons/Character", At(anchor::kLeft, {-10, 0}, {80, 80}));
     chat.TxtOnlinesCount = Label(online, "0", At(anchor::kLeft, {70, 0}, {66, 54}), kNumber.Right());
     chat.TxtRoomCapacity = Label(online, {}, At(anchor::kLeft, {136, 0}, {60, 54}), kCaption.Left());
+    // It trades corners with the close button; the count inside reads as a number does.
+    MoveWhenReadFromRight(online);
 }
 
 void BuildInputBar(GlobalChat& chat, Object& panel) {
@@ -71,11 +73,13 @@ void BuildShare(GlobalChat& chat, Object& panel) {
     Object& card = *chat.ShareBG;
     Ribbon(card, "share_land_title", Around(anchor::kTop, {0, 0}, {460, 104}), "blue");
     Picture(card, "Icons/Castle", At(anchor::kLeft, {40, 20}, {150, 150}));
-    Label(card, "share_land_text", At(anchor::kTopLeft, {210, -90}, {450, 120}), kBody);
-    Object& code = Panel(card, "Code", Surface::Inset, At(anchor::kTopLeft, {210, -222}, {450, 70}));
+    // The code stands clear of the button below it.
+    Label(card, "share_land_text", At(anchor::kTopLeft, {210, -84}, {450, 120}), kBody);
+    Object& code = Panel(card, "Code", Surface::Inset, At(anchor::kTopLeft, {210, -210}, {450, 64}));
     chat.TxtLandCode = Label(code, {}, Fill(8), kHeading.Colored(kParchment));
     TextButton(card, "ShareLandCode", "share_land", At(anchor::kBottom, {0, 30}, kButtonSize))
         .onClick.Bind(chat, &GlobalChat::OnShareLandCodeClicked);
+    MirrorWhenReadFromRight(card);
     chat.ShareContent = popup;
 }
 
@@ -95,6 +99,9 @@ void BuildPackShop(GlobalChat& chat, Object& page) {
         Picture(owned, "Icons/Tick", At(anchor::kLeft, {0, 0}, {72, 72}));
         Label(owned, "sticker_owned", Fill({76, 0, 0, 0}), kBody.Left());
         visual.Label = owned;
+        // Read from the right, the stickers come first and the price or the tick last.
+        MirrorWhenReadFromRight(owned);
+        MirrorWhenReadFromRight(row);
         chat.StickerVisuals.push_back(visual);
     }
 }
@@ -109,6 +116,7 @@ void BuildStickers(GlobalChat& chat, Object& panel) {
         tab.onValueChanged.Bind(chat, [](GlobalChat& self, bool) { self.OnStickerToggleClicked(); });
         chat.StickerToggles.emplace_back(tab);
     }
+    MirrorWhenReadFromRight(tabs);
     const ListParts scroller = Scroller(card, "StickersScroller", Fill({30, 30, 140, 30}));
     chat.StickersScroller = scroller.scroll;
     scroller.content.Destroy();

@@ -103,7 +103,8 @@ void Shop::Reset() {
     elixirConvertor.MaxSet(Database::GetPlayerElixir(UserData::GetPlayerLevel()));
     elixirConvertor.ChangeTo(UserData::GetPlayerElixir());
     scrolling = false;
-    Scroller->SetHorizontalPosition(0);
+    // The strip opens where its first group stands.
+    Scroller->SetHorizontalPosition(LocalizationManager::RightToLeft ? 1 : 0);
     ConnectionIndicator->SetActive(true);
 
     const std::string unlocks = LocalizationManager::GetLocalizedValue("unlocks");
@@ -184,10 +185,12 @@ void Shop::FitSpecialOffers() {
 
 void Shop::LayOutGroups() {
     FitSpecialOffers();
+    // Read from the right, the strip and its groups hang from its right end, so the steps go leftwards.
+    const float forward = LocalizationManager::RightToLeft ? -1 : 1;
     float x = kGroupStart;
     for (const Ref<Object>& group : Groups) {
         if (!group->Active()) continue;
-        group->Ui().SetAnchoredPosition({x, -20});
+        group->Ui().SetAnchoredPosition({forward * x, -20});
         x += group->Ui().Width() + kGroupGap;
     }
     ShopHolder->Ui().SetWidth(x);
@@ -203,10 +206,13 @@ void Shop::ScrollToFocus() {
     Object& group = *Groups.at(static_cast<std::size_t>(focusedType));
     const float travel = ShopHolder->Ui().Width() - Scroller->Owner().Ui().Width();
     startScrolling = Scroller->HorizontalPosition();
-    const float groupX = group.Ui().AnchoredPosition().x;
-    endScrolling = travel <= 0
-                       ? 0
-                       : std::clamp((groupX - (group.Ui().Width() / ShopHolder->ChildCount() - 50)) / travel, 0.f, 1.f);
+    // Measured from the end where the strip starts, which is its right end when read from the right.
+    const bool fromTheRight = LocalizationManager::RightToLeft;
+    const float groupX = std::abs(group.Ui().AnchoredPosition().x);
+    const float along =
+        travel <= 0 ? 0
+                    : std::clamp((groupX - (group.Ui().Width() / ShopHolder->ChildCount() - 50)) / travel, 0.f, 1.f);
+    endScrolling = fromTheRight ? 1 - along : along;
     startTime = Time::Now();
     scrolling = true;
 }

@@ -132,7 +132,7 @@ void ShopCalendar::StartCountdown() {
 void ShopCalendar::OnUpdate() {
     if (!timer) return;
     timeLeft -= TimeManager::deltaTime;
-    TxtButon->SetText(Convertor::SecToString(std::max(0, static_cast<int>(std::ceil(timeLeft)))));
+    TxtButon->SetTheText(Convertor::SecToString(std::max(0, static_cast<int>(std::ceil(timeLeft)))));
     if (timeLeft > 0) return;
     timer = false;
     if (Shop::instance) Shop::instance->Hide();

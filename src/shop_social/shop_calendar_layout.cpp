@@ -19,7 +19,9 @@ void OfferCard(Object& parent, int index) {
         Object& row = Panel(card, name, Surface::Inset, At(anchor::kTop, {0, y}, {390, 52}));
         Label(row, key, At(anchor::kLeft, {14, 0}, {230, 46}), kNote.Left());
         Picture(row, "Icons/Gem", At(anchor::kRight, {-8, 0}, {42, 42}));
-        return Label(row, {}, At(anchor::kRight, {-56, 0}, {120, 46}), kNumber.Right());
+        LocalizeText& amount = Label(row, {}, At(anchor::kRight, {-56, 0}, {120, 46}), kNumber.Right());
+        MirrorWhenReadFromRight(row);
+        return amount;
     };
     offer.TxtInitial = line("Now", "calendar_now", -296);
     offer.TxtDaily = line("Daily", "calendar_daily", -352);
@@ -30,6 +32,7 @@ void OfferCard(Object& parent, int index) {
         .onClick.Bind(offer, &ShopCalendarItem::OnClicked);
     offer.UnavailableBG = Group(card, "Unavailable", Fill());
     offer.UnavailableBG->SetActive(false);
+    MirrorWhenReadFromRight(card);
 }
 
 void Marker(Object& holder, int day, Vec2 size) {
@@ -49,15 +52,18 @@ void BuildRunning(ShopCalendar& calendar, Object& parent) {
     Object& week = Row(panel, "Days7", At(anchor::kTop, {0, -176}, {880, 140}), 14);
     for (int day = 0; day < 7; ++day) Marker(week, day, {110, 130});
     calendar.DaysHolder7 = week;
-    Object& month = Grid(panel, "Days30", At(anchor::kTop, {0, -166}, {880, 252}), {80, 76}, 8);
-    for (int day = 0; day < 30; ++day) Marker(month, day, {80, 76});
+    // Three rows of ten, clear of the two lines and the button below.
+    Object& month = Grid(panel, "Days30", At(anchor::kTop, {0, -160}, {880, 204}), {80, 64}, 6);
+    for (int day = 0; day < 30; ++day) Marker(month, day, {80, 64});
     calendar.DaysHolder30 = month;
 
     const auto line = [&](Name name, Name key, float x) -> Ref<LocalizeText> {
-        Object& row = Panel(panel, name, Surface::Inset, At(anchor::kBottomLeft, {x, 124}, {420, 60}));
+        Object& row = Panel(panel, name, Surface::Inset, At(anchor::kBottomLeft, {x, 118}, {420, 60}));
         Label(row, key, At(anchor::kLeft, {14, 0}, {250, 50}), kNote.Left());
         Picture(row, "Icons/Gem", At(anchor::kRight, {-8, 0}, {46, 46}));
-        return Label(row, {}, At(anchor::kRight, {-60, 0}, {100, 50}), kNumber.Right());
+        LocalizeText& amount = Label(row, {}, At(anchor::kRight, {-60, 0}, {100, 50}), kNumber.Right());
+        MirrorWhenReadFromRight(row);
+        return amount;
     };
     calendar.TxtGemAmountDaily = line("Daily", "calendar_daily", 24);
     calendar.TxtCollected = line("Collected", "calendar_collected", 470);
@@ -66,6 +72,7 @@ void BuildRunning(ShopCalendar& calendar, Object& parent) {
     calendar.ImgButtonIcon = Picture(collect.Owner(), "Icons/Gem", At(anchor::kLeft, {20, 4}, {60, 60}));
     calendar.TxtButon = Label(collect.Owner(), {}, Fill({90, 20, 12, 18}), kNumber);
     collect.onClick.Bind(calendar, &ShopCalendar::OnGetIntrestClicked);
+    MirrorWhenReadFromRight(panel);
     panel.SetActive(false);
 }
 

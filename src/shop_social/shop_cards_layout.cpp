@@ -1,3 +1,4 @@
+#include "core/services/localization_manager.h"
 #include "core/ui/idle_motion.h"
 #include "shop_social/shop_cards.h"
 #include "shop_social/shop_layout.h"
@@ -72,6 +73,7 @@ ShopOffer& OfferCard(Object& parent, Name name, bool cards) {
         offer.ProgressFillImage = bar.fill;
         offer.ItemCards = bar.text;
         offer.ImgUpgradeArrow = Shown(Picture(progress, "Icons/Upgrade", AlongLeft(40)));
+        MirrorWhenReadFromRight(progress);
     } else {
         offer.Amount = Label(card, {}, At(anchor::kRight, {-16, 20}, {238, 60}), kHeading.Colored(kParchment));
     }
@@ -80,13 +82,15 @@ ShopOffer& OfferCard(Object& parent, Name name, bool cards) {
     offer.PriceIcon = buy.icon;
     offer.Price = buy.price;
     buy.button.onClick.Bind(offer, &ShopOffer::Clicked);
+    MirrorWhenReadFromRight(card);
     card.SetActive(false);
     return offer;
 }
 
 Vec2 OfferPlace(int index) {
-    // The first column keeps the same margin from the group's edge as the last.
-    const int across = index % 3, down = index / 3;
+    // The first column keeps the same margin from the group's edge as the last. The first card stands where reading
+    // starts.
+    const int across = LocalizationManager::RightToLeft ? 2 - index % 3 : index % 3, down = index / 3;
     const float column = static_cast<float>(across), row = static_cast<float>(down);
     return {kOfferSize.x / 2 + 14 + column * kOfferColumnStep, -kOfferSize.y / 2 - 35 - row * kOfferRowStep};
 }
@@ -96,6 +100,7 @@ void LockedOfferCard(Object& parent, int index) {
                          TopLeftCentered(OfferPlace(index), kOfferSize));
     Picture(card, "Icons/Lock", At(anchor::kLeft, {50, 0}, {120, 120}));
     Label(card, {}, Fill({200, 24, 24, 24}), kHeading.Sized(38));
+    MirrorWhenReadFromRight(card);
 }
 
 ShopBundle& BundleCard(Object& parent) {
@@ -110,6 +115,7 @@ ShopBundle& BundleCard(Object& parent) {
         icon = Shown(Picture(row, {}, At(anchor::kLeft, {6, 0}, {100, 100})));
         amount = Label(row, {}, At(anchor::kTopRight, {-12, -8}, {236, 54}), kNumber.Right());
         title = Label(row, {}, At(anchor::kBottomRight, {-12, 8}, {236, 40}), kNote.Right());
+        MirrorWhenReadFromRight(row);
     };
     resource("Gems", -140, bundle.ImgGem, bundle.TxtGem, bundle.TxtGemName);
     resource("Gold", -256, bundle.ImgGold, bundle.TxtGold, bundle.TxtGoldName);
@@ -123,6 +129,7 @@ ShopBundle& BundleCard(Object& parent) {
     Picture(boost, "Icons/Card/Boost", At(anchor::kLeft, {8, 0}, {56, 56}));
     Label(boost, "bundle_boost", At(anchor::kLeft, {72, 0}, {330, 50}), kNote.Left());
     bundle.TxtBoostDuration = Label(boost, {}, At(anchor::kRight, {-12, 0}, {180, 50}), kNumber.Right());
+    MirrorWhenReadFromRight(boost);
     MakeButton(boost).onClick.Bind(bundle, &ShopBundle::OnClickedInfo, std::string{"bundle_boost_info"});
 
     bundle.TxtInfo = Label(card, {}, At(anchor::kBottom, {0, 108}, {596, 36}), kCaption.Sized(26));
@@ -132,6 +139,7 @@ ShopBundle& BundleCard(Object& parent) {
         .onClick.Bind(bundle, &ShopBundle::OnClicked);
     bundle.UnavailableBG = Group(card, "Unavailable", Fill());
     bundle.UnavailableBG->SetActive(false);
+    MirrorWhenReadFromRight(card);
     return bundle;
 }
 
@@ -153,6 +161,7 @@ ShopDiscount& DiscountCard(Object& parent) {
     buy.button.onClick.Bind(discount, &ShopDiscount::OnClicked);
     // On the picture's corner, clear of the title and the countdown.
     discount.TxtDiscount = Seal(card, "Off", anchor::kTopRight, kRed, 140);
+    MirrorWhenReadFromRight(card);
     return discount;
 }
 
@@ -175,6 +184,7 @@ ShopPiggy& PiggyCard(Object& parent) {
         .onClick.Bind(piggy, &ShopPiggy::OnClicked);
     piggy.UnavailableBG = Group(card, "Unavailable", Fill());
     piggy.UnavailableBG->SetActive(false);
+    MirrorWhenReadFromRight(card);
     return piggy;
 }
 

@@ -132,6 +132,10 @@ void BuildShop(Object& screen) {
     BuildCounters(shop, frame.body);
 
     const ListParts list = Scroller(frame.body, "Groups", Fill({0, 0, 84, 0}), Scrolling::Horizontal);
+    // The groups are laid out in reading order, from the strip's right end in Persian and Arabic.
+    RunInReadingOrder(list.scroll.Owner());
+    MoveWhenReadFromRight(list.content);
+    MirrorWhenReadFromRight(list.content);
     shop.Scroller = list.scroll;
     shop.ShopHolder = list.content;
     BuildGroups(shop);

@@ -29,7 +29,7 @@ std::string Localized(std::string_view key) { return LocalizationManager::GetLoc
 /// Counts a card's time down while it is visible; true once it has run out.
 bool CountDown(float& timeLeft, LocalizeText& text) {
     timeLeft -= TimeManager::deltaTime;
-    text.SetText(Convertor::SecToString(std::max(0, static_cast<int>(std::ceil(timeLeft)))));
+    text.SetTheText(Convertor::SecToString(std::max(0, static_cast<int>(std::ceil(timeLeft)))));
     return timeLeft <= 0;
 }
 
@@ -60,7 +60,7 @@ void ShopBundle::Init(const userBundleClass& held) {
     } else {
         ImgGift->color = kWhite;
     }
-    TxtBoostDuration->SetText(Convertor::SecToString(bundle.boostDuration));
+    TxtBoostDuration->SetTheText(Convertor::SecToString(bundle.boostDuration));
     TxtInfo->SetTranslateText("one_time_bundle");
     timer = true;
     timeLeft = static_cast<float>(SecondsUntil(userBundle.end_time));

@@ -7,11 +7,14 @@
 #include "castle/zorv_center.h"
 #include "core/data/database.h"
 #include "core/data/user_data.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "playtest/playtest.h"
 #include "run/attack.h"
 #include "run/player_manager.h"
+#include "shop_social/dialog_rate.h"
+#include "support/journey.h"
 
 namespace zorvers {
 namespace {
@@ -73,6 +76,29 @@ TEST_F(ProgressionTest, ALevelUpCountsOrIsSkippedAndTheLastLevelIsComparedWithIt
     UserData::SetLevel(Database::GetLastPlayerLevel());
     Levelup::Show(-1);
     EXPECT_EQ(Levelup::instance->NextLevel->GetText(), Levelup::instance->CurrentLevel->GetText());
+}
+
+TEST_F(ProgressionTest, ARatingIsAskedForAfterALevelUpAndAfterTheTutorialButNotAfterALook) {
+    const auto asks = [] { return DialogRate::instance->Owner().Active(); };
+    game.Run("wait 2\ntap XP Holder\nuntil Levelup/Close\nwait 1\ntap Levelup/Close\nuntil gone Levelup\nwait 1");
+    EXPECT_FALSE(asks()) << "after looking at the next level";
+
+    Levelup::Show(2);
+    game.Run("wait 0.5\ntap TapToSkip\nuntil Levelup/Close\ntap Levelup/Close\nwait 1");
+    EXPECT_TRUE(asks()) << "after a level-up";
+    game.Run("tap DialogRate/Panel/Close\nwait 1");
+
+    Preferences::SetInt("show_rate_end_tutorial", 1);
+    ReenterCastle(game);
+    game.Wait(2);
+    EXPECT_TRUE(asks()) << "after the tutorial";
+    EXPECT_FALSE(Preferences::Has("show_rate_end_tutorial"));
+    game.Run("tap DialogRate/Panel/Close\nwait 1");
+
+    Preferences::SetInt("Rated", 1);
+    Levelup::Show(3);
+    game.Run("wait 0.5\ntap TapToSkip\nuntil Levelup/Close\ntap Levelup/Close\nwait 1");
+    EXPECT_FALSE(asks()) << "after a rating";
 }
 
 TEST_F(ProgressionTest, TheAttackScreenChecksCodesAndLevelsAndCopesWithAFinishedStory) {

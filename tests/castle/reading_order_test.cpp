@@ -30,6 +30,31 @@ TEST_P(ReadingOrder, RowsAndCardsStartWhereTheLanguageStartsReading) {
     EXPECT_EQ(X("Traps") < X("Report"), FromTheRight());
 }
 
+// A dialog's close button stands in the top corner where reading starts; the shop's strip, its daily offers and the
+// bars in its counters start there too.
+TEST_P(ReadingOrder, CloseButtonsAndTheShopStartWhereTheLanguageStartsReading) {
+    Playtest game{{.language = GetParam(), .veteran = true}};
+    game.Wait(2);
+    struct Opened {
+        std::string_view button, dialog;
+    };
+    for (const auto& [button, dialog] :
+         {Opened{"ZorvCenterButton", "ZorvCenter"}, Opened{"Leaderboard Button", "DialogLeaderBoard"},
+          Opened{"Settings Button", "DialogOptions"}, Opened{"Notifications Button", "Notifications"},
+          Opened{"Shop Button", "Shop"}}) {
+        game.Tap(button);
+        game.Wait(1.5f);
+        const std::string panel = fmt::format("{}/Panel", dialog);
+        EXPECT_EQ(X(panel + "/Close") < X(panel), FromTheRight()) << dialog;
+        if (dialog != "Shop") game.Tap(panel + "/Close");
+        game.Wait(1);
+    }
+    EXPECT_EQ(X("Daily/Offer1") > X("Daily/Offer2"), FromTheRight());
+    // The chests follow the daily offers, out of sight.
+    EXPECT_EQ(Object::FindInScene("Daily")->Position().x > Object::FindInScene("Chests")->Position().x, FromTheRight());
+    EXPECT_EQ(X("Counters/Elixir/Track/Fill") > X("Counters/Elixir"), FromTheRight());
+}
+
 // The chat is built once for the whole run, so it must turn when the player picks a language of the other direction.
 TEST(ReadingOrderAfterAChange, WhatOutlivesTheScenesTurnsWithTheLanguage) {
     Playtest game{{.language = Language::Local, .veteran = true}};

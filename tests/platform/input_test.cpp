@@ -79,6 +79,16 @@ TEST_F(InputTest, ArrowsAndLettersDriveTheAxesAndSpaceJumps) {
     Frames();
     EXPECT_FALSE(Input::ButtonDown("Jump"));
     EXPECT_TRUE(Input::ButtonHeld("Jump"));
+    InputFeed::ReleaseKey(Key::Space);
+    for (const Key down : {Key::Down, Key::S}) {
+        InputFeed::PressKey(down);
+        Frames();
+        EXPECT_TRUE(Input::ButtonDown("Down")) << static_cast<int>(down);
+        EXPECT_FALSE(Input::ButtonDown("Jump"));
+        InputFeed::ReleaseKey(down);
+        Frames();
+        EXPECT_FALSE(Input::ButtonDown("Down"));
+    }
     EXPECT_EQ(KeyNamed("Back"), Key::Escape);
 }
 

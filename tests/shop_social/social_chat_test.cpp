@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "castle/castle.h"
+#include "castle/overlay_buttons.h"
 #include "castle/room.h"
 #include "core/data/user_data.h"
 #include "core/ui/localize_text.h"
@@ -12,6 +13,7 @@
 #include "shop_social/global_chat.h"
 #include "shop_social/message_item.h"
 #include "support/chat_peer.h"
+#include "support/journey.h"
 
 namespace zorvers {
 namespace {
@@ -282,6 +284,25 @@ TEST_F(Chat, TheFiftyFirstMessageRemovesTheOldestAndTheRulesStayOnTop) {
     const auto rows = TheChat().Messages().front()->Owner().Parent()->Children();
     EXPECT_EQ(rows.size(), 51u);
     EXPECT_EQ(rows.front()->Get<MessageItem>()->ownerID, -1);
+}
+
+TEST_F(Chat, WhatCameWhileItWasShutIsCountedOnTheButtonWhenTheCastleLoadsUntilItIsRead) {
+    ChatPeer peer{game.Server()};
+    game.Wait(2);
+    peer.Say("Message", "Anyone for a friendly?");
+    peer.Say("Message", "My land is 1234");
+    game.Wait(1);
+    ReenterCastle(game);
+    const Object& badge = *OverlayButtons::Instance->ChatIndicator;
+    ASSERT_TRUE(badge.ActiveInTree());
+    EXPECT_EQ(badge.GetInChildren<Text>()->GetText(), "2");
+
+    Open();
+    game.Tap("GlobalChat/Close");
+    game.Until("the shut chat", [] { return !TheChat().IsOpen(); });
+    EXPECT_FALSE(badge.ActiveInTree());
+    ReenterCastle(game);
+    EXPECT_FALSE(OverlayButtons::Instance->ChatIndicator->ActiveInTree()) << "read messages counted again";
 }
 
 TEST_F(Chat, ALostConnectionClosesTheChatAndTheReloadedMenuAddsNoSecondOne) {

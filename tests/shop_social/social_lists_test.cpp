@@ -2,10 +2,14 @@
 
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
+#include "net/service.h"
 #include "platform/services/outside.h"
+#include "platform/storage/preferences.h"
 #include "run/attack_journey.h"
 #include "shop_social/dialog_leader_board.h"
+#include "shop_social/dialog_update_changes.h"
 #include "shop_social/notifications.h"
+#include "shop_social/shop_play.h"
 
 namespace zorvers {
 namespace {
@@ -64,6 +68,28 @@ TEST_F(BattleLog, ADefenseIsShownOnReturnThenReplayedAndAvenged) {
     EXPECT_EQ(Land().User.name, attacker);
     game.Restart("player");
     EXPECT_EQ(Purse(), purse);
+}
+
+TEST_F(BattleLog, AnUpdateTakesTheTurnOfTheNewDefensesWhichWaitInTheLog) {
+    // Updated since the last visit.
+    Preferences::Delete(Service::VersionKey());
+    const std::string defender = Defenders(1)[0];
+    const std::string attacker = UserData::GetPlayerName();
+    Win(defender);
+
+    game.Restart("player");
+    const auto greets = [] { return DialogUpdateChanges::instance->Owner().Active(); };
+    game.Until("the greeting", greets);
+    game.Wait(2);
+    EXPECT_FALSE(Notifications::instance->Owner().Active()) << "two start-up dialogs at once";
+    game.Tap("DialogUpdateChanges/Panel/Body/Collect");
+    shop_play::TapRewardsAway(game);
+    EXPECT_FALSE(greets());
+    EXPECT_FALSE(Notifications::instance->Owner().Active()) << "one start-up dialog after the other";
+
+    OpenLog();
+    ASSERT_THAT(Defenses(), testing::SizeIs(1));
+    EXPECT_EQ(Defenses()[0]->OpponentName->GetText(), attacker);
 }
 
 TEST(News, OnlyAWebAddressIsOpenedAndATappedNoticeStaysSeen) {
@@ -155,6 +181,13 @@ TEST_F(LeaderBoard, BoardsComeOnceAndAListedPlayersLandOpens) {
     game.Tap(fmt::format("\"{}\"", name));
     game.UntilScene("DefenseEditor");
     EXPECT_EQ(Attack::instance->SelectedLandToAttack->User.name, name);
+    // Such a land is only looked at.
+    game.Tap("RevengeView/Attack Button");
+    game.Until("\"leaderboard_attack\"");
+    game.Tap("\"ok\"");
+    game.Wait(2);
+    EXPECT_EQ(Database::PlayerMode, PlayerMode::RevengeView);
+    EXPECT_NE(PlayerManager::CurrentSituation, PlayerSituation::Alive);
 
     game.Restart();
     EXPECT_EQ(Purse(), purse);

@@ -83,7 +83,10 @@ void BuildInventory(Object& screen) {
         inventory.contents[tab] = list.content;
         list.scroll.Owner().SetActive(false);
     }
-    CloseButton(*inventory.dialog, Around(anchor::kLeft, {-6, 0}, {84, 100})).onClick.Bind(inventory, &Inventory::Hide);
+    Button& close = CloseButton(*inventory.dialog, Around(anchor::kLeft, {-6, 0}, {84, 100}));
+    // The drawer opens from the right edge in every language, and its tab stays on the side that faces the land.
+    KeepLeftToRight(close.Owner());
+    close.onClick.Bind(inventory, &Inventory::Hide);
 }
 
 }  // namespace zorvers

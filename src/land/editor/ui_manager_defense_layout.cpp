@@ -138,7 +138,10 @@ void BuildRunWidgets(Hud& hud, Object& area) {
 void BuildFilledHealth(Hud& hud, Object& area) {
     Object& holder = Group(area, "FilledHealth", At(anchor::kBottom, {-60, kMargin + 10}, {380, 104}));
     hud.PlayerFilledHealthHolder = holder;
-    hud.PlayerFilledHealthSlider = Bar(holder, "Health", At(anchor::kBottomRight, {0, 10}, {320, 56}), kRed).slider;
+    const BarParts health = Bar(holder, "Health", At(anchor::kBottomRight, {0, 10}, {320, 56}), kRed);
+    // Like the hero's health bar in the run, beside the bottle that fills it.
+    KeepLeftToRight(health.root);
+    hud.PlayerFilledHealthSlider = health.slider;
 
     Object& bottle = Picture(holder, "Land/BottleEmpty", At(anchor::kLeft, {}, {88, 104})).Owner();
     Object& level = Group(bottle, "Level");

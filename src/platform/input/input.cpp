@@ -1,5 +1,6 @@
 #include "platform/input/input.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <set>
@@ -39,10 +40,14 @@ void MoveTouch(Touch& touch, Vec2 position) {
     if (touch.delta != Vec2{}) touch.phase = TouchPhase::Moved;
 }
 
-Key KeyOfButton(std::string_view name) {
-    if (name != "Jump") throw std::invalid_argument{"there is no button named " + std::string{name}};
-    return Key::Space;
+/// The keys of a button, as the axes read them.
+std::vector<Key> KeysOfButton(std::string_view name) {
+    if (name == "Jump") return {Key::Space};
+    if (name == "Down") return {Key::Down, Key::S};
+    throw std::invalid_argument{"there is no button named " + std::string{name}};
 }
+
+bool AnyKeyOf(std::string_view button, bool (*is)(Key)) { return std::ranges::any_of(KeysOfButton(button), is); }
 
 void BeginFrame() {
     std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
@@ -101,9 +106,9 @@ float Input::Axis(std::string_view name) {
     throw std::invalid_argument{"there is no axis named " + std::string{name}};
 }
 
-bool Input::ButtonDown(std::string_view name) { return KeyDown(KeyOfButton(name)); }
-bool Input::ButtonHeld(std::string_view name) { return KeyHeld(KeyOfButton(name)); }
-bool Input::ButtonUp(std::string_view name) { return KeyUp(KeyOfButton(name)); }
+bool Input::ButtonDown(std::string_view name) { return AnyKeyOf(name, KeyDown); }
+bool Input::ButtonHeld(std::string_view name) { return AnyKeyOf(name, KeyHeld); }
+bool Input::ButtonUp(std::string_view name) { return AnyKeyOf(name, KeyUp); }
 
 const std::vector<Keystroke>& Input::Keystrokes() { return state.keystrokes; }
 bool Input::IsEnteringText() { return state.enteringText; }

@@ -103,7 +103,7 @@ public:
     static bool BackPressed() { return KeyDown(Key::Escape); }
     /// "Horizontal" or "Vertical", from the arrows and WASD: -1, 0 or 1.
     static float Axis(std::string_view name);
-    /// "Jump".
+    /// "Jump" (Space) or "Down" (the down arrow or S).
     static bool ButtonDown(std::string_view name);
     static bool ButtonHeld(std::string_view name);
     static bool ButtonUp(std::string_view name);

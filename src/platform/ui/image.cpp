@@ -32,7 +32,10 @@ void Image::Paint(Brush& brush) {
 void Image::PaintSlices(Brush& brush, const Rect& area) const {
     Rect shown = area;
     const int axis = fill == Fill::Vertical ? 1 : 0;
-    shown.max[axis] = Lerp(area.min[axis], area.max[axis], fillAmount);
+    if (fillsFromTheEnd)
+        shown.min[axis] = Lerp(area.max[axis], area.min[axis], fillAmount);
+    else
+        shown.max[axis] = Lerp(area.min[axis], area.max[axis], fillAmount);
     if (!sprite) return brush.Quad(nullptr, shown, {}, color);
 
     const Insets border = keepAspect ? Insets{} : sprite.Border();
@@ -51,7 +54,8 @@ void Image::PaintSlices(Brush& brush, const Rect& area) const {
             const Rect sliceUv{{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}};
             const Rect cut = slice.Intersection(shown);
             if (!cut.Empty())
-                brush.Quad(&sprite.Pixels(), cut, {sliceUv.min, MapPoint(cut.max, slice, sliceUv)}, color);
+                brush.Quad(&sprite.Pixels(), cut,
+                           {MapPoint(cut.min, slice, sliceUv), MapPoint(cut.max, slice, sliceUv)}, color);
         }
     }
 }

@@ -18,6 +18,8 @@ public:
     float borderScale = 1;
     Fill fill = Fill::Horizontal;
     float fillAmount = 1;
+    /// A horizontal or vertical fill starts from the right, or from the top, instead.
+    bool fillsFromTheEnd = false;
 
     explicit Image(Sprite sprite = {}) : sprite(std::move(sprite)) {}
 

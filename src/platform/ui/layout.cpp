@@ -118,7 +118,8 @@ void GridLayout::Arrange() {
     const Vec2 origin = ContentOrigin(ContentSize() - PaddingSize());
     const int across = ColumnCount();
     for (int index = 0; Object * member : Members()) {
-        Put(*member, origin + Vec2(index % across, index / across) * (cellSize + spacing), cellSize);
+        const int column = reversed ? across - 1 - index % across : index % across;
+        Put(*member, origin + Vec2(column, index / across) * (cellSize + spacing), cellSize);
         ++index;
     }
 }

@@ -61,6 +61,8 @@ public:
     Vec2 spacing;
     /// 0: as many as fit.
     int columns = 0;
+    /// Each row fills from the right, and a short last row keeps to the right.
+    bool reversed = false;
 
     Vec2 ContentSize() const override;
     void Arrange() override;

@@ -61,7 +61,8 @@ void ScrollView::OnWheel(float notches) {
     const int axis = vertical ? 1 : 0;
     const Rect limits = Limits();
     Vec2 place = content->Ui().AnchoredPosition();
-    place[axis] = Clamp(place[axis] + (vertical ? -notches : notches) * kWheelStep, limits.min[axis], limits.max[axis]);
+    const float along = vertical ? -notches : reversed ? -notches : notches;
+    place[axis] = Clamp(place[axis] + along * kWheelStep, limits.min[axis], limits.max[axis]);
     content->Ui().SetAnchoredPosition(place);
     velocity = {};
 }

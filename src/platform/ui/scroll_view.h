@@ -10,6 +10,8 @@ public:
     Ref<Object> content;
     bool horizontal = false, vertical = true;
     bool inertia = true;
+    /// A horizontal strip whose content starts at its right end: the wheel moves it from there.
+    bool reversed = false;
     /// In UI units a second.
     Vec2 velocity;
     /// With the normalised position.

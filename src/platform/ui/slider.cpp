@@ -9,10 +9,12 @@ void Slider::SetValue(float newValue) {
     newValue = Clamp(wholeNumbers ? std::nearbyint(newValue) : newValue, min, max);
     const bool changed = std::exchange(value, newValue) != newValue;
 
-    const Vec2 end = vertical ? Vec2{1, Fraction()} : Vec2{Fraction(), 1};
-    if (fill) fill->Ui().SetAnchors({0, 0}, end);
+    const float share = Fraction();
+    const float start = reversed ? 1 - share : 0, end = reversed ? 1 : share;
+    if (fill) fill->Ui().SetAnchors(vertical ? Vec2{0, start} : Vec2{start, 0}, vertical ? Vec2{1, end} : Vec2{end, 1});
     if (handle) {
-        const Vec2 place = vertical ? Vec2{0.5f, end.y} : Vec2{end.x, 0.5f};
+        const float at = reversed ? start : end;
+        const Vec2 place = vertical ? Vec2{0.5f, at} : Vec2{at, 0.5f};
         handle->Ui().SetAnchors(place, place);
     }
     if (changed) onValueChanged(value);
@@ -29,8 +31,8 @@ void Slider::OnDrag(const PointerEvent& event) {
     Object& track = *handle->Parent();
     const Rect& area = track.Ui().Area();
     const int axis = vertical ? 1 : 0;
-    SetValue(Lerp(min, max,
-                  InverseLerp(area.min[axis], area.max[axis], Canvas::ScreenToLocal(track, event.position)[axis])));
+    const float along = InverseLerp(area.min[axis], area.max[axis], Canvas::ScreenToLocal(track, event.position)[axis]);
+    SetValue(Lerp(min, max, reversed ? 1 - along : along));
 }
 
 }  // namespace zorvers

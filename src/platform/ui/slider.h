@@ -13,6 +13,8 @@ public:
     /// Anchored at the value within its parent.
     Ref<Object> handle;
     bool vertical = false;
+    /// Fills from the right (or the top) instead, and a drag reads the same way.
+    bool reversed = false;
     bool wholeNumbers = false;
 
     Slider() { sinksWhenPressed = dimsWhenOff = false; }

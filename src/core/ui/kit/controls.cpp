@@ -56,7 +56,9 @@ Button& IconButton(Object& parent, Name name, Name sprite, const Place& place, N
 }
 
 Button& CloseButton(Object& parent, const Place& place) {
-    return IconButton(parent, "Close", "Icons/Close", place, "red");
+    Button& close = IconButton(parent, "Close", "Icons/Close", place, "red");
+    MoveWhenReadFromRight(close.Owner());
+    return close;
 }
 
 Button& TapArea(Object& parent, Name name, const Place& place) {

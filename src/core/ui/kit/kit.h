@@ -72,10 +72,21 @@ AmountParts Amount(Object& parent, Name sprite, const Place& place, const TextSt
 /// In Persian and Arabic, once `object` is built, turns its children about its vertical middle: what stood on the left
 /// stands on the right, and texts aligned to one side align to the other.
 void MirrorWhenReadFromRight(Object& object);
-/// A row that runs from the right in Persian and Arabic. Every `Row` does.
+/// In Persian and Arabic, once `object` is built, moves it to the other side of its parent, as a close button goes from
+/// the top right corner to the top left. A mirrored panel leaves such a part to itself.
+void MoveWhenReadFromRight(Object& object);
+/// An arrow that means "next" or "back" points the other way in Persian and Arabic. Every "Icons/Next" and
+/// "Icons/Back" picture does.
+void PointInReadingDirection(Object& icon);
+/// A row or a grid that runs from the right in Persian and Arabic. Every `Row`, `Grid` and `GridList` does. On a
+/// horizontal scroll view, for a strip that its owner lays out from the right, the wheel moves from that end.
 void RunInReadingOrder(Object& row);
-/// For a row whose order means the same in every language, such as a step from one number to the next.
-void KeepLeftToRight(Object& row);
+/// A bar that fills from the right in Persian and Arabic. Every `Bar` does, and a `Pill` turns whole. On an Image
+/// alone, its fill amount counts from the right.
+void FillInReadingOrder(Object& bar);
+/// For a part whose direction means the same in every language, such as a step from one number to the next, or a
+/// gauge of the hero in the world.
+void KeepLeftToRight(Object& part);
 /// Turns what lies under `root` to the reading order of the language now chosen.
 void FollowReadingDirection(Object& root);
 
@@ -94,13 +105,13 @@ struct BarParts {
     Image& fill;
     LocalizeText& text;
 };
-/// A dark track with a fill, from 0 to 1 and empty at first, under a centred text.
+/// A dark track with a fill, from 0 to 1 and empty at first, under a centred text. It fills in reading order.
 BarParts Bar(Object& parent, Name name, const Place& place, Color fill = kGreen);
 
 struct PillParts : BarParts {
     Image& icon;
 };
-/// A counter: a bar with a large icon on its left end and its text on the right.
+/// A counter: a bar with a large icon on its starting end and its text on the other.
 PillParts Pill(Object& parent, Name name, Name sprite, const Place& place, Color fill = kGold);
 
 struct LevelPillParts : PillParts {
@@ -128,6 +139,7 @@ Button& BlankButton(Object& parent, Name name, const Place& place, Name color = 
 Button& TextButton(Object& parent, Name name, Name key, const Place& place, Name color = "green");
 /// Its picture is its child "Icon". With a `key` it has a caption, its child "Text", on its lower edge.
 Button& IconButton(Object& parent, Name name, Name sprite, const Place& place, Name color = "blue", Name key = {});
+/// Given a place on the right, it stands on the left in Persian and Arabic.
 Button& CloseButton(Object& parent, const Place& place);
 /// An invisible, silent button.
 Button& TapArea(Object& parent, Name name, const Place& place = Fill());

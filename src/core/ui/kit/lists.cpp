@@ -26,7 +26,9 @@ Object& Column(Object& parent, Name name, const Place& place, float spacing) {
 }
 
 Object& Grid(Object& parent, Name name, const Place& place, Vec2 cellSize, float spacing) {
-    return AddGrid(Group(parent, name, place), cellSize, spacing).Owner();
+    Object& grid = AddGrid(Group(parent, name, place), cellSize, spacing).Owner();
+    RunInReadingOrder(grid);
+    return grid;
 }
 
 ListParts Scroller(Object& parent, Name name, const Place& place, Scrolling direction) {
@@ -54,6 +56,7 @@ ListParts List(Object& parent, Name name, const Place& place, Scrolling directio
 ListParts GridList(Object& parent, Name name, const Place& place, Vec2 cellSize, float spacing) {
     const ListParts list = Scroller(parent, name, place);
     AddGrid(list.content, cellSize, spacing).padding = Insets::All(kListPadding);
+    RunInReadingOrder(list.content);
     list.content.Add<FitToContent>(false, true);
     return list;
 }

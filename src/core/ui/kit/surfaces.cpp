@@ -31,6 +31,7 @@ Object& Group(Object& parent, Name name, const Place& place) {
 Image& Picture(Object& parent, Name sprite, const Place& place) {
     Image& image = Decoration(parent, "Icon", sprite, place);
     image.keepAspect = true;
+    if (sprite == "Icons/Next" || sprite == "Icons/Back") PointInReadingDirection(image.Owner());
     return image;
 }
 
@@ -108,6 +109,7 @@ BarParts Bar(Object& parent, Name name, const Place& place, Color fillColor) {
     Slider& slider = root.Add<Slider>();
     slider.fill = fill.Owner();
     slider.SetValue(0);
+    FillInReadingOrder(root);
     LocalizeText& text =
         Label(root, {}, Fill({height * 0.3f, height * 0.3f, 0, 0}), kNumber.Sized(Clamp(height * 0.66f, 22, 40)));
     text.wraps = false;
@@ -119,6 +121,7 @@ PillParts Pill(Object& parent, Name name, Name sprite, const Place& place, Color
     const float height = bar.root.Ui().Height();
     Put(bar.text.Owner(), Fill({height * 1.1f, height * 0.4f, 0, 0}));
     bar.text.alignment = anchor::kRight;
+    MirrorWhenReadFromRight(bar.root);
     return {bar, Picture(bar.root, sprite, Around(anchor::kLeft, {height * 0.3f, 0}, Vec2{height * 1.45f}))};
 }
 
