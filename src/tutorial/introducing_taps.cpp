@@ -59,7 +59,9 @@ void Introducing::GuideToCupRoad() {
     // A skip can get here before the wait is over.
     CancelCalls("DelayBeforeIntroducingCup");
     DimCastle();
-    Button& cup = StandIn(*UIManager::instance->Cup, *Loading::instance->Owner().Find("SafeArea"), {185, 0, 0});
+    // At the counter's right end, which is the reward's tile when read from the left and the league's shield from the
+    // right.
+    Button& cup = StandIn(*UIManager::instance->Cup, *Loading::instance->Owner().Find("SafeArea"), {140, 0, 0});
     cupClone = cup.Owner();
     cup.onClick.Add(this, [this] {
         BlackUI(kWhite);

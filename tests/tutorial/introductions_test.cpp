@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "run/attack_journey.h"
 #include "run/dead_body.h"
+#include "tutorial/guides_fixture.h"
 #include "tutorial/introducing.h"
 #include "tutorial/subtitle_bar.h"
 
@@ -123,6 +124,21 @@ TEST(IntroducingTest, TheCupsDimTheCastleUntilTappedAndTheLeagueIsCollected) {
         game.Frame();
         EXPECT_FALSE(CupRoadMap::instance->Owner().Active());
         ExpectNothingLeft();
+    }
+}
+
+TEST(IntroducingTest, TheHandTouchesTheCupCounterInEitherReadingDirection) {
+    for (const Language language : {Language::English, Language::Local}) {
+        Playtest game{{.language = language, .veteran = true, .roadIndex = 1}};
+        Introduce(IntroducingType::RoadmapCup);
+        game.Until("SafeArea/Cup Holder", 60);
+        game.Wait(1);
+        // A tap right at the finger's tip opens the road.
+        const Vec2 tip = Canvas::LocalToScreen(*Object::FindInScene("HelperPointer"), {});
+        game.TapAt(tip);
+        game.Wait(1.5f);
+        EXPECT_TRUE(CupRoadMap::instance->Owner().Active())
+            << NameOf(language) << ": the tip is at " << tip.x << "," << tip.y;
     }
 }
 
