@@ -3,6 +3,7 @@
 #include "castle/castle.h"
 #include "castle/castle_commands.h"
 #include "castle/castle_data.h"
+#include "castle/room_labels.h"
 #include "castle/rooms_control.h"
 #include "core/ui/kit/kit.h"
 #include "platform/audio/audio_source.h"
@@ -50,6 +51,7 @@ void BuildCastle() {
     AddModel(root, "Castle/Landscape");
     AddModel(root, "Castle/Walls");
     castle.RoomsRoot = root.AddChild("Rooms");
+    castle.RoomsRoot->Add<RoomLabels>();
 
     Object& screen = Screen("Castle Commands");
     castle.labelsRoot = Group(screen, "Labels");

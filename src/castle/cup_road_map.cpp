@@ -155,12 +155,14 @@ void CupRoadMap::InitRoad() {
 }
 
 void CupRoadMap::ShowDeathCauses(const std::vector<int>& itemIDs) {
-    for (std::size_t slot = 0; slot < std::min(itemIDs.size(), DeathCauses.size()); ++slot) {
-        const itemsClass* item = Database::FindItem(itemIDs[slot]);
-        if (!item) continue;
+    // An id that the tables do not know takes no place, so the known ones stay side by side.
+    std::size_t slot = 0;
+    for (const int id : itemIDs) {
+        const itemsClass* item = Database::FindItem(id);
+        if (!item || slot == DeathCauses.size()) continue;
         DeathCauses[slot]->sprite = Database::GetItemIcon(item->name);
         DeathCauses[slot]->color = kWhite;
-        QuestionMarks[slot]->Owner().SetActive(false);
+        QuestionMarks[slot++]->Owner().SetActive(false);
     }
     ConnectingIndicator->SetActive(false);
 }

@@ -78,6 +78,7 @@ void Witch::_Show() {
     CurrentGem->SetText(GroupedNumber(UserData::GetPlayerGem()));
     CurrentGold->SetText(GroupedNumber(UserData::GetPlayerGold()));
     FillContent();
+    MainScrollRect->vertical = true;
     AudioManager::PlaySoundSingle("SwishIn");
 
     if (Preferences::GetInt("NotifyWitch") == 1) {
@@ -95,6 +96,8 @@ void Witch::GuideTutorial() {
 
     MainScrollRect->SetVerticalPosition(step == 1 ? 0 : 1);
     if (step == 1) StartRoutine(ScrollToTop());
+    // The hand points at a card near the top, which a drag of the list would carry off the screen.
+    MainScrollRect->vertical = step > 2;
     CloseBtn->SetActive(step == 4);
     LeaveUsable(*UnlockedGroup, step <= 2 ? step - 1 : -1);
     // Read from the right, the cards and the close button stand mirrored, and so does the hand that points at them.

@@ -11,7 +11,10 @@ namespace {
 
 using namespace kit;
 
-constexpr float kLevelPitch = 215, kFirstLevelHeight = 200;
+constexpr float kLevelPitch = 215, kFirstLevelHeight = 200, kLeagueBand = 300;
+/// The middle of the map's part that the level's panel leaves in view, from the middle of the map.
+constexpr float kOpenMiddle = -290;
+const Vec2 kSceneryCard{400, 225};
 
 void BuildHeader(Object& panel, ZorvCenter& center) {
     Object& row = Row(panel, "Header", AlongTop(56, -148), 70);
@@ -92,8 +95,12 @@ void BuildMultiplayerTab(Object& tab, ZorvCenter& center) {
         .onClick.Bind(center, &ZorvCenter::OnButtonSharedCodeAttack);
 }
 
+int LeagueOf(int level) { return rules::SingleLevelLeague(level, 1); }
+
+/// Each league after the first opens with a band of its own, where its scenery and badge stand clear of the path.
 Vec2 LevelPlace(int level) {
-    return {-330 + 250 * std::sin(level * 1.25f), kFirstLevelHeight + kLevelPitch * (level - 1)};
+    const float bands = kLeagueBand * static_cast<float>(LeagueOf(level) - LeagueOf(1));
+    return {-330 + 250 * std::sin(level * 1.25f), kFirstLevelHeight + kLevelPitch * (level - 1) + bands};
 }
 
 Button& BuildLevelButton(Object& holder, int level) {
@@ -107,12 +114,18 @@ Button& BuildLevelButton(Object& holder, int level) {
     button.starsHolder = Row(plate, "Stars", At(anchor::kBottomLeft, {}, {164, 52}), 4);
     for (int slot = 0; slot < 3; ++slot)
         Picture(Picture(*button.starsHolder, "Icons/StarEmpty", Sized(52, 52)).Owner(), "Icons/Star", Fill());
-    // Read from the right, the name stands on the button's left and the stars start under its end.
-    MirrorWhenReadFromRight(plate);
-    MirrorWhenReadFromRight(object);
     Button& control = MakeButton(object);
     control.onClick.Bind(button, &SinglePlayLevel::OnClicked);
     return control;
+}
+
+/// The league's scenery with its badge on it, on the side of the band that the path leaves free.
+void BuildLeagueSign(Object& ground, int league, float foot, float pathX) {
+    const float side = pathX > kOpenMiddle ? -1 : 1;
+    const Vec2 middle{kOpenMiddle + side * (kSceneryCard.x * 0.5f + 60), foot + kSceneryCard.y * 0.5f};
+    Image& scenery =
+        Picture(ground, fmt::format("Icons/Environment/{}", league), Around(anchor::kBottom, middle, kSceneryCard));
+    Picture(scenery.Owner(), fmt::format("Icons/League/{}", league), Sized(130, 130));
 }
 
 /// The ground of each league, with stepping stones from level to level.
@@ -120,22 +133,22 @@ void BuildMap(Object& content, int levels) {
     constexpr Color kGround[] = {Rgb(0x8fd65a), Rgb(0xf2c879), Rgb(0x62c6d9),
                                  Rgb(0xa8524a), Rgb(0xcfe6f7), Rgb(0x8f74d6)};
     for (int level = 1, shown = 0; level <= levels; ++level) {
-        const int league = rules::SingleLevelLeague(level, 1);
+        const int league = LeagueOf(level);
         if (std::exchange(shown, league) == league) continue;
-        const float start = level == 1 ? -400 : LevelPlace(level).y - kLevelPitch * 0.62f;
+        const float start = level == 1 ? -400 : LevelPlace(level).y - kLevelPitch * 0.62f - kLeagueBand;
         Object& ground = Panel(content, "Ground", Surface::Round, Fill({-30, -30, -400, start}), kGround[league - 1]);
-        const float foot = level == 1 ? 430 : 40;
-        Picture(ground, fmt::format("Icons/League/{}", league), At(anchor::kBottomLeft, {50, foot}, {120, 120}));
-        Picture(ground, fmt::format("Icons/Environment/{}", league), At(anchor::kBottomRight, {-90, foot}, {480, 270}));
-        MirrorWhenReadFromRight(ground);
+        // The first league's sign stands beside its first level, the others' in their bands, away from the stones.
+        const float pathX = level == 1 ? LevelPlace(1).x : (LevelPlace(level - 1).x + LevelPlace(level).x) / 2;
+        BuildLeagueSign(ground, league, level == 1 ? 430 : 60, pathX);
     }
     constexpr Name kProps[] = {"Tree", "Bush", "Statue", "Tree", "Flowers", "Torch", "Bush"};
     for (int level = 1; level < levels; ++level) {
-        // Whichever side the path and the names leave free.
+        // Whichever side the path and the names leave free; beside the first level stands the first league's sign.
         const Vec2 step = LevelPlace(level);
         const Vec2 prop{step.x > -330 ? step.x - 330 : step.x + 620, step.y + 40};
-        Picture(content, fmt::format("Icons/Item/{}", kProps[level % std::size(kProps)]),
-                Around(anchor::kBottom, prop, {170, 170}));
+        if (level > 1)
+            Picture(content, fmt::format("Icons/Item/{}", kProps[level % std::size(kProps)]),
+                    Around(anchor::kBottom, prop, {170, 170}));
         for (const float share : {0.36f, 0.5f, 0.64f}) {
             const Vec2 place = Lerp(LevelPlace(level), LevelPlace(level + 1), share);
             Picture(content, "UI/Disc", Around(anchor::kBottom, place, {24, 24})).color = kWhite.WithAlpha(0.7f);
@@ -167,7 +180,6 @@ void BuildLevelInfo(Object& tab, ZorvCenter& center) {
         .onClick.Bind(center, &ZorvCenter::OnClickSelectedStory, true);
     IconButton(panel, "HideInfo", "Icons/Next", At(anchor::kTopRight, {-14, -12}, {72, 72}), "gray")
         .onClick.Bind(center, &ZorvCenter::HideSingleLevelInfo);
-    MirrorWhenReadFromRight(panel);
 }
 
 void BuildSingleTab(Object& tab, ZorvCenter& center) {
@@ -189,10 +201,6 @@ void BuildSingleTab(Object& tab, ZorvCenter& center) {
 
     center.SingleLevelState = Pill(tab, "StarCount", "Icons/Star", At(anchor::kTopLeft, {30, -16}, {240, 56})).text;
     BuildLevelInfo(tab, center);
-    // The whole map turns in Persian and Arabic: the path, its names and props, and the level's panel beside it.
-    MirrorWhenReadFromRight(*center.LevelsHolder);
-    MirrorWhenReadFromRight(map.content);
-    MirrorWhenReadFromRight(tab);
 }
 
 }  // namespace

@@ -309,6 +309,8 @@ void DialogFinishAttack::MakeChest(ChestType type) {
 }
 
 void DialogFinishAttack::OnClickOpenChest() {
+    // The button shows only with a chest to open; a second press of it, or one after the chest was taken, finds none.
+    if (!chestContent || !chestModelGO) return;
     for (const Ref<Object>& part : {HeaderHolder, ChestHolder, ButtonsHolder, KeyBaseHolder}) part->SetActive(false);
     if (UIManager::instance) UIManager::instance->HideOverlay();
     const chestContentClass content = *std::exchange(chestContent, std::nullopt);

@@ -58,6 +58,10 @@ public:
     void SingleAttackButtonEnable(bool usable);
     void SetOnlineAttack();
 
+    /// Steps of health bought here that the server has not yet been told of; it hears of them when the dialog closes
+    /// or an attack starts.
+    int UnsentExchanges() const { return requestHealthCount; }
+
 private:
     void OnCreate() override { Instance = this; }
     void OnStart() override;

@@ -17,13 +17,19 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, landCode, name, lan
                                                 giftedVersions, gold, gems, elixir, keys, health, xp, cups, highestCups,
                                                 roadIndex, chestStars, piggyGems, cards, heroes, stickers, mineElixir,
                                                 forgedKeys, producedAt, boostStart, boostEnd, land, shieldEnd,
-                                                tutorialBodies, singleLevel, singles, attacksWon, attacksLost,
-                                                deathsByTrap, lastSerial, starQuest, bodyQuest, offers, offersEnd,
-                                                discount, calendar, bundle, bundleEnd, nextCinema, chatStrikes,
-                                                reportedBy, chatBanEnd)
+                                                tutorialBodies, firstNamingOpen, singleLevel, singles, attacksWon,
+                                                attacksLost, deathsByTrap, lastSerial, starQuest, bodyQuest, offers,
+                                                offersEnd, discount, calendar, bundle, bundleEnd, nextCinema,
+                                                chatStrikes, reportedBy, chatBanEnd)
 
 std::string Serialise(const Account& account) { return nlohmann::json(account).dump(); }
 
-Account DeserialiseAccount(const std::string& text) { return nlohmann::json::parse(text).get<Account>(); }
+Account DeserialiseAccount(const std::string& text) {
+    const nlohmann::json stored = nlohmann::json::parse(text);
+    Account account = stored.get<Account>();
+    // Accounts stored before the first naming was kept track of have had it once they carry a name.
+    if (!stored.contains("firstNamingOpen")) account.firstNamingOpen = account.name == kGuestName;
+    return account;
+}
 
 }  // namespace zorvers::server

@@ -131,6 +131,9 @@ struct Account {
     Land land;
     Time shieldEnd = 0;
     int tutorialBodies = 0;
+    /// The tutorial's naming is free, and stays free when it is asked again after a reply that never arrived; a paid
+    /// rename from the options ends it.
+    bool firstNamingOpen = true;
     int singleLevel = 1;
     std::map<int, SingleResult> singles;
     int attacksWon = 0, attacksLost = 0;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <unordered_map>
@@ -82,6 +83,8 @@ public:
     const Params& in;
     const Time now;
     std::vector<Push> pushes;
+    /// Keys, encoded beforehand, that the reply begins with.
+    std::shared_ptr<const link::EncodedKeys> replyHead;
 
 private:
     struct Loaded {

@@ -139,10 +139,14 @@ void Game::Dispatch(int connection, const link::Frame& frame) {
 
     Session& session = world.sessions[connection];
     Params reply;
+    std::shared_ptr<const link::EncodedKeys> head;
     try {
         Require(session.zone == extension->zone, "wrong zone");
         Require(allowDebug || !command->developerOnly, "not allowed");
-        Transact(session, frame.params, [&](Call& call) { reply = command->handle(call); });
+        Transact(session, frame.params, [&](Call& call) {
+            reply = command->handle(call);
+            head = call.replyHead;
+        });
     } catch (const Refusal& refusal) {
         reply = {{"error", refusal.what()}};
     } catch (const link::ParamError&) {
@@ -152,13 +156,16 @@ void Game::Dispatch(int connection, const link::Frame& frame) {
         reply = {{"error", "server error"}};
     }
     if (command->silent) return;
+    // A refused request's reply carries its error alone.
+    if (reply.Has("error")) head.reset();
     const std::string& name = command->name.empty() ? extension->name : command->name;
-    Reply(connection, command->reply.empty() ? name : command->reply, std::move(reply));
+    Reply(connection, command->reply.empty() ? name : command->reply, std::move(reply), std::move(head));
 }
 
-void Game::Reply(int connection, const std::string& name, Params params) {
+void Game::Reply(int connection, const std::string& name, Params params,
+                 std::shared_ptr<const link::EncodedKeys> head) {
     if (!params.Has("error")) params.Put("error", "none");
-    outlet.send(connection, {FrameKind::Extension, name, std::move(params)});
+    outlet.send(connection, {FrameKind::Extension, name, std::move(params), std::move(head)});
 }
 
 }  // namespace zorvers::server

@@ -31,7 +31,8 @@ private:
     void Login(int connection, const link::Frame& frame);
     void Leave(Session& session);
     void Dispatch(int connection, const link::Frame& frame);
-    void Reply(int connection, const std::string& name, Params params);
+    void Reply(int connection, const std::string& name, Params params,
+               std::shared_ptr<const link::EncodedKeys> head = nullptr);
 
     World& world;
     const std::function<Time()> clock;

@@ -3,9 +3,11 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/link/frame.h"
 #include "rules/placement.h"
 #include "server/json.h"
 
@@ -145,6 +147,8 @@ public:
 
     /// The tables as the client gets them at login, and the shop's list.
     Params loginTables;
+    /// `loginTables` as they travel, encoded once: every login sends the same bytes.
+    std::shared_ptr<const link::EncodedKeys> loginTablesSent;
     ParamArray shopList;
 
 private:

@@ -66,6 +66,7 @@ Tables::Tables(const std::filesystem::path& folder) {
             throw std::runtime_error(fmt::format("{}: {}", (folder / name).string(), error.what()));
         }
     }
+    loginTablesSent = std::make_shared<const link::EncodedKeys>(link::EncodeKeys(loginTables));
 }
 
 const ParamArray& Tables::Publish(const Params& file, const char* table) {

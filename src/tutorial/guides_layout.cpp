@@ -10,18 +10,21 @@ namespace {
 using namespace kit;
 
 const Vec2 kHandSize{150, 200};
+/// How far the finger lifts off the point at the top of its tap, and where the ring sits behind the tip.
+constexpr float kTapReach = 8, kRingBehindTip = 30;
 
 /// The tip of the finger is the rectangle's pivot, so that the hand's place is the point that it touches.
 void BuildHand(Object& hand) {
     Put(hand, {anchor::kCenter, anchor::kCenter, {0.5f, 0}, {}, kHandSize});
-    // The finger reaches a little past the point, onto what it shows.
-    Object& bob = Group(hand, "Bob", {anchor::kBottom, anchor::kBottom, {0.5f, 0}, {0, -18}, kHandSize});
-    Image& ring = Picture(hand, "Tutorial/Tap", Around(anchor::kBottom, {}, {90, 90}));
+    // The ring pulses about the end of the finger, just short of the point, and the finger taps down onto the point
+    // and back: neither reaches further onto what it shows, so a label beside the point stays readable.
+    Image& ring = Picture(hand, "Tutorial/Tap", Around(anchor::kBottom, {0, kRingBehindTip}, {64, 64}));
     ring.takesPointer = false;
-    ring.Owner().Add<IdleMotion>(IdleMotion::Settings{.period = 0.8f, .pulse = 0.35f});
+    ring.Owner().Add<IdleMotion>(IdleMotion::Settings{.period = 0.8f, .pulse = 0.2f});
+    Object& bob = Group(hand, "Bob", {anchor::kBottom, anchor::kBottom, {0.5f, 0}, {0, kTapReach}, kHandSize});
     Image& picture = Picture(bob, "Tutorial/Hand", Fill());
     picture.takesPointer = false;
-    bob.Add<IdleMotion>(IdleMotion::Settings{.sway = {0, 16}, .period = 0.8f});
+    bob.Add<IdleMotion>(IdleMotion::Settings{.sway = {0, kTapReach}, .period = 0.8f});
 }
 
 /// A balloon of speech whose text grows it downwards; it takes no touches.

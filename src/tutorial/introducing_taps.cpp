@@ -8,6 +8,7 @@
 #include "core/ui/tween.h"
 #include "land/popup_land_info.h"
 #include "platform/scene/templates.h"
+#include "tutorial/guide_geometry.h"
 #include "tutorial/introducing.h"
 #include "tutorial/tutorial_manager.h"
 
@@ -67,10 +68,17 @@ void Introducing::GuideToCupRoad() {
 }
 
 void Introducing::GuideToLeague() {
-    leagueTransform->Get<RoadMapItemLeague>()->SetToReady();
+    RoadMapItemLeague& item = *leagueTransform->Get<RoadMapItemLeague>();
+    item.SetToReady();
     Button& button = *leagueTransform->Get<Button>();
     button.interactable = true;
-    CreatePointer(*leagueTransform, {0, -120, 0}, kPointUp);
+    // At the side of the card's "collect" plate, pointing at it: from below the hand would hide the plate's word.
+    if (const Ref<Object> plate = item.ReadyText) {
+        const UiRect& rect = plate->Ui();
+        CreatePointer(*leagueTransform, Vec3{MiddleOf(*plate) + Vec2{rect.Width() * 0.5f, 0}, 0}, kPointLeft);
+    } else {
+        CreatePointer(*leagueTransform, {0, -120, 0}, kPointUp);
+    }
     button.onClick.Add(this, [this] { OnLeagueCollected(); });
 }
 

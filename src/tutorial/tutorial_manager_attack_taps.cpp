@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kLevelOrder = 5, kHandOrder = 6;
 constexpr float kSortingDelay = 0.2f;
-const Vec3 kHandOnButton{0, -25, 0}, kHandUp{0, 0, 180};
+const Vec3 kHandUp{0, 0, 180}, kHandLeft{0, 0, -90};
+/// How far above its lower edge the finger touches a button: on the lip, clear of the label.
+constexpr float kOnTheLip = 10;
 
 /// Sorting orders inside the attack screen count from its own.
 int Over(const Object& control, int order) {
@@ -25,15 +27,28 @@ int Over(const Object& control, int order) {
     return (root ? root->sortingOrder : 0) + order;
 }
 
-/// The hand on a button inside a dialog, pointing up at it from below its middle.
+/// The hand on a button inside a dialog, pointing up at it from below: the finger rests on the button's lower edge, so
+/// that the hand hides nothing of the label in the middle.
 void HandBelow(Object& button) {
-    TutorialManager::instance->InstantiateHelperPointer(button, LocalMiddleOf(button) + kHandOnButton, Euler(kHandUp),
+    const Vec3 lowerEdge{0, kOnTheLip - button.Ui().Height() * 0.5f, 0};
+    TutorialManager::instance->InstantiateHelperPointer(button, LocalMiddleOf(button) + lowerEdge, Euler(kHandUp),
                                                         Vec3{1});
 }
 
 void GiveOwnCanvas(Object& object, int order) {
     if (object.Get<Canvas>()) return;
     object.Add<Canvas>(Over(*object.Parent(), order)).takesPointer = true;
+}
+
+/// The hand on a button with another right under it, pointing at its right edge from the side, a little above the
+/// middle so that it keeps off the bar at the foot of the panel beside. It lies over that panel, which the lesson
+/// lifts on a layer of its own, so the hand goes one above that.
+void HandBeside(Object& button) {
+    const Vec3 rightEdge{button.Ui().Width() * 0.5f - kOnTheLip, button.Ui().Height() * 0.15f, 0};
+    TutorialManager& tutorial = *TutorialManager::instance;
+    tutorial.InstantiateHelperPointer(button, LocalMiddleOf(button) + rightEdge, Euler(kHandLeft), Vec3{1});
+    GiveOwnCanvas(*tutorial.helperPointerClone, kHandOrder + 1);
+    tutorial.helperPointerClone->Get<Canvas>()->takesPointer = false;
 }
 
 }  // namespace
@@ -114,7 +129,7 @@ void TutorialManager::LevelTap(std::string_view name, void (TutorialManager::*he
             }
             health.SingleAttackButtonEnable(false);
             const Ref<Button> plus = health.PlusButton;
-            HandBelow(plus->Owner());
+            HandBeside(plus->Owner());
             plus->onClick.Add(this, [this, plus, single] {
                 DestroyCloneHelperPointer();
                 HandBelow(single->Owner());

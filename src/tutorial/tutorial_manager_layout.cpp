@@ -81,7 +81,9 @@ void BuildTutorialCanvas(Object& screen) {
 }
 
 void BuildSkipButton(Object& root) {
-    Put(root, At(anchor::kTopRight, {-kMargin, -300}, {312, 96}));
+    // Just under the counters and the options button of the top right corner, above the heads of the figures that
+    // the cinematics bring on.
+    Put(root, At(anchor::kTopRight, {-kMargin, -150}, {312, 96}));
     Object& buttons = Row(root, "Buttons", Fill(), 12);
     Button& pause = BlankButton(buttons, "Pause", Sized(96, 96), "blue");
     Picture(pause.Owner(), "Tutorial/Pause", Fill(20));

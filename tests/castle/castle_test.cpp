@@ -16,11 +16,14 @@
 #include "core/data/user_data.h"
 #include "core/services/loading.h"
 #include "core/ui/dialog_message.h"
+#include "core/ui/localize_text.h"
 #include "net/service.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "playtest/playtest.h"
@@ -116,6 +119,41 @@ TEST_F(CastleTest, PanningAsFarAsItGoesKeepsTheCastleInViewFromAfarAndReachesThe
     EXPECT_TRUE(one || other) << "close up the mine is out of reach";
 }
 
+/// At every depth, in every shape of screen, each room can be dragged whole into view.
+TEST(CastleCamera, EveryRoomCanBeDraggedIntoViewAtEveryDepth) {
+    for (const Vec2& screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{1600, 720}}) {
+        Playtest game{{.screenSize = screen, .veteran = true}};
+        SettleCastle(game);
+        Castle& castle = *Castle::instance;
+        for (const float depth : {castle.zoomMax, (castle.zoomMax + castle.zoomMin) / 2, castle.zoomMin}) {
+            for (const Ref<Room>& room : castle.RoomsRoot->GetAllInChildren<Room>()) {
+                castle.CastleCamera(true, {Vec2{Castle::kHomeView}, depth});
+                game.Frame();
+                const Bounds box = room->Owner().GetInChildren<BoxCollider>()->WorldBounds();
+                const auto inView = [&] {
+                    for (const Vec3& corner : {box.min, box.max}) {
+                        const Vec2 at = Camera::Main()->WorldToScreen(corner);
+                        if (at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) return false;
+                    }
+                    return true;
+                };
+                // About the middle of the screen, clear of the counters at its sides; a second stroke for what the
+                // first leaves at an edge.
+                for (int stroke = 0; stroke < 2 && !inView(); ++stroke) {
+                    const Vec2 way = screen / 2.f - Vec2{Camera::Main()->WorldToScreen(box.Center())};
+                    game.TouchDownAt(screen / 2.f - way * 0.5f);
+                    game.TouchMoveTo(screen / 2.f + way * 0.5f, 0.3f);
+                    game.Wait(0.2f);
+                    game.TouchUp();
+                    game.Wait(0.1f);
+                }
+                EXPECT_TRUE(inView()) << room->Owner().name << " out of reach at depth " << depth << " on " << screen.x
+                                      << "x" << screen.y;
+            }
+        }
+    }
+}
+
 TEST_F(CastleTest, AClosedRoomTakesNoTapsUntilItsDoorHasOpened) {
     const Ref<Room> shop = Castle::instance->shopRoom;
     shop->SetConstructionVisual(400);
@@ -127,6 +165,44 @@ TEST_F(CastleTest, AClosedRoomTakesNoTapsUntilItsDoorHasOpened) {
     game.Until("the door is gone", [&] { return !shop->door; });
     TapRoom(shop);
     EXPECT_EQ(Castle::SelectedRoom, shop);
+}
+
+TEST_F(CastleTest, AClosedRoomsLabelShowsOnlyWhileItIsWholeOnScreenAndClearOfTheCounters) {
+    Castle& castle = *Castle::instance;
+    const Ref<Room> shop = castle.shopRoom;
+    shop->SetConstructionVisual(400);
+    Object& label = shop->roomInfoUI->TxtUnlockInfo->Owner();
+    const auto shown = [&] {
+        const Ref<CanvasGroup> group = label.Get<CanvasGroup>();
+        return !group || group->alpha > 0.99f;
+    };
+    game.Wait(1);
+    EXPECT_TRUE(shown()) << "from afar the label is hidden";
+
+    // Close up on the mine the shop's label lies across the top edge of the screen.
+    castle.SelectGoldMineRoom();
+    Settle();
+    game.Wait(1);
+    const float top = Engine::ScreenSize().y;
+    ASSERT_TRUE(Canvas::ScreenRect(label).min.y < top && Canvas::ScreenRect(label).max.y > top)
+        << "the label is not cut here";
+    EXPECT_FALSE(shown()) << "a cut label shows";
+
+    // Moved under the gold counter, whose pill lets it show through.
+    castle.ZoomOut(true);
+    Settle();
+    const Vec2 under = Canvas::ScreenRect(*UIManager::instance->Gold).Center();
+    const Vec3 rig = Rig();
+    const Vec2 perPixel = 2.f * Camera::Main()->HalfExtentsAt(-rig.z) / Engine::ScreenSize();
+    const Vec2 off = under - Canvas::ScreenRect(label).Center();
+    castle.CastleCamera(true, rig - Vec3{off * perPixel, 0});
+    game.Wait(1);
+    ASSERT_FALSE(Canvas::ScreenRect(label).Intersection(Canvas::ScreenRect(*UIManager::instance->Gold)).Empty());
+    EXPECT_FALSE(shown()) << "the label shows through the gold counter";
+
+    castle.CastleCamera(true, rig);
+    game.Wait(1);
+    EXPECT_TRUE(shown()) << "the label stays hidden once it is clear again";
 }
 
 TEST_F(CastleTest, ElixirAccruesAcrossARestartAndIsCollectedOnceUpToTheStorage) {

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "castle/castle.h"
+#include "castle/cup_road_map.h"
 #include "castle/levelup.h"
+#include "land/traps/enemy.h"
+#include "land/wall.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/image.h"
 #include "rewards/dialog_open_chest.h"
 #include "run/attack_journey.h"
 #include "run/dead_body.h"
@@ -102,6 +106,44 @@ TEST_F(DailyPlay, TheRevealOfARoadRewardLeadsBackToTheRoad) {
     TapOnUntil({}, [&] { return game.Sees("CupRoadMap"); });
     game.Run("wait 1\ntap CupRoadMap/Close\ntap ZorvCenterButton\nuntil FindMatch");
     ExpectTheSameAfterARestart();
+}
+
+TEST_F(DailyPlay, TheTrapThatKilledTheHeroShowsOnTheRoadsProfile) {
+    // A land with a saw on a ledge above the gate, proved by a run.
+    const std::string builder = UserData::GetPlayerName();
+    OpenOwnLand(game);
+    DragFromInventory(game, "Platform", {8, 13});
+    DragFromInventory(game, "Saw", {9, 14});
+    game.Run("tap SaveButton\ntap \"ok\"\nwait 1\nuntil scene DefenseEditor\nuntil ValidateButton\nwait 3");
+    game.Tap("ValidateButton");
+    RunUntil(game, "MainButton");
+    game.Run("tap MainButton\nuntil scene Castle\nwait 2");
+
+    const auto profileShown = [] { return !CupRoadMap::instance->ConnectingIndicator->Active(); };
+    game.Restart("raider");
+    game.Tap("Cup Holder");
+    game.Until("the profile", profileShown);
+    EXPECT_TRUE(CupRoadMap::instance->QuestionMarks[0]->Owner().Active());
+    game.Run("tap CupRoadMap/Close\nwait 1");
+
+    SearchFor(builder);
+    StartAttack();
+    Ref<Enemy> saw;
+    for (const Ref<Enemy>& trap : Wall::instance->itemsRoot->GetAllInChildren<Enemy>()) {
+        if (Database::GetItem(trap->itemID).name == "Saw") saw = trap;
+    }
+    ASSERT_TRUE(saw);
+    for (int hits = 0; Is(PlayerSituation::Alive); game.Wait(0.5f)) {
+        ASSERT_LT(++hits, 200);
+        saw->HitPlayer();
+    }
+    LeaveResult();
+
+    game.Tap("Cup Holder");
+    game.Until("the profile", profileShown);
+    EXPECT_EQ(CupRoadMap::instance->DeathCauses[0]->sprite.Path(), Database::GetItemIcon("Saw").Path());
+    EXPECT_FALSE(CupRoadMap::instance->QuestionMarks[0]->Owner().Active());
+    EXPECT_TRUE(CupRoadMap::instance->QuestionMarks[1]->Owner().Active());
 }
 
 }  // namespace

@@ -41,6 +41,21 @@ TEST(Frame, KeepsEveryTypeHoweverTheStreamIsCut) {
     EXPECT_EQ(frames, 2);
 }
 
+TEST(Frame, KeysEncodedBeforehandTravelAsIfMergedIn) {
+    const auto head = std::make_shared<const EncodedKeys>(EncodeKeys(EveryType()));
+    const Params ownKeys[] = {{}, {{"error", "none"}}, {{"text", "own"}, {"more", 3}}};
+    for (const Params& own : ownKeys) {
+        FrameReader reader;
+        reader.Feed(Encode({FrameKind::Extension, "UserData", own, head}));
+        const auto read = reader.Next();
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(read->params == Params(EveryType()).Merge(own)) << own.Entries().size() << " keys of its own";
+    }
+    // Without a shared key it is the very frame that merging would have made.
+    EXPECT_EQ(Encode({FrameKind::Extension, "UserData", {{"error", "none"}}, head}),
+              Encode({FrameKind::Extension, "UserData", Params(EveryType()).Put("error", "none")}));
+}
+
 TEST(Params, NamesTheKeyThatIsAbsentOrMistyped) {
     using testing::HasSubstr, testing::ThrowsMessage;
     EXPECT_THAT([] { EveryType().Int("long"); }, ThrowsMessage<ParamError>(HasSubstr("\"long\" is not")));

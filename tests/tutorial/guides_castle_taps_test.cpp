@@ -8,6 +8,7 @@
 #include "platform/ui/toggle.h"
 #include "shop_social/dialog_options.h"
 #include "tutorial/guides_fixture.h"
+#include "tutorial/tutorial_walk.h"
 
 namespace zorvers {
 namespace {
@@ -31,6 +32,21 @@ TEST(CastleTapsTest, TheWitchsCommandOpensHerCardRoom) {
     EXPECT_TRUE(hand.Intersection(Canvas::ScreenRect(CastleCommands::instance->Info->Owner())).Empty());
     game.Tap("WitchButton");
     game.Until("the witch's card room", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
+}
+
+TEST(CastleTapsTest, ADragLeavesTheCardThatTheHandPointsAtInView) {
+    Playtest game;
+    TutorialWalk{game, {.name = "Cards", .skips = true, .shots = {}}}.PlayTo(Quit::InTheRooms);
+    game.UntilScene("Castle", 40);
+    WatchUntil(game, "WitchButton", 40);
+    game.Tap("WitchButton");
+    game.Until("the witch's card room", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
+    // Past the slide up to the owned cards.
+    game.Wait(3);
+    const std::string card = "Unlocked/" + Witch::instance->UnlockedGroup->Child(0).name;
+    ExpectHandOn(game, card);
+    game.Run("drag 640 660 to 640 120\nwait 1\nwheel -5 640 400\nwait 1");
+    ExpectHandOn(game, card);
 }
 
 TEST(CastleTapsTest, BackingOutOfTheWitchRoomTakesTheRoomsNameDownWithTheBar) {

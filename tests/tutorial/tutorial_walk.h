@@ -21,6 +21,7 @@
 #include "platform/timeline/director.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "playtest/playtest.h"
 #include "rewards/dialog_card_upgrade.h"
 #include "rewards/dialog_finish_attack.h"
@@ -173,6 +174,27 @@ private:
             << "the speech bar covers " << name;
     }
 
+    /// Where the words of a label are drawn, on the screen.
+    static Rect InkOf(Text& label) {
+        const Rect& area = label.Owner().Ui().Area();
+        const Vec2 ink = glm::min(Vec2{label.PreferredWidth(), label.PreferredHeight()}, area.Size());
+        const Vec2 from = area.min + (area.Size() - ink) * label.alignment;
+        const Vec2 one = Canvas::LocalToScreen(label.Owner(), from),
+                   other = Canvas::LocalToScreen(label.Owner(), from + ink);
+        return {glm::min(one, other), glm::max(one, other)};
+    }
+
+    /// The pointing hand, wherever it shows, leaves the words of the control's label readable.
+    static void ExpectHandClearOf(const Ref<Object>& hand, Object& control, std::string_view name) {
+        ASSERT_TRUE(hand) << "no hand points at " << name;
+        const Ref<Text> label = control.GetInChildren<Text>();
+        ASSERT_TRUE(label) << name << " has no label";
+        for (const Ref<Image>& part : hand->GetAllInChildren<Image>()) {
+            EXPECT_TRUE(Canvas::ScreenRect(part->Owner()).Intersection(InkOf(*label)).Empty())
+                << "the hand's " << part->Owner().name << " covers the label of " << name;
+        }
+    }
+
     void Shot(std::string_view name) {
         if (!way.shots.empty()) game.Shot(way.shots / fmt::format("journey_{}_{}.png", way.name, name));
     }
@@ -276,6 +298,11 @@ private:
         if (const Ref<ZorvCenter> map = ZorvCenter::Instance; map && map->Dialog)
             ExpectSpeechBarClearOf(map->Dialog->Owner(), "the attack map");
         game.Tap(level);
+        game.Until("SingleAttackButton");
+        game.Wait(1);
+        Shot(fmt::format("level_{}", level));
+        ExpectHandClearOf(TutorialManager::instance->helperPointerClone, *ZorvCenter::Instance->SingleAttackButton,
+                          "the level's attack button");
         game.Tap("SingleAttackButton");
         game.Tap("ElixirToHealth/SingleAttack");
     }

@@ -2,7 +2,10 @@
 
 // The walk through the lessons in the castle, from the third attack to the name.
 
+#include "castle/road_map_item.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "run/elixir_to_health.h"
 #include "tutorial/subtitle_bar.h"
 #include "tutorial/tutorial_walk.h"
 
@@ -89,10 +92,16 @@ inline void TutorialWalk::PlayTheCastleLessons() {
     // The third land again, with health bought for elixir.
     game.Until("ZorvCenterButton", 40);
     game.Wait(2);
+    Shot("retry");
     game.Tap("ZorvCenterButton");
     game.Until("3", 40);
     game.Tap("3");
     game.Tap("SingleAttackButton");
+    game.Until("ElixirToHealth/PlusButton");
+    game.Wait(1);
+    Shot("refill");
+    ExpectHandClearOf(TutorialManager::instance->helperPointerClone, ElixirToHealth::Instance->PlusButton->Owner(),
+                      "the refill button");
     game.Tap("ElixirToHealth/PlusButton");
     game.Tap("ElixirToHealth/SingleAttack");
     UntilStage(RetryThirdAttack, 2);
@@ -112,6 +121,14 @@ inline void TutorialWalk::PlayTheCastleLessons() {
         game.Until("Stage/league_1", 60);
     } while (MayRestart(Quit::InTheLeagues));
     WatchOrSkip("\"intro_league_3\"");
+    game.Wait(1);
+    Shot("league");
+    for (const Ref<Object>& root : Object::Roots()) {
+        for (const Ref<RoadMapItem>& item : root->GetAllInChildren<RoadMapItem>()) {
+            if (const Ref<Object> hand = item->Owner().Find("HelperPointer"); hand && hand->ActiveInTree())
+                ExpectHandClearOf(hand, *item->ReadyText, "the league's collect");
+        }
+    }
     game.Tap("Stage/league_1");
     game.Until("NameField", 40);
     MayRestart(Quit::AtTheName);

@@ -12,6 +12,7 @@
 #include "playtest/targets.h"
 #include "rewards/dialog_open_chest.h"
 #include "rewards/dialog_show_reward.h"
+#include "run/elixir_to_health.h"
 
 namespace zorvers {
 namespace {
@@ -28,6 +29,9 @@ bool RewardShown() {
     return (DialogShowReward::instance && DialogShowReward::instance->Owner().Active()) ||
            (DialogOpenChest::instance && DialogOpenChest::OpenChestGO()->Active());
 }
+
+/// The health dialog shows the elixir of its steps as spent before it tells the server of them.
+bool ExchangeUnsent() { return ElixirToHealth::Instance && ElixirToHealth::Instance->UnsentExchanges() > 0; }
 
 /// A reset game starts a new player's tutorial, which is no castle to log in to.
 bool InTutorial() { return Preferences::GetString("CurrentTutorialState") != "EndOfTutorial"; }
@@ -54,7 +58,9 @@ std::string Balances::Describe() const {
     return fmt::format("gold {} gems {} elixir {} keys {} cups {} cards {}", gold, gems, elixir, keys, cups, cards);
 }
 
-bool Monkey::Quiet() const { return Scenes::Current() == "Castle" && !CurtainIsDown() && !RewardShown(); }
+bool Monkey::Quiet() const {
+    return Scenes::Current() == "Castle" && !CurtainIsDown() && !RewardShown() && !ExchangeUnsent();
+}
 
 std::optional<Balances> Monkey::Settled() {
     if (!Quiet()) return {};

@@ -35,8 +35,13 @@ public:
         for (const T& value : values) Write(value);
     }
 
-    void Write(const Params& params) {
-        packer.pack_map(params.Entries().size());
+    void Write(const Params& params, const EncodedKeys* head = nullptr) {
+        packer.pack_map(params.Entries().size() + (head ? head->count : 0));
+        if (head) bytes += head->bytes;
+        WriteKeys(params);
+    }
+
+    void WriteKeys(const Params& params) {
         for (const auto& [key, value] : params.Entries()) {
             packer.pack(key).pack_array(2).pack(value.index());
             std::visit([this](const auto& held) { Write(held); }, value);
@@ -106,10 +111,17 @@ Frame Decode(std::string_view body) {
 
 }  // namespace
 
+EncodedKeys EncodeKeys(const Params& params) {
+    Writer writer;
+    writer.bytes.clear();
+    writer.WriteKeys(params);
+    return {params.Entries().size(), std::move(writer.bytes)};
+}
+
 std::string Encode(const Frame& frame) {
     Writer writer;
     writer.packer.pack_array(3).pack(static_cast<int>(frame.kind)).pack(frame.name);
-    writer.Write(frame.params);
+    writer.Write(frame.params, frame.head.get());
     const std::size_t length = writer.bytes.size() - kPrefixBytes;
     for (std::size_t i = 0; i < kPrefixBytes; ++i) {
         writer.bytes[i] = static_cast<char>(length >> 8 * (kPrefixBytes - 1 - i));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,11 +23,21 @@ public:
 
 enum class FrameKind { Login, LoginError, Logout, Extension, Sync };
 
+/// Keys of an object in their wire form, encoded once for objects that many frames begin with.
+struct EncodedKeys {
+    std::size_t count = 0;
+    std::string bytes;
+};
+EncodedKeys EncodeKeys(const Params& params);
+
 /// One message in either direction; docs/protocol.md describes each kind.
 struct Frame {
     FrameKind kind = FrameKind::Sync;
     std::string name;
     Params params;
+    /// Keys that travel ahead of those of `params`, as if they had been merged into it. Where both hold a key, the
+    /// receiver keeps the value of `params`.
+    std::shared_ptr<const EncodedKeys> head;
 };
 
 /// The frame as it travels, length prefix included.

@@ -61,6 +61,7 @@ void MakeVeteran(Call& call, Account& account) {
     const Tables& tables = call.tables;
     PassTraining(call, account);
     if (account.name == kGuestName) account.name = "Veteran " + std::to_string(account.id);
+    account.firstNamingOpen = false;
     const Features& open = tables.features;
     account.roadIndex = std::max({account.roadIndex, open.heroes, open.shop, open.cinema, open.quests, open.chat});
     // Enough cups for the next reward too, so that the road has one to collect.

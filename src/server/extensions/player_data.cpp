@@ -28,15 +28,24 @@ bool IsNameTaken(Call& call, const std::string& name) {
            call.db.First("SELECT 1 FROM accounts WHERE name = ? AND id != ?", {name, call.Me().id});
 }
 
-Params SetName(Call& call) {
+void Rename(Call& call, bool free) {
     const std::string& name = RequestedText(call, "name", kMaxNameLength);
     // Other players' screens read markup in a name, so of ASCII only letters, digits and blanks are let through.
     const auto allowed = [](unsigned char c) { return c >= 0x80 || c == ' ' || std::isalnum(c); };
     Require(std::ranges::all_of(name, allowed) && name.front() != ' ', "not valid");
     Require(!IsNameTaken(call, name), "already used");
     Account& me = call.Me();
-    if (me.name != kGuestName) Pay(me, Currency::Gem, rules::kRenameGems);
+    if (!free) Pay(me, Currency::Gem, rules::kRenameGems);
     me.name = name;
+}
+
+/// The rename of the options, which costs gems unless the player is still a guest. Only a paid one ends the first
+/// naming: a guest may name itself here and still be asked by the tutorial, whose naming the client never charges.
+Params SetName(Call& call) {
+    Account& me = call.Me();
+    const bool paid = me.name != kGuestName;
+    Rename(call, !paid);
+    if (paid) me.firstNamingOpen = false;
     return {};
 }
 
@@ -55,11 +64,13 @@ Params SetHero(Call& call) {
     return {};
 }
 
+/// The tutorial's naming. A client whose reply was lost is still naming for the first time, with the same name or
+/// another, so it stays free until the player has paid for a rename from the options.
 Params SetNameHero(Call& call) {
     ChooseHero(call, call.in.Int("hero_index"));
-    // The tutorial asks again if the first reply was lost.
-    const bool repeated = call.Me().name != kGuestName && call.Me().name == call.in.String("name");
-    return repeated ? Params{} : SetName(call);
+    Account& me = call.Me();
+    Rename(call, me.firstNamingOpen || me.name == kGuestName);
+    return {};
 }
 
 Params SetLang(Call& call) {

@@ -27,9 +27,11 @@ ParamArray SingleLevelRecords(Call& call) {
 
 Params UserData(Call& call) {
     const Account& me = call.Me();
-    Params reply = call.tables.loginTables;
+    // The tables lead the reply in the form that they were encoded in once; copying and encoding them at every
+    // login kept the server busy through a crowd's logins.
+    call.replyHead = call.tables.loginTablesSent;
     // "globalChat" is always sent: the cup road can open the chat long after the login that prepares it.
-    reply.Merge({{"clock", call.SendClock()},
+    Params reply{{"clock", call.SendClock()},
                  {"season", Params{{"end", SeasonEnd(call)}, {"length", call.tables.economy.seasonSeconds}}},
                  {"globalChat", true},
                  {"roomID", kChatRoom},
@@ -40,7 +42,7 @@ Params UserData(Call& call) {
                  {"userHeroes", IdRecords(me.heroes, "hero_id")},
                  {"userStickers", IdRecords(me.stickers, "sticker_id")},
                  {"userSingleLevelStatus", SingleLevelRecords(call)},
-                 {"defenseList", TakeNewDefenses(call)}});
+                 {"defenseList", TakeNewDefenses(call)}};
     if (me.chatBanEnd > call.now) reply.Put("globalChat_kicked", true);
     if (me.calendar.id != 0) reply.Put("userCalendar", CalendarRecord(me.calendar));
     if (me.bundle != 0) {
