@@ -114,6 +114,9 @@ Button& BuildLevelButton(Object& holder, int level) {
     button.starsHolder = Row(plate, "Stars", At(anchor::kBottomLeft, {}, {164, 52}), 4);
     for (int slot = 0; slot < 3; ++slot)
         Picture(Picture(*button.starsHolder, "Icons/StarEmpty", Sized(52, 52)).Owner(), "Icons/Star", Fill());
+    // Read from the right, the name stands on the button's left and the stars start under its end.
+    MirrorWhenReadFromRight(plate);
+    MirrorWhenReadFromRight(object);
     Button& control = MakeButton(object);
     control.onClick.Bind(button, &SinglePlayLevel::OnClicked);
     return control;
@@ -140,6 +143,7 @@ void BuildMap(Object& content, int levels) {
         // The first league's sign stands beside its first level, the others' in their bands, away from the stones.
         const float pathX = level == 1 ? LevelPlace(1).x : (LevelPlace(level - 1).x + LevelPlace(level).x) / 2;
         BuildLeagueSign(ground, league, level == 1 ? 430 : 60, pathX);
+        MirrorWhenReadFromRight(ground);
     }
     constexpr Name kProps[] = {"Tree", "Bush", "Statue", "Tree", "Flowers", "Torch", "Bush"};
     for (int level = 1; level < levels; ++level) {
@@ -180,6 +184,7 @@ void BuildLevelInfo(Object& tab, ZorvCenter& center) {
         .onClick.Bind(center, &ZorvCenter::OnClickSelectedStory, true);
     IconButton(panel, "HideInfo", "Icons/Next", At(anchor::kTopRight, {-14, -12}, {72, 72}), "gray")
         .onClick.Bind(center, &ZorvCenter::HideSingleLevelInfo);
+    MirrorWhenReadFromRight(panel);
 }
 
 void BuildSingleTab(Object& tab, ZorvCenter& center) {
@@ -201,6 +206,10 @@ void BuildSingleTab(Object& tab, ZorvCenter& center) {
 
     center.SingleLevelState = Pill(tab, "StarCount", "Icons/Star", At(anchor::kTopLeft, {30, -16}, {240, 56})).text;
     BuildLevelInfo(tab, center);
+    // The whole map turns in Persian and Arabic: the path, its names and props, and the level's panel beside it.
+    MirrorWhenReadFromRight(*center.LevelsHolder);
+    MirrorWhenReadFromRight(map.content);
+    MirrorWhenReadFromRight(tab);
 }
 
 }  // namespace
