@@ -17,6 +17,8 @@ namespace {
 
 /// Turns of the hand, which points down by itself.
 constexpr float kPointLeft = -90, kPointRight = 90, kPointUp = 180;
+/// How far inside a control's edge the finger touches it.
+constexpr float kInsideTheEdge = 12;
 
 }  // namespace
 
@@ -59,9 +61,11 @@ void Introducing::GuideToCupRoad() {
     // A skip can get here before the wait is over.
     CancelCalls("DelayBeforeIntroducingCup");
     DimCastle();
-    // At the counter's right end, which is the reward's tile when read from the left and the league's shield from the
-    // right.
-    Button& cup = StandIn(*UIManager::instance->Cup, *Loading::instance->Owner().Find("SafeArea"), {140, 0, 0});
+    // The finger rests just inside the counter's right end: past it, on a screen read from the right, there is
+    // nothing that takes the tap.
+    Object& counter = *UIManager::instance->Cup;
+    const Vec3 rightEnd = LocalMiddleOf(counter) + Vec3{counter.Ui().Width() * 0.5f - kInsideTheEdge, 0, 0};
+    Button& cup = StandIn(counter, *Loading::instance->Owner().Find("SafeArea"), rightEnd);
     cupClone = cup.Owner();
     cup.onClick.Add(this, [this] {
         BlackUI(kWhite);
