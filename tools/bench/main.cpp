@@ -214,8 +214,9 @@ int main(int count, char** arguments) try {
     int frames = 600, changes = 100;
     bool castleOnly = false;
     CLI::App program{"Measures the game's speed and memory with software OpenGL.", "zorvers-bench"};
-    program.add_option("--frames", frames, "Frames measured in each place")->check(CLI::Range(60, 100000));
-    program.add_option("--changes", changes, "Scene changes for the memory and building measures")
+    program.add_option("--frames", frames, "Frames measured in each place; 600 unless given")
+        ->check(CLI::Range(60, 100000));
+    program.add_option("--changes", changes, "Scene changes for the memory and building measures; 100 unless given")
         ->check(CLI::Range(10, 10000));
     program.add_flag("--castle", castleOnly, "Only the frames in the castle");
     CLI11_PARSE(program, count, arguments);

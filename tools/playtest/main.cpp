@@ -33,10 +33,11 @@ int main(int argc, char** argv) try {
     CLI::App app{"Plays Zorvers on a stepped clock against a local server of its own."};
     app.footer(kCommands);
     app.add_option("--data-dir", options.dataDir, "Keeps the profiles and the server's data here");
-    app.add_option("--profile", options.profile);
-    app.add_option("--seed", options.seed);
-    app.add_option("--language", language)->check(CLI::IsMember({"English", "Persian", "Arabic"}));
-    app.add_option("--geometry", geometry, "WxH")->delimiter('x')->check(CLI::Range(200, 8192));
+    app.add_option("--profile", options.profile, "The player to start as; \"player\" unless given");
+    app.add_option("--seed", options.seed, "Makes the game's luck repeatable; 1 unless given");
+    app.add_option("--language", language, "A new profile's language; English unless given")
+        ->check(CLI::IsMember({"English", "Persian", "Arabic"}));
+    app.add_option("--geometry", geometry, "WxH, 1280x720 unless given")->delimiter('x')->check(CLI::Range(200, 8192));
     app.add_option("--road-index", options.roadIndex, "How many rewards of the cup road a veteran has collected");
     app.add_flag("--veteran", options.veteran, "Starts in the castle, past the tutorial, with resources to spend");
     CLI11_PARSE(app, argc, argv);

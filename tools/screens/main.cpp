@@ -18,13 +18,17 @@ int main(int argc, char** argv) try {
     std::vector<std::string> only;
 
     CLI::App app{"Renders every screen of Zorvers, one picture each."};
-    app.add_option("--language", language)->check(CLI::IsMember({"English", "Persian", "Arabic"}));
-    app.add_option("--geometry", geometry, "WxH")->delimiter('x')->check(CLI::Range(200, 8192));
+    app.add_option("--language", language, "English unless given")
+        ->check(CLI::IsMember({"English", "Persian", "Arabic"}));
+    app.add_option("--geometry", geometry, "WxH, 1280x720 unless given")->delimiter('x')->check(CLI::Range(200, 8192));
     app.add_option("--only", only, "Renders only the screens of these names");
-    app.add_flag_callback("--list", [] {
-        for (const Screen& screen : AllScreens()) fmt::print("{}\n", screen.name);
-        std::exit(0);
-    });
+    app.add_flag_callback(
+        "--list",
+        [] {
+            for (const Screen& screen : AllScreens()) fmt::print("{}\n", screen.name);
+            std::exit(0);
+        },
+        "Prints the screens' names and exits");
     app.add_option("folder", folder, "Where the pictures go")->required();
     CLI11_PARSE(app, argc, argv);
 

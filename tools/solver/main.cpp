@@ -122,12 +122,13 @@ int main(int argc, char** argv) try {
         } else if (word == "--help" || word.starts_with("-")) {
             fmt::print(
                 "usage: zorvers-solver [--verbose] [--again] [--spare SHARE] [--beam N] LAND_FILE...\n"
+                "       zorvers-solver [--shots FOLDER] --record LAND\n"
                 "Finds keys that win each land, and writes them with the run beside the land.\n"
                 "  --again          searches even where the stored keys still win\n"
                 "  --spare SHARE    the share of the full health that a win should keep (0.25)\n"
                 "  --beam N         how many of the best tries of a round the next one mends (2)\n"
                 "  --record LAND    only replays the stored keys and writes the run\n"
-                "  --shots FOLDER   with --record: a picture of the whole land, and one every three seconds of the "
+                "  --shots FOLDER   before --record: a picture of the whole land, and one every three seconds of the "
                 "run\n");
             return word == "--help" ? 0 : 2;
         } else {
