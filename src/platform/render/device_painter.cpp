@@ -142,15 +142,9 @@ void DevicePainter::Renderers(std::span<Renderer* const> renderers, float alpha)
 
 void DevicePainter::Draw(DrawList& list, std::span<const Color> sky) {
     Flush();
-    const bool test = depthTest;
-    // The sky goes first and whole, without the depth test: an opaque quad over the full view costs a software device
-    // less than testing every pixel against the models, which then cover it.
-    if (!sky.empty()) {
-        DrawSky(sky);
-        Flush();
-    }
     DrawSolid(list);
-    SetView(list.view.matrix, test || !sky.empty());
+    if (!sky.empty()) DrawSky(sky);
+    SetView(list.view.matrix, depthTest);
     DrawBlended(list);
 }
 
@@ -175,7 +169,7 @@ void DevicePainter::DrawSolid(DrawList& list) const {
 }
 
 void DevicePainter::DrawSky(std::span<const Color> colors) {
-    SetView(Mat4{1}, false);
+    SetView(Mat4{1}, true);
     const auto corner = [&](float x, std::size_t stop) {
         return FlatVertex{{x, 1 - 2.f * stop / (colors.size() - 1), 1}, {}, colors[stop]};
     };
