@@ -95,12 +95,16 @@ CupRoadMap::Ratio BuildRatio(Object& row, Name key, Color color) {
     gauge.fillAmount = 0;
     Picture(dial.Owner(), "UI/Disc", Fill(20)).color = kInk;
     Label(block, key, Fill({126, 0, 4, 60}), kNote.Left());
-    return {Label(dial.Owner(), "0%", Fill(20), kCaption), Label(block, "-", Fill({126, 0, 68, 10}), kNumber.Left()),
-            gauge};
+    const CupRoadMap::Ratio ratio{Label(dial.Owner(), "0%", Fill(20), kCaption),
+                                  Label(block, "-", Fill({126, 0, 68, 10}), kNumber.Left()), gauge};
+    MirrorWhenReadFromRight(block);
+    return ratio;
 }
 
 void BuildProfile(Object& page, CupRoadMap& road) {
     Object& panel = Panel(page, "Profile", Surface::Paper, At(anchor::kTop, {-60, -22}, {1740, 176}));
+    // It leaves room for the close button, which stands in the other corner when read from the right.
+    MoveWhenReadFromRight(panel);
     Object& row = Row(panel, "Row", Fill({20, 20, 0, 8}), 26);
 
     Object& portrait = Panel(row, "Portrait", Surface::Tile, Sized(140, 140), kBlue);
@@ -110,6 +114,7 @@ void BuildProfile(Object& page, CupRoadMap& road) {
     Object& names = Group(row, "Names", Flexible(130));
     road.Name = Label(names, {}, AlongTop(70), kHeading.Left());
     road.League = Label(names, {}, AlongBottom(56, 4), kBody.Sized(32).Left());
+    MirrorWhenReadFromRight(names);
 
     road.attackRatio = BuildRatio(row, "road_attacks", kRed);
     road.defenseRatio = BuildRatio(row, "road_defenses", kBlue);
@@ -182,6 +187,7 @@ void BuildCupRoad(Object& screen) {
     Picture(season, "Icons/Clock", AlongLeft(60, 14));
     Label(season, "road_season_ends", Fill({90, 270, 4, 4}), kCaption.Sized(32).Left());
     road.TxtSeasonTimeLeft = Label(season, {}, AlongRight(240, 24), kNumber.Right().Colored(kGold));
+    MirrorWhenReadFromRight(season);
     button(MakeButton(season), &CupRoadMap::OnSeasonTimerClicked);
 }
 

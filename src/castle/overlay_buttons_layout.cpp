@@ -50,6 +50,8 @@ void AddChestStars(OverlayButtons& bar) {
         bar.Stars.push_back(Picture(track, "Icons/Star", place).Owner());
     }
     Picture(track, "Icons/Treasure", Around(anchor::kRight, {0, 6}, {78, 78}));
+    // The stars are earned towards the chest in reading order, like a bar that fills.
+    MirrorWhenReadFromRight(track);
 }
 
 void AddSideButtons(OverlayButtons& bar) {

@@ -38,6 +38,8 @@ QuestDailyItem& BuildRow(Object& column, Name key, Name sprite) {
     item.progress.AddUIText(pill.text);
     item.progress.AddUISlider(pill.slider);
     item.txtInterval = Label(words, {}, AlongBottom(60), kNumber);
+    // Read from the right, the chest comes first and its words after it.
+    MirrorWhenReadFromRight(row);
     MakeButton(row).onClick.Bind(item, &QuestDailyItem::OnClicked);
     return item;
 }

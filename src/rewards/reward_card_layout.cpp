@@ -1,4 +1,3 @@
-#include "core/services/localization_manager.h"
 #include "core/ui/kit/kit.h"
 #include "rewards/reward_card.h"
 #include "rewards/rewards_layout.h"
@@ -24,10 +23,9 @@ CardFace CardFace::Build(Object& parent, Vec2 size) {
 
 void RewardCard::BuildCard(Object& parent, float y) {
     const Vec2 size{330, 440};
-    // Read from the right, the card stands on the right and its facts on its left. The two are placed now rather than
-    // turned once built, because the opening's motion moves them from where they first stand.
-    const float side = LocalizationManager::RightToLeft ? -1 : 1;
-    Object& card = Group(parent, "Card", Centered({-270 * side, y}, size));
+    // The card stands left of its facts in every language: the opening's motion moves it from the chest by fixed
+    // offsets, so a card placed on the right would fly in from beyond the screen's edge. The facts turn inside.
+    Object& card = Group(parent, "Card", Centered({-270, y}, size));
     SecondFrame = AddRays(Group(card, "Halo"), {}, 900, kWhite);
     CardBack = Group(card, "Back").Add<Image>(Sprite::Load("Rewards/CardBack"));
     const CardFace face = CardFace::Build(card, size);
@@ -36,7 +34,7 @@ void RewardCard::BuildCard(Object& parent, float y) {
     TxtAmount = Label(face.root, {}, AlongBottom(80, 22, 24), kTitle);
     card.SetActive(false);
 
-    Object& info = Group(parent, "Info", Centered({290 * side, y}, {640, 400}));
+    Object& info = Group(parent, "Info", Centered({290, y}, {640, 400}));
     TxtCategoryTitle = Label(info, {}, AlongTop(120, 10), kTitle.Sized(84).Left());
     TxtCategoryTitle->wraps = false;
     TxtRarity = Label(info, {}, AlongTop(70, 130), kHeading.Left());

@@ -80,6 +80,9 @@ private:
     void GuideToShare();
     void GuideBackToCastle();
     void OnLeagueCollected();
+    /// The road's own league item, which the copy stands in for. The road makes its items again whenever a reward is
+    /// collected, so the item that was hidden may be gone by the time the copy is tapped.
+    Ref<Object> RoadLeague();
 
     IntroducingType introducingType{};
     bool helperCreated = false;

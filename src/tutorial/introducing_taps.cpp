@@ -17,6 +17,8 @@ namespace {
 
 /// Turns of the hand, which points down by itself.
 constexpr float kPointLeft = -90, kPointRight = 90, kPointUp = 180;
+/// How far inside a control's edge the finger touches it.
+constexpr float kInsideTheEdge = 12;
 
 }  // namespace
 
@@ -59,7 +61,11 @@ void Introducing::GuideToCupRoad() {
     // A skip can get here before the wait is over.
     CancelCalls("DelayBeforeIntroducingCup");
     DimCastle();
-    Button& cup = StandIn(*UIManager::instance->Cup, *Loading::instance->Owner().Find("SafeArea"), {185, 0, 0});
+    // The finger rests just inside the counter's right end: past it, on a screen read from the right, there is
+    // nothing that takes the tap.
+    Object& counter = *UIManager::instance->Cup;
+    const Vec3 rightEnd = LocalMiddleOf(counter) + Vec3{counter.Ui().Width() * 0.5f - kInsideTheEdge, 0, 0};
+    Button& cup = StandIn(counter, *Loading::instance->Owner().Find("SafeArea"), rightEnd);
     cupClone = cup.Owner();
     cup.onClick.Add(this, [this] {
         BlackUI(kWhite);
@@ -84,7 +90,7 @@ void Introducing::GuideToLeague() {
 
 void Introducing::OnLeagueCollected() {
     CupRoadMap& road = *CupRoadMap::instance;
-    league->SetActive(true);
+    if (const Ref<Object> real = RoadLeague()) real->SetActive(true);
     road.MainScrollRect->horizontal = true;
     for (const Ref<Object>& control : {road.CloseBtn, road.LeftArrow, road.RightArrow}) control->SetActive(true);
     _Hide();
@@ -93,6 +99,11 @@ void Introducing::OnLeagueCollected() {
     if (!tutorial) return;
     tutorial->SetNextStateAndNextStep(TutorialStates::SetName, 1, "TrainingLeague_Completed");
     tutorial->ProcessState();
+}
+
+Ref<Object> Introducing::RoadLeague() {
+    if (!league && CupRoadMap::instance) league = CupRoadMap::instance->ItemsRoot->Find("league_1");
+    return league;
 }
 
 void Introducing::GuideToEditor() {

@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "run/attack_journey.h"
 #include "run/dead_body.h"
+#include "tutorial/guides_fixture.h"
 #include "tutorial/introducing.h"
 #include "tutorial/subtitle_bar.h"
 
@@ -124,6 +125,39 @@ TEST(IntroducingTest, TheCupsDimTheCastleUntilTappedAndTheLeagueIsCollected) {
         EXPECT_FALSE(CupRoadMap::instance->Owner().Active());
         ExpectNothingLeft();
     }
+}
+
+TEST(IntroducingTest, TheHandTouchesTheCupCounterInEitherReadingDirection) {
+    for (const Language language : {Language::English, Language::Local}) {
+        Playtest game{{.language = language, .veteran = true, .roadIndex = 1}};
+        Introduce(IntroducingType::RoadmapCup);
+        game.Until("SafeArea/Cup Holder", 60);
+        game.Wait(1);
+        // A tap right at the finger's tip opens the road.
+        const Vec2 tip = Canvas::LocalToScreen(*Object::FindInScene("HelperPointer"), {});
+        game.TapAt(tip);
+        game.Wait(1.5f);
+        EXPECT_TRUE(CupRoadMap::instance->Owner().Active())
+            << NameOf(language) << ": the tip is at " << tip.x << "," << tip.y;
+    }
+}
+
+TEST(IntroducingTest, TheLeaguesCopyStillLeadsOnWhenTheRoadHasBeenBuiltAnewUnderIt) {
+    Playtest game{{.veteran = true, .roadIndex = 1}};
+    CupRoadMap::Show();
+    game.Wait(1);
+    Introduce(IntroducingType::League);
+    game.Until("\"intro_league_3\"");
+    // What a late answer to an earlier collection does: the road's items are made again.
+    CupRoadMap::instance->ReloadMap();
+    game.Tap("Stage/league_1");
+    game.Until("the reward", [] { return UserData::GetRoadIndex() == 2; });
+    game.Frame();
+    EXPECT_FALSE(CupRoadMap::instance->Owner().Active());
+    ExpectNothingLeft();
+    CupRoadMap::Show();
+    game.Wait(1);
+    EXPECT_TRUE(game.Sees("Items/league_1"));
 }
 
 using LandIntroducingTest = AttackJourney;

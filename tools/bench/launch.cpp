@@ -24,9 +24,16 @@ bool inLaunchChild = false;
 std::int64_t spawnedAt = 0;
 std::string sceneAtLastEnd;
 
+/// A child that has not shown the title by then never will, and counts as failed.
+constexpr std::int64_t kLaunchPatienceNanos = 60'000'000'000;
+
 /// Ends the child after the first frame that drew the title screen, once the picture is finished.
 void AfterFrame() {
     if (!inLaunchChild) return;
+    if (NowNanos() - spawnedAt > kLaunchPatienceNanos) {
+        fmt::print(stderr, "the title never showed; the last scene was '{}'\n", Scenes::Current());
+        return Engine::Quit();
+    }
     if (sceneAtLastEnd == kTitleScene) {
         glFinish();
         fmt::print("launch-ms {:.1f}\n", (NowNanos() - spawnedAt) / 1e6);

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "bench/measures.h"
+#include "castle/castle.h"
 #include "core/data/database.h"
 #include "core/services/loading.h"
 #include "platform/scene/engine.h"
@@ -26,18 +27,26 @@ constexpr const char* kCrowdedLand = "Grumble";
 
 struct Frames {
     Samples logic, whole;
+    /// Processor time: of the game's own thread, and of every thread of the program (the drawing threads of a
+    /// software device among them). Other programs on the machine sway it far less than they sway the wall clock,
+    /// which also counts the time that the drawing threads wait for a core.
+    Samples gameThread, allThreads;
 };
 
 /// Runs frames as fast as they go, each one with its game logic and physics and then its drawing.
-Frames Measure(Playtest& game, int count, const std::function<void()>& beforeEach = {}) {
+Frames Measure(Playtest& game, int count, const std::function<void(int)>& beforeEach = {}) {
     Frames frames;
     for (int i = 0; i < count; ++i) {
-        if (beforeEach) beforeEach();
+        if (beforeEach) beforeEach(i);
+        const CpuTimes cpu = CpuTimes::Now();
         const Clock::time_point start = Clock::now();
         game.Frame();
         frames.logic.Add(MillisSince(start));
         Engine::Run(Phase::Draw);
         frames.whole.Add(MillisSince(start));
+        const CpuTimes spent = CpuTimes::Now() - cpu;
+        frames.gameThread.Add(spent.thread);
+        frames.allThreads.Add(spent.process);
     }
     return frames;
 }
@@ -52,6 +61,35 @@ void AddFrameRows(std::vector<Row>& rows, const std::string& where, const Frames
     rows.push_back({"logic and physics per frame, " + where, "<= 0.5 ms",
                     fmt::format("mean {:.2f} ms, p99 {:.2f} ms", frames.logic.Mean(), frames.logic.Quantile(0.99)),
                     frames.logic.Mean() <= 0.5});
+    rows.push_back({"processor time per frame, " + where, "",
+                    fmt::format("game thread {:.2f} ms, all threads {:.2f} ms", frames.gameThread.Mean(),
+                                frames.allThreads.Mean())});
+}
+
+/// Sweeps the castle's camera rig over all that a player can pan to at one distance, in a figure that crosses the
+/// middle and reaches every edge.
+Frames PanCastle(Playtest& game, int count, float distance) {
+    Castle& castle = *Castle::instance;
+    const float along = (distance - castle.zoomMin) / (castle.zoomMax - castle.zoomMin);
+    const Vec2 limit = Lerp(Vec2{castle.panLimitXWhenZoomIsMin, castle.panLimitYWhenZoomIsMin},
+                            Vec2{castle.panLimitXWhenZoomIsMax, castle.panLimitYWhenZoomIsMax}, along);
+    const Vec3 home = castle.cameraHolder->Position();
+    const Frames frames = Measure(game, count, [&](int frame) {
+        const float turn = 2 * kPi * static_cast<float>(frame) / static_cast<float>(count);
+        castle.cameraHolder->SetPosition({limit.x * std::sin(turn), limit.y * std::sin(2 * turn), distance});
+    });
+    castle.cameraHolder->SetPosition(home);
+    return frames;
+}
+
+void MeasureCastle(Playtest& game, int frameCount, std::vector<Row>& rows) {
+    game.Wait(2);
+    Measure(game, 60);
+    AddFrameRows(rows, "castle", Measure(game, frameCount));
+    const Castle& castle = *Castle::instance;
+    AddFrameRows(rows, "castle, panned from afar", PanCastle(game, frameCount, castle.zoomMax));
+    AddFrameRows(rows, "castle, panned close up", PanCastle(game, frameCount, castle.zoomMin));
+    game.Wait(0.5f);
 }
 
 void ViewCrowdedLand(Playtest& game) {
@@ -110,8 +148,14 @@ SceneChanges ChangeScenes(Playtest& game, int count) {
     return changes;
 }
 
-int Run(const char* self, int frameCount, int changeCount) {
+int Run(const char* self, int frameCount, int changeCount, bool castleOnly) {
     std::vector<Row> rows;
+    if (castleOnly) {
+        Playtest game{{.screenSize = {1280, 720}, .veteran = true}};
+        MeasureCastle(game, frameCount, rows);
+        PrintTable(rows);
+        return 0;
+    }
     Samples launches;
     for (int i = 0; i < 3; ++i) launches.Add(LaunchToFirstFrame(self));
     const double launch = launches.Quantile(0.5);
@@ -120,9 +164,7 @@ int Run(const char* self, int frameCount, int changeCount) {
                     launch >= 0 && launch <= 450});
 
     Playtest game{{.screenSize = {1280, 720}, .veteran = true}};
-    game.Wait(2);
-    Measure(game, 60);
-    AddFrameRows(rows, "castle", Measure(game, frameCount));
+    MeasureCastle(game, frameCount, rows);
 
     ViewCrowdedLand(game);
     game.Wait(1);
@@ -132,7 +174,7 @@ int Run(const char* self, int frameCount, int changeCount) {
     game.Tap("ViewMode/Attack Button");
     game.UntilTheRunStarts();
     Autopilot pilot;
-    AddFrameRows(rows, fmt::format("{}'s land, attacked", kCrowdedLand), Measure(game, frameCount, [&] {
+    AddFrameRows(rows, fmt::format("{}'s land, attacked", kCrowdedLand), Measure(game, frameCount, [&](int) {
                      if (PlayerManager::CurrentSituation == PlayerSituation::Alive) pilot.Step();
                  }));
     pilot.LetGo();
@@ -170,16 +212,18 @@ int main(int count, char** arguments) try {
     if (count == 3 && std::string_view(arguments[1]) == "--launch-child")
         return zorvers::bench::RunLaunchChild(arguments[2]);
     int frames = 600, changes = 100;
+    bool castleOnly = false;
     CLI::App program{"Measures the game's speed and memory with software OpenGL.", "zorvers-bench"};
     program.add_option("--frames", frames, "Frames measured in each place")->check(CLI::Range(60, 100000));
     program.add_option("--changes", changes, "Scene changes for the memory and building measures")
         ->check(CLI::Range(10, 10000));
+    program.add_flag("--castle", castleOnly, "Only the frames in the castle");
     CLI11_PARSE(program, count, arguments);
     // The drawing is measured as a machine without a graphics card draws: on eight cores of the processor.
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     setenv("LP_NUM_THREADS", "8", 0);
     const std::string self = std::filesystem::read_symlink("/proc/self/exe");
-    return zorvers::bench::Run(self.c_str(), frames, changes);
+    return zorvers::bench::Run(self.c_str(), frames, changes, castleOnly);
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

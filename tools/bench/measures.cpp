@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <fstream>
 #include <numeric>
@@ -37,6 +39,15 @@ double Samples::ShareWithin(double limit) const {
            values.size();
 }
 
+CpuTimes CpuTimes::Now() {
+    const auto millis = [](clockid_t clock) {
+        timespec time{};
+        clock_gettime(clock, &time);
+        return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+    };
+    return {millis(CLOCK_THREAD_CPUTIME_ID), millis(CLOCK_PROCESS_CPUTIME_ID)};
+}
+
 double ResidentMiB() { return StatusMiB("VmRSS"); }
 double PeakResidentMiB() { return StatusMiB("VmHWM"); }
 
@@ -52,7 +63,10 @@ void PrintTable(const std::vector<Row>& rows) {
     fmt::print("|{:-<{}}|{:-<{}}|{:-<{}}|-----|\n", "", widths[0] + 2, "", widths[1] + 2, "", widths[2] + 2);
     for (const Row& row : rows) {
         fmt::print("| {:<{}} | {:<{}} | {:<{}} | {:<3} |\n", row.measure, widths[0], row.target, widths[1],
-                   row.measured, widths[2], row.met ? "yes" : "NO");
+                   row.measured, widths[2],
+                   !row.met   ? ""
+                   : *row.met ? "yes"
+                              : "NO");
     }
 }
 

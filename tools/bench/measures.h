@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ struct Samples {
     double ShareWithin(double limit) const;
 };
 
+/// Processor time in milliseconds since some point, of the calling thread and of the whole program.
+struct CpuTimes {
+    double thread = 0, process = 0;
+
+    static CpuTimes Now();
+    CpuTimes operator-(const CpuTimes& since) const { return {thread - since.thread, process - since.process}; }
+};
+
 /// Resident memory of this process in MiB: now, and the most it has held.
 double ResidentMiB();
 double PeakResidentMiB();
@@ -31,8 +40,8 @@ double PeakResidentMiB();
 /// One row of the printed table.
 struct Row {
     std::string measure, target, measured;
-    /// False where the measure falls short of its target.
-    bool met = true;
+    /// False where the measure falls short of its target; none where it has no target.
+    std::optional<bool> met;
 };
 
 void PrintTable(const std::vector<Row>& rows);
