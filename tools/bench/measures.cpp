@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <time.h>
+#include <time.h>  // NOLINT(modernize-deprecated-headers): clock_gettime and its clocks are POSIX, not C++
 
 #include <algorithm>
 #include <fstream>

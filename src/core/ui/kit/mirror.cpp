@@ -32,7 +32,7 @@ public:
     }
 
     void Apply() {
-        if (!fixed && !(ways == kFace && InAKeptPart())) Turn(LocalizationManager::RightToLeft);
+        if (!fixed && (ways != kFace || !InAKeptPart())) Turn(LocalizationManager::RightToLeft);
     }
 
 private:
