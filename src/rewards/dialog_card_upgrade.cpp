@@ -1,5 +1,7 @@
 #include "rewards/dialog_card_upgrade.h"
 
+#include <algorithm>
+
 #include "castle/ui_manager.h"
 #include "castle/visual_collect_resource.h"
 #include "castle/witch.h"
@@ -165,10 +167,13 @@ void DialogCardUpgrade::_Upgraded() {
     meter.root->SetActive(!ReachesLastLevel());
     FullUpgradeText->SetActive(ReachesLastLevel());
     if (!ReachesLastLevel()) {
+        // The cards beyond this level's price stay the player's, and count toward the next one.
+        const int left = playerCards - requiredCards;
         requiredCards = Database::GetItemUpgrade(item.rarity_type, level + 1)->upgrade_count;
-        meter.slider->SetValue(0);
-        meter.ShowComplete(false);
-        ShowCardCount();
+        meter.slider->SetMax(static_cast<float>(requiredCards));
+        meter.slider->SetValue(static_cast<float>(std::min(left, requiredCards)));
+        meter.ShowComplete(left >= requiredCards);
+        meter.text->SetText(fmt::format("{}/{}", left, requiredCards));
     }
     TxtLevel->SetTheText(LevelCaption(level));
     TxtLevel->color = kit::kGreen;

@@ -169,11 +169,12 @@ void ElixirToHealth::OnClickExchangeHealth() {
                                                  true);
 
     if (IsStage(TutorialStates::RetryThirdAttack)) {
-        // The lesson's refill is a gift: the server never hears of it.
+        // The lesson's refill is a gift: the server never hears of it, and the elixir bar keeps what the player holds,
+        // which the castle shows again afterwards.
         ShowHealth(Attack::PlayerCurrentHealth = Database::GetPlayerHealth(UserData::Level()));
         TutorialManager::increasedHealth = true;
         SingleAttackButtonEnable(true);
-        return elixirConvertor.ChangeTo(elixirLeft);
+        return;
     }
     UpdateData(elixirLeft, playerHealth + healthIncreaseStep);
     ++requestHealthCount;

@@ -47,12 +47,16 @@ PointerTrigger& OnStickTouched() {
 
 }  // namespace
 
+// A retry lays the level's boxes again; the boxes of the try before go first, since a box left over would bring its
+// hint once more, over the one that is already up.
 void TutorialManager::CreateJoystickHintButton() {
+    Remove(jumpHelperGO);
     jumpHelperGO = MakeTrigger("Jump Hint Collider", {3, 10, 3});
     jumpHelperGO->SetLocalPosition({-15, -6, 0});
 }
 
 void TutorialManager::CreateWallJumpHintTrigger() {
+    Remove(wallJumpHintTriggerGO);
     wallJumpHintTriggerGO = MakeTrigger("Wall Hint Collider", {3, 10, 3});
     wallJumpHintTriggerGO->SetLocalPosition({15, -4.5f, 0});
 }
@@ -70,6 +74,7 @@ void TutorialManager::CreateChainHintTriggerInValidation(Vec3 position) {
 }
 
 void TutorialManager::CreateTrapDamageHintTrigger() {
+    Remove(trapDamageHintTriggerGO);
     trapDamageHintTriggerGO = MakeTrigger("Trap Damage Hint Collider", {6.5f, 12, 3});
     trapDamageHintTriggerGO->SetLocalPosition({-40, -5, 0});
 }
@@ -78,6 +83,7 @@ void TutorialManager::DestroyWallHintTrigger() { Remove(wallJumpHintTriggerGO); 
 void TutorialManager::DestroyTrapDamageHintTrigger() { Remove(trapDamageHintTriggerGO); }
 
 void TutorialManager::CreateJumpHintButton() {
+    DestroyJumpHintButton();
     jumpHintButton = Instantiate(JumpHintButton, UIManagerDefense::instance->Owner());
     jumpHintButton->name = "JumpHintButton";
     auto& touches = jumpHintButton->Add<PointerTrigger>();
@@ -97,6 +103,7 @@ void TutorialManager::DestroyJumpHintButton() {
 
 void TutorialManager::CreateWallJumpHintButton() {
     DestroyWallHintTrigger();
+    DestroyCrouchHintGO();
     wallJumpHintGO = Instantiate(WallJumpHintGO);
     wallJumpHintGO->Add<TutorialHintTrigger>();
     wallJumpHintGO->name = "WallHintButton";
@@ -128,6 +135,7 @@ void TutorialManager::DestroyChainHintButton() { Remove(chainHintGO); }
 
 void TutorialManager::CreateTrapDamageHintButton() {
     DestroyTrapDamageHintTrigger();
+    DestroyCrouchHintGO();
     if (PlayerManager::instance) PlayerManager::instance->playerController->ChangeInvincibilityDurationTutorial();
     wallJumpHintGO = Instantiate(TrapDamageHintGO);
     wallJumpHintGO->name = "TrapDamageHintButton";

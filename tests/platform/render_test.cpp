@@ -7,6 +7,7 @@
 #include "platform/render/model.h"
 #include "platform/render/painter.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/brush.h"
 #include "support/engine_test.h"
 
 namespace zorvers {
@@ -153,6 +154,102 @@ TEST_F(RenderTest, EveryShippedSpriteAndIconShowsSomething) {
     for (const std::string& path : Sprite::AllPaths()) {
         PaintOverScreen([&](Painter& painter) { Fill(painter, Sprite::Load(path)); });
         EXPECT_TRUE(CaptureScreen().rgba != empty.rgba) << path;
+    }
+}
+
+/// `rows` colours, top first, each repeated across `width` pixels; or, turned, one colour to each column.
+Bitmap Stripes(const std::vector<std::uint32_t>& rows, int width, bool turned = false) {
+    Bitmap bitmap{turned ? static_cast<int>(rows.size()) : width, turned ? width : static_cast<int>(rows.size()), {}};
+    bitmap.rgba.resize(4u * bitmap.width * bitmap.height);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const std::uint32_t rgba = rows[turned ? x : y];
+            for (int channel = 0; channel < 4; ++channel)
+                bitmap.rgba[4u * (y * bitmap.width + x) + channel] = rgba >> (24 - 8 * channel) & 255;
+        }
+    }
+    return bitmap;
+}
+
+std::vector<std::uint32_t> Fade(int count, std::uint32_t rgb, bool bent = false) {
+    std::vector<std::uint32_t> rows;
+    for (int i = 0; i < count; ++i) {
+        const float share = static_cast<float>(i) / static_cast<float>(count - 1);
+        rows.push_back(rgb << 8 | static_cast<std::uint32_t>(255 * (bent ? share * share : share) + 0.5f));
+    }
+    return rows;
+}
+
+TEST(TextureRamp, OnlyEvenGradientsAndFlatColoursAreRamps) {
+    struct Case {
+        const char* what;
+        Bitmap pixels;
+        std::optional<bool> vertical;
+    };
+    std::vector<std::uint32_t> spotted = Fade(32, 0xffffff);
+    Bitmap withSpot = Stripes(spotted, 4);
+    withSpot.rgba[4 * (10 * 4 + 2)] = 0;
+    const Case cases[] = {
+        {"flat", Stripes({0x336699ff, 0x336699ff}, 5), true},
+        {"fading down", Stripes(Fade(64, 0xff8000), 3), true},
+        {"fading across", Stripes(Fade(40, 0x20c0ff), 6, true), false},
+        {"curved", Stripes(Fade(64, 0xffffff, true), 3), std::nullopt},
+        {"one texel off", withSpot, std::nullopt},
+    };
+    for (const Case& item : cases) {
+        const Texture texture{item.pixels};
+        const std::optional<Ramp>& ramp = texture.AsRamp();
+        ASSERT_EQ(ramp.has_value(), item.vertical.has_value()) << item.what;
+        if (ramp) {
+            EXPECT_EQ(ramp->vertical, *item.vertical) << item.what;
+        }
+    }
+    EXPECT_FALSE(Texture(8, 8).AsRamp()) << "a texture that is written to";
+}
+
+/// Records what a brush hands on.
+struct CountingPainter final : Painter {
+    void SetView(const Mat4&, bool) override {}
+    void SetClip(std::optional<Rect>) override {}
+    void Triangles(const Texture* texture, std::span<const FlatVertex> vertices, bool) override {
+        (texture ? textured : plain) += vertices.size();
+    }
+    void Renderers(std::span<Renderer* const>, float) override {}
+    std::size_t textured = 0, plain = 0;
+};
+
+TEST_F(RenderTest, ARampIsDrawnWithoutItsTextureAndLooksTheSame) {
+    const Sprite fadeDown{std::make_shared<Texture>(Stripes(Fade(64, 0xffffff), 2))};
+    const Sprite fadeAcross{std::make_shared<Texture>(Stripes(Fade(16, 0xff4020), 2, true))};
+    const Color tint = Rgb(0x40c080).WithAlpha(0.8f);
+
+    CountingPainter counter;
+    Brush{counter, Mat4{1}, kWhite}.Quad(&fadeDown.Pixels(), {{0, 0}, {50, 100}}, fadeDown.Uv(), tint);
+    EXPECT_EQ(counter.textured, 0u);
+    EXPECT_GT(counter.plain, 0u);
+
+    // The left half samples each texture, and the right half draws it as a ramp; a part of the ramp, turned, too.
+    const auto paint = [&](Painter& painter, const Sprite& sprite, float top, Rect uv) {
+        const auto corner = [&](float x, float y, float u, float v) { return FlatVertex{{x, y, 0}, {u, v}, tint}; };
+        const FlatVertex quad[] = {corner(0, top, uv.min.x, uv.min.y),       corner(50, top, uv.max.x, uv.min.y),
+                                   corner(50, top + 50, uv.max.x, uv.max.y), corner(0, top, uv.min.x, uv.min.y),
+                                   corner(50, top + 50, uv.max.x, uv.max.y), corner(0, top + 50, uv.min.x, uv.max.y)};
+        painter.Triangles(&sprite.Pixels(), quad, false);
+        Brush brush{painter, glm::translate(Mat4{1}, Vec3{50, 0, 0}), kWhite};
+        brush.Quad(&sprite.Pixels(), {{0, top}, {50, top + 50}}, uv, tint);
+    };
+    PaintOverScreen([&](Painter& painter) {
+        paint(painter, fadeDown, 50, fadeDown.Uv());
+        paint(painter, fadeAcross, 0, {{0.8f, 0.9f}, {0.1f, 0.2f}});
+    });
+    const Bitmap shot = CaptureScreen();
+    for (int y = 0; y < 100; ++y) {
+        for (const int x : {2, 25, 47}) {
+            for (int channel = 0; channel < 3; ++channel) {
+                const auto at = [&](int column) { return shot.rgba[4 * (y * shot.width + column) + channel]; };
+                EXPECT_NEAR(at(x), at(x + 50), 2) << "at " << x << ", " << y;
+            }
+        }
     }
 }
 

@@ -163,6 +163,9 @@ TEST_F(CastleRewards, ACardIsUpgradedOnceHoweverFastThePlayerTaps) {
         EXPECT_EQ(levelUp.TxtLevel->GetText(), fmt::format("Level {}", before.level + 1));
         EXPECT_EQ(Saw().level, before.level + 1);
         EXPECT_EQ(Saw().cards, before.cards - step.upgrade_count);
+        const ItemUpgradesClass& after =
+            *Database::GetItemUpgrade(Database::GetItem(kSaw).rarity_type, Saw().level + 1);
+        EXPECT_EQ(levelUp.meter.text->GetText(), fmt::format("{}/{}", Saw().cards, after.upgrade_count));
         EXPECT_EQ(UserData::GetPlayerGold(), gold - step.upgrade_cost);
         EXPECT_EQ(UserData::DebugMenuGetXpTotal(), xp) << "it is credited when its icons land";
         game.Wait(4);

@@ -52,9 +52,14 @@ TEST(HealthTapsTest, TheRetriedLevelOpensOnlyWithTheHealthThatElixirBuys) {
     EXPECT_EQ(Scenes::Current(), "Castle");
     EXPECT_TRUE(StillAt(TutorialStates::RetryThirdAttack, 1));
 
+    // The lesson's refill is a gift, and the elixir shown stays what the player holds.
+    const std::string elixirShown = health.txtElixir->GetText();
+    const int elixirHeld = UserData::GetPlayerElixir();
     game.Tap("ElixirToHealth/PlusButton");
-    game.Wait(0.5f);
+    game.Wait(1.5f);
     EXPECT_EQ(Attack::PlayerCurrentHealth, full);
+    EXPECT_EQ(UserData::GetPlayerElixir(), elixirHeld);
+    EXPECT_EQ(health.txtElixir->GetText(), elixirShown);
     EXPECT_TRUE(TutorialManager::increasedHealth);
     EXPECT_TRUE(health.SingleAttackButtonGO->interactable);
     ExpectHandOn(game, "ElixirToHealth/SingleAttack");

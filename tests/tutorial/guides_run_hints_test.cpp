@@ -8,6 +8,7 @@
 #include "run/player_manager.h"
 #include "support/autopilot.h"
 #include "tutorial/guides_fixture.h"
+#include "tutorial/tutorial_helper.h"
 
 namespace zorvers {
 namespace {
@@ -65,6 +66,41 @@ TEST(RunHintsTest, TheWallOfTheFirstRunBringsItsHintForHalfAMinute) {
     game.Wait(29);
     EXPECT_TRUE(Object::FindInScene("WallHintButton"));
     game.Wait(1.5f);
+    EXPECT_FALSE(Object::FindInScene("WallHintButton"));
+}
+
+int HintTriggersNamed(std::string_view name) {
+    int found = 0;
+    for (const Ref<Object>& root : Object::Roots())
+        for (const Ref<TutorialHintTrigger>& trigger : root->GetAllInChildren<TutorialHintTrigger>())
+            found += trigger->Owner().name == name;
+    return found;
+}
+
+bool ResultShows() { return DialogFinishAttack::instance && DialogFinishAttack::instance->Owner().ActiveInTree(); }
+
+TEST(RunHintsTest, ARetriedFirstRunLaysItsHintBoxesOnce) {
+    GuidedGame guided{TutorialStates::FirstAttack, 0, 1, "DefenseEditor"};
+    Playtest& game = guided.game;
+    game.Tap("HoldingButton");
+    game.UntilTheRunStarts(10);
+    // The first try never reaches the wall: the hero stands until the clock and the health have run out.
+    game.Until("the end of the first try", ResultShows, 150);
+    game.Tap("RetryButton");
+    game.UntilTheRunStarts(40);
+    EXPECT_EQ(HintTriggersNamed("Wall Hint Collider"), 1);
+    EXPECT_EQ(HintTriggersNamed("Jump Hint Collider"), 1);
+    RunUntil(game, "WallHintButton");
+    // Once its half minute is over, stepping back out of the wall's reach and in again brings no hint back.
+    game.Wait(31);
+    ASSERT_FALSE(game.Sees("WallHintButton"));
+    for (const Key way : {Key::Left, Key::Right}) {
+        game.HoldKey(way);
+        game.Wait(1.5f);
+        game.ReleaseKey(way);
+    }
+    EXPECT_FALSE(game.Sees("WallHintButton"));
+    game.Until("the end of the second try", ResultShows, 150);
     EXPECT_FALSE(Object::FindInScene("WallHintButton"));
 }
 

@@ -65,6 +65,38 @@ void Define(int level, const Bitmap& bitmap) {
                  bitmap.rgba.empty() ? nullptr : bitmap.rgba.data());
 }
 
+/// The texels differ from a straight line between the ends by rounding at most.
+std::optional<Ramp> FindRamp(const Bitmap& bitmap) {
+    if (bitmap.rgba.empty()) return std::nullopt;
+    const auto texel = [&](int x, int y) { return &bitmap.rgba[4u * (y * bitmap.width + x)]; };
+    const auto uniformAcross = [&](bool vertical) {
+        const int along = vertical ? bitmap.height : bitmap.width, across = vertical ? bitmap.width : bitmap.height;
+        for (int i = 0; i < along; ++i) {
+            const std::uint8_t* start = vertical ? texel(0, i) : texel(i, 0);
+            for (int j = 1; j < across; ++j) {
+                if (!std::equal(start, start + 4, vertical ? texel(j, i) : texel(i, j))) return false;
+            }
+        }
+        return true;
+    };
+    const bool vertical = uniformAcross(true);
+    if (!vertical && !uniformAcross(false)) return std::nullopt;
+
+    const int count = vertical ? bitmap.height : bitmap.width;
+    const auto at = [&](int i) { return vertical ? texel(0, i) : texel(i, 0); };
+    const std::uint8_t *first = at(0), *last = at(count - 1);
+    for (int i = 1; i + 1 < count; ++i) {
+        const float share = static_cast<float>(i) / static_cast<float>(count - 1);
+        for (int channel = 0; channel < 4; ++channel) {
+            if (std::abs(Lerp(first[channel], last[channel], share) - at(i)[channel]) > 1) return std::nullopt;
+        }
+    }
+    const auto color = [](const std::uint8_t* bytes) {
+        return Color{bytes[0] / 255.f, bytes[1] / 255.f, bytes[2] / 255.f, bytes[3] / 255.f};
+    };
+    return Ramp{vertical, color(first), color(last), count};
+}
+
 Bitmap Blank(int width, int height) { return {width, height, std::vector<std::uint8_t>(4u * width * height)}; }
 
 }  // namespace
@@ -81,6 +113,26 @@ Texture::~Texture() = default;
 
 Vec2 Texture::Size() const { return storage->size; }
 
+Color Ramp::At(float along) const {
+    const float centre = texels > 1 ? (along * texels - 0.5f) / static_cast<float>(texels - 1) : 0;
+    return Lerp(first, last, Clamp01(centre));
+}
+
+const std::optional<Ramp>& Texture::AsRamp() const {
+    Storage& stored = *storage;
+    if (!stored.examined && stored.make) {
+        // A picture that cannot be made says so when it is drawn.
+        try {
+            stored.unsent = stored.make();
+            stored.make = nullptr;
+            stored.ramp = FindRamp(*stored.unsent);
+        } catch (const std::exception&) {
+        }
+    }
+    stored.examined = true;
+    return stored.ramp;
+}
+
 void Texture::Write(int x, int y, const Bitmap& pixels) { storage->patches.push_back({x, y, pixels}); }
 
 void Texture::Storage::Make() {
@@ -91,8 +143,8 @@ void Texture::Storage::Make() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // The smaller levels are made here rather than by the device, whose own way was measured to compile a program
     // for each new size on a software device: most of the time to the first frame.
-    if (make) {
-        Bitmap level = std::exchange(make, nullptr)();
+    if (make || unsent) {
+        Bitmap level = unsent ? *std::exchange(unsent, std::nullopt) : std::exchange(make, nullptr)();
         for (int index = 0;; ++index) {
             Define(index, level);
             if (level.width == 1 && level.height == 1) break;

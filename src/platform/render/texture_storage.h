@@ -24,6 +24,10 @@ struct Texture::Storage {
     std::optional<GlName> name;
     /// The levels of a texture that is written to, as the device holds them.
     std::vector<Bitmap> written;
+    /// Made early, to be looked at, and waiting to go to the device.
+    std::optional<Bitmap> unsent;
+    std::optional<Ramp> ramp;
+    bool examined = false;
 
 private:
     void Make();
