@@ -175,14 +175,14 @@ std::vector<std::uint32_t> Fade(int count, std::uint32_t rgb, bool bent = false)
     std::vector<std::uint32_t> rows;
     for (int i = 0; i < count; ++i) {
         const float share = static_cast<float>(i) / static_cast<float>(count - 1);
-        rows.push_back(rgb << 8 | static_cast<std::uint32_t>(255 * (bent ? share * share : share) + 0.5f));
+        rows.push_back(rgb << 8 | static_cast<std::uint32_t>(std::lround(255 * (bent ? share * share : share))));
     }
     return rows;
 }
 
 TEST(TextureRamp, OnlyEvenGradientsAndFlatColoursAreRamps) {
     struct Case {
-        const char* what;
+        const char* what{};
         Bitmap pixels;
         std::optional<bool> vertical;
     };

@@ -126,7 +126,7 @@ const std::optional<Ramp>& Texture::AsRamp() const {
             stored.unsent = stored.make();
             stored.make = nullptr;
             stored.ramp = FindRamp(*stored.unsent);
-        } catch (const std::exception&) {
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the drawing makes it again and reports
         }
     }
     stored.examined = true;
