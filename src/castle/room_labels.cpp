@@ -19,6 +19,8 @@ namespace {
 
 /// A label fades in and out over about a sixth of a second.
 constexpr float kFadePerSecond = 6;
+/// How often the labels' places are looked at again, in seconds of real time.
+constexpr float kLookEvery = 0.1f;
 
 /// How much of an object shows, after the fading groups above it.
 float Shown(const Object& object) {
@@ -51,7 +53,8 @@ bool Clear(const Rect& label, const std::vector<Rect>& counters) {
 
 }  // namespace
 
-void RoomLabels::OnLateUpdate() {
+void RoomLabels::Look() {
+    labels.clear();
     const Ref<Castle> castle = Castle::instance;
     if (!castle || !castle->RoomsRoot) return;
     const std::vector<Rect> counters = Counters();
@@ -61,8 +64,18 @@ void RoomLabels::OnLateUpdate() {
         if (!label.ActiveInTree()) continue;
         CanvasGroup& group = label.GetOrAdd<CanvasGroup>();
         group.blocksPointer = false;
-        const float target = Clear(Canvas::ScreenRect(label), counters) ? 1 : 0;
-        group.alpha = MoveTowards(group.alpha, target, kFadePerSecond * Time::RealDelta());
+        labels.push_back({group, Clear(Canvas::ScreenRect(label), counters) ? 1.f : 0.f});
+    }
+}
+
+void RoomLabels::OnLateUpdate() {
+    if (Time::RealNow() - lookedAt >= kLookEvery || Time::RealNow() < lookedAt) {
+        lookedAt = Time::RealNow();
+        Look();
+    }
+    for (const Fading& label : labels) {
+        if (label.group)
+            label.group->alpha = MoveTowards(label.group->alpha, label.target, kFadePerSecond * Time::RealDelta());
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/object.h"
+#include "platform/ui/canvas.h"
 
 namespace zorvers {
 
@@ -10,6 +13,16 @@ namespace zorvers {
 class RoomLabels : public Component {
 private:
     void OnLateUpdate() override;
+    /// Finds the labels and whether each is clear. It walks the castle and the HUD, so it runs a few times a second
+    /// rather than every frame; the fades run every frame.
+    void Look();
+
+    struct Fading {
+        Ref<CanvasGroup> group;
+        float target = 1;
+    };
+    std::vector<Fading> labels;
+    float lookedAt = -1;
 };
 
 }  // namespace zorvers
