@@ -111,13 +111,7 @@ TEST_F(DailyPlay, TheRevealOfARoadRewardLeadsBackToTheRoad) {
 TEST_F(DailyPlay, TheTrapThatKilledTheHeroShowsOnTheRoadsProfile) {
     // A land with a saw on a ledge above the gate, proved by a run.
     const std::string builder = UserData::GetPlayerName();
-    OpenOwnLand(game);
-    DragFromInventory(game, "Platform", {8, 13});
-    DragFromInventory(game, "Saw", {9, 14});
-    game.Run("tap SaveButton\ntap \"ok\"\nwait 1\nuntil scene DefenseEditor\nuntil ValidateButton\nwait 3");
-    game.Tap("ValidateButton");
-    RunUntil(game, "MainButton");
-    game.Run("tap MainButton\nuntil scene Castle\nwait 2");
+    BuildAndProveASawLand(game);
 
     const auto profileShown = [] { return !CupRoadMap::instance->ConnectingIndicator->Active(); };
     game.Restart("raider");

@@ -78,13 +78,7 @@ TEST(TwoPlayersJourney, BuildAttackDieReplayRevengeAndChat) {
     const std::string builder = UserData::GetPlayerName();
 
     // A: a ledge above the gate with a saw on it, saved and proved by a run.
-    OpenOwnLand(game);
-    DragFromInventory(game, "Platform", {8, 13});
-    DragFromInventory(game, "Saw", {9, 14});
-    game.Run("tap SaveButton\ntap \"ok\"\nwait 1\nuntil scene DefenseEditor\nuntil ValidateButton\nwait 3");
-    game.Tap("ValidateButton");
-    RunUntil(game, "MainButton");
-    game.Run("tap MainButton\nuntil scene Castle\nwait 2");
+    BuildAndProveASawLand(game);
     OpenOwnLand(game);
     ASSERT_TRUE(DefenseData::ValidatedLand());
     game.Run("tap BackToCastleButton\nwait 1");

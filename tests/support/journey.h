@@ -71,4 +71,16 @@ inline void RunUntil(Playtest& game, std::string_view target) {
     pilot.LetGo();
 }
 
+/// Builds the player's own land with a saw on a ledge above the gate, saves it and proves it by a run, and comes back
+/// to the castle.
+inline void BuildAndProveASawLand(Playtest& game) {
+    OpenOwnLand(game);
+    DragFromInventory(game, "Platform", {8, 13});
+    DragFromInventory(game, "Saw", {9, 14});
+    game.Run("tap SaveButton\ntap \"ok\"\nwait 1\nuntil scene DefenseEditor\nuntil ValidateButton\nwait 3");
+    game.Tap("ValidateButton");
+    RunUntil(game, "MainButton");
+    game.Run("tap MainButton\nuntil scene Castle\nwait 2");
+}
+
 }  // namespace zorvers
