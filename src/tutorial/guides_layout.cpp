@@ -81,14 +81,15 @@ const Template chain{"Tutorial/ChainHint", [](Object& hint) {
                          BuildStickHint(hint, "tut_hint_chain", {.sway = {0, 90}, .period = 1.2f});
                      }};
 
-const Template wall{
-    "Tutorial/WallJumpHint", [](Object& screen) {
-        BuildFloatingHint(screen, "tut_hint_wall", "Tutorial/Hand", Around(anchor::kTop, {0, -140}, {760, 150}));
-    }};
-const Template trap{
-    "Tutorial/TrapDamageHint", [](Object& screen) {
-        BuildFloatingHint(screen, "tut_hint_trap_damage", "Icons/Health", Around(anchor::kTop, {0, -140}, {760, 150}));
-    }};
+// The run's hints hang under its clock, which the tutorial lowers beneath its progress bar: the wall's hint stays up
+// for half a minute, and the player must still see the time run out.
+const Place kRunHintPlace = Around(anchor::kTop, {0, -290}, {760, 150});
+
+const Template wall{"Tutorial/WallJumpHint",
+                    [](Object& screen) { BuildFloatingHint(screen, "tut_hint_wall", "Tutorial/Hand", kRunHintPlace); }};
+const Template trap{"Tutorial/TrapDamageHint", [](Object& screen) {
+                        BuildFloatingHint(screen, "tut_hint_trap_damage", "Icons/Health", kRunHintPlace);
+                    }};
 
 const Template view{"Tutorial/ViewHint", [](Object& hint) {
                         Put(hint, Fill());

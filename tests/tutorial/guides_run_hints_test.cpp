@@ -4,6 +4,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/canvas.h"
 #include "rewards/dialog_finish_attack.h"
 #include "run/player_manager.h"
 #include "support/autopilot.h"
@@ -63,6 +64,10 @@ TEST(RunHintsTest, TheWallOfTheFirstRunBringsItsHintForHalfAMinute) {
     EXPECT_TRUE(Object::FindInScene("Wall Hint Collider"));
     RunUntil(game, "WallHintButton");
     EXPECT_FALSE(Object::FindInScene("Wall Hint Collider"));
+    // It leaves the clock in sight, since time runs on under it.
+    const Rect clock = Canvas::ScreenRect(*Object::FindInScene("Timer"));
+    const Rect plate = Canvas::ScreenRect(*Object::FindInScene("WallHintButton")->FindDeep("Plate"));
+    EXPECT_TRUE(clock.Intersection(plate).Empty()) << "the hint covers the clock";
     game.Wait(29);
     EXPECT_TRUE(Object::FindInScene("WallHintButton"));
     game.Wait(1.5f);
