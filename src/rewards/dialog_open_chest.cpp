@@ -237,6 +237,8 @@ Ref<Object> DialogOpenChest::RewardCardInTutorial() {
     tile->Ui().Set(anchor::kCenter, anchor::kCenter, anchor::kCenter, {62, -250}, tile->Ui().Size());
     tile->SetLocalScale(1.25f);
     tile->DestroyChildren();
+    // The band at the card's foot held its count, which means nothing on its own; the trap's name fills it.
+    ChestAwardItem::LabelBand(*tile, Database::GetItem(kTutorialTrap).name);
     if (TutorialManager::instance) TutorialManager::instance->CardAwardGO = tile;
     return tile;
 }
