@@ -56,8 +56,8 @@ protected:
     int Differences() {
         const Bitmap shown = Frame(), drawn = DrawnAfresh();
         int count = 0;
-        for (std::size_t i = 0; i < shown.rgba.size(); i += 4)
-            count += !std::equal(&shown.rgba[i], &shown.rgba[i + 4], &drawn.rgba[i]);
+        for (auto one = shown.rgba.begin(), other = drawn.rgba.begin(); one != shown.rgba.end(); one += 4, other += 4)
+            count += !std::equal(one, one + 4, other);
         return count;
     }
 
