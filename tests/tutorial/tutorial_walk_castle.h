@@ -78,6 +78,7 @@ inline void TutorialWalk::PlayTheCastleLessons() {
     MayRestart(Quit::BeforeTheCollection);
     game.Wait(3);
     Shot("mine");
+    ExpectSpeechBarClearOfTheCounters();
     if (const Ref<Object> hand = TutorialManager::instance->helperPointerClone) {
         for (const Ref<Image>& part : hand->GetAllInChildren<Image>())
             ExpectSpeechBarClearOf(part->Owner(), "the hand");
@@ -95,6 +96,9 @@ inline void TutorialWalk::PlayTheCastleLessons() {
     Shot("retry");
     game.Tap("ZorvCenterButton");
     game.Until("3", 40);
+    game.Wait(1);
+    Shot("retry_map");
+    ExpectNoHudCounterThroughTheMap();
     game.Tap("3");
     game.Tap("SingleAttackButton");
     game.Until("ElixirToHealth/PlusButton");
@@ -117,6 +121,7 @@ inline void TutorialWalk::PlayTheCastleLessons() {
         WatchOrSkip("");
         game.Until("SafeArea/Cup Holder", 60);
         Shot("cups");
+        ExpectSpeechBarClearOfTheCounters();
         game.Tap("SafeArea/Cup Holder");
         game.Until("Stage/league_1", 60);
     } while (MayRestart(Quit::InTheLeagues));
