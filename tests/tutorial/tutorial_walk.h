@@ -220,7 +220,9 @@ private:
         }
     }
 
+    /// Takes a picture, and looks at each place that it shows: the speech bar leaves the HUD's counters readable.
     void Shot(std::string_view name) {
+        ExpectSpeechBarClearOfTheCounters();
         if (!way.shots.empty()) game.Shot(way.shots / fmt::format("journey_{}_{}.png", way.name, name));
     }
 

@@ -78,7 +78,6 @@ inline void TutorialWalk::PlayTheCastleLessons() {
     MayRestart(Quit::BeforeTheCollection);
     game.Wait(3);
     Shot("mine");
-    ExpectSpeechBarClearOfTheCounters();
     if (const Ref<Object> hand = TutorialManager::instance->helperPointerClone) {
         for (const Ref<Image>& part : hand->GetAllInChildren<Image>())
             ExpectSpeechBarClearOf(part->Owner(), "the hand");
@@ -121,7 +120,6 @@ inline void TutorialWalk::PlayTheCastleLessons() {
         WatchOrSkip("");
         game.Until("SafeArea/Cup Holder", 60);
         Shot("cups");
-        ExpectSpeechBarClearOfTheCounters();
         game.Tap("SafeArea/Cup Holder");
         game.Until("Stage/league_1", 60);
     } while (MayRestart(Quit::InTheLeagues));
