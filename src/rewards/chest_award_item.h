@@ -26,8 +26,6 @@ public:
     ChestReward reward;
 
     static ChestAwardItem& Build(Object& parent);
-    /// Writes a text into the band at the foot of a tile whose own texts are gone.
-    static void LabelBand(Object& tile, const std::string& key);
     void Init(const ChestReward& shown);
 };
 

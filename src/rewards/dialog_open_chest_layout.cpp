@@ -51,10 +51,6 @@ ChestAwardItem& ChestAwardItem::Build(Object& parent) {
     return tile;
 }
 
-void ChestAwardItem::LabelBand(Object& tile, const std::string& key) {
-    Label(tile, key, AlongBottom(48, 6, 12), kNumber).takesPointer = false;
-}
-
 void BuildChestOpening(Object& screen) {
     Object& root = Group(screen, "DialogOpenChest");
     auto& dialog = root.Add<DialogOpenChest>();

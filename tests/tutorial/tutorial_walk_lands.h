@@ -24,10 +24,11 @@ inline void TutorialWalk::PlayTheLandLessons() {
     // Quitting before the chest is opened leaves its trap in the inventory all the same.
     if (OpenTheResultsChest(Quit::AtTheFirstResult)) {
         game.Until("Introducing Canvas/DefenseButton", 40);
-        // The card that the witch shows is named in the band at its foot.
+        Shot("showcase");
+        // The card that the witch shows names its trap on its plate.
         const Ref<Object> card = TutorialManager::instance->CardAwardGO;
-        const Ref<Text> name = card ? card->GetInChildren<Text>() : Ref<Text>{};
-        EXPECT_TRUE(name && !name->GetText().empty()) << "the introduced card bears no name";
+        const Ref<Text> plate = card ? card->GetInChildren<Text>() : Ref<Text>{};
+        EXPECT_TRUE(plate && !plate->GetText().empty()) << "the plate of the card shown is empty";
         game.Tap("Introducing Canvas/DefenseButton");
     }
     game.UntilScene("DefenseEditor", 40);
