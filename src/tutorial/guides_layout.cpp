@@ -81,14 +81,15 @@ const Template chain{"Tutorial/ChainHint", [](Object& hint) {
                          BuildStickHint(hint, "tut_hint_chain", {.sway = {0, 90}, .period = 1.2f});
                      }};
 
-// The run's hints hang under its clock, which the tutorial lowers beneath its progress bar: the wall's hint stays up
-// for half a minute, and the player must still see the time run out.
-const Place kRunHintPlace = Around(anchor::kTop, {0, -290}, {760, 150});
+/// The hints of the run float under the countdown, which a tutorial run shows from 85 to 181 units below the top of
+/// the screen, so that it stays readable.
+const Place kFloatingHintPlace = At(anchor::kTop, {0, -205}, {760, 150});
 
-const Template wall{"Tutorial/WallJumpHint",
-                    [](Object& screen) { BuildFloatingHint(screen, "tut_hint_wall", "Tutorial/Hand", kRunHintPlace); }};
+const Template wall{"Tutorial/WallJumpHint", [](Object& screen) {
+                        BuildFloatingHint(screen, "tut_hint_wall", "Tutorial/Hand", kFloatingHintPlace);
+                    }};
 const Template trap{"Tutorial/TrapDamageHint", [](Object& screen) {
-                        BuildFloatingHint(screen, "tut_hint_trap_damage", "Icons/Health", kRunHintPlace);
+                        BuildFloatingHint(screen, "tut_hint_trap_damage", "Icons/Health", kFloatingHintPlace);
                     }};
 
 const Template view{"Tutorial/ViewHint", [](Object& hint) {

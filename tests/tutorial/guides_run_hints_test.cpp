@@ -64,10 +64,10 @@ TEST(RunHintsTest, TheWallOfTheFirstRunBringsItsHintForHalfAMinute) {
     EXPECT_TRUE(Object::FindInScene("Wall Hint Collider"));
     RunUntil(game, "WallHintButton");
     EXPECT_FALSE(Object::FindInScene("Wall Hint Collider"));
-    // It leaves the clock in sight, since time runs on under it.
-    const Rect clock = Canvas::ScreenRect(*Object::FindInScene("Timer"));
-    const Rect plate = Canvas::ScreenRect(*Object::FindInScene("WallHintButton")->FindDeep("Plate"));
-    EXPECT_TRUE(clock.Intersection(plate).Empty()) << "the hint covers the clock";
+    // The hint leaves the countdown readable.
+    const Ref<Object> plate = Object::FindInScene("WallHintButton")->Find("Plate");
+    ASSERT_TRUE(plate);
+    EXPECT_TRUE(Canvas::ScreenRect(*plate).Intersection(Canvas::ScreenRect(*Object::FindInScene("Timer"))).Empty());
     game.Wait(29);
     EXPECT_TRUE(Object::FindInScene("WallHintButton"));
     game.Wait(1.5f);
