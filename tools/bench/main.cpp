@@ -11,6 +11,7 @@
 #include "castle/castle.h"
 #include "core/data/database.h"
 #include "core/services/loading.h"
+#include "platform/render/still_picture.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scenes.h"
 #include "playtest/playtest.h"
@@ -31,6 +32,8 @@ struct Frames {
     /// software device among them). Other programs on the machine sway it far less than they sway the wall clock,
     /// which also counts the time that the drawing threads wait for a core.
     Samples gameThread, allThreads;
+    /// How many drew a camera's still models from its kept picture.
+    std::size_t kept = 0;
 };
 
 /// Runs frames as fast as they go, each one with its game logic and physics and then its drawing.
@@ -42,7 +45,9 @@ Frames Measure(Playtest& game, int count, const std::function<void(int)>& before
         const Clock::time_point start = Clock::now();
         game.Frame();
         frames.logic.Add(MillisSince(start));
+        const std::size_t laid = StillPicture::laid;
         Engine::Run(Phase::Draw);
+        frames.kept += StillPicture::laid != laid;
         frames.whole.Add(MillisSince(start));
         const CpuTimes spent = CpuTimes::Now() - cpu;
         frames.gameThread.Add(spent.thread);
@@ -61,9 +66,11 @@ void AddFrameRows(std::vector<Row>& rows, const std::string& where, const Frames
     rows.push_back({"logic and physics per frame, " + where, "<= 0.5 ms",
                     fmt::format("mean {:.2f} ms, p99 {:.2f} ms", frames.logic.Mean(), frames.logic.Quantile(0.99)),
                     frames.logic.Mean() <= 0.5});
-    rows.push_back({"processor time per frame, " + where, "",
-                    fmt::format("game thread {:.2f} ms, all threads {:.2f} ms", frames.gameThread.Mean(),
-                                frames.allThreads.Mean())});
+    rows.push_back(
+        {"processor time per frame, " + where, "",
+         fmt::format("game thread {:.2f} ms, all threads {:.2f} ms; {:.0f} % kept", frames.gameThread.Mean(),
+                     frames.allThreads.Mean(),
+                     100.0 * static_cast<double>(frames.kept) / static_cast<double>(frames.whole.values.size()))});
 }
 
 /// Sweeps the castle's camera rig over all that a player can pan to at one distance, in a figure that crosses the

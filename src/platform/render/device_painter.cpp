@@ -142,26 +142,26 @@ void DevicePainter::Renderers(std::span<Renderer* const> renderers, float alpha)
 
 void DevicePainter::Draw(DrawList& list, std::span<const Color> sky) {
     Flush();
-    DrawSolid(list);
+    DrawSolid(list.solid, list.view);
     if (!sky.empty()) DrawSky(sky);
     SetView(list.view.matrix, depthTest);
     DrawBlended(list);
 }
 
-void DevicePainter::DrawSolid(DrawList& list) const {
-    if (list.solid.empty()) return;
+void DevicePainter::DrawSolid(std::vector<DrawList::PlacedMesh>& solid, const View& view) const {
+    if (solid.empty()) return;
     using Placed = DrawList::PlacedMesh;
     // Copies of a mesh share one call. The nearest go first, so that few pixels are shaded twice.
-    std::ranges::stable_sort(list.solid, {}, &Placed::depth);
+    std::ranges::stable_sort(solid, {}, &Placed::depth);
     std::map<std::tuple<const Mesh*, int, bool>, std::size_t> batchOf;
     std::vector<std::pair<const Placed*, std::vector<MeshInstance>>> batches;
-    for (const Placed& placed : list.solid) {
+    for (const Placed& placed : solid) {
         const auto [entry, isNew] = batchOf.try_emplace({placed.mesh, placed.level, placed.mirrored}, batches.size());
         if (isNew) batches.push_back({&placed, {}});
         batches[entry->second].second.push_back(placed.instance);
     }
     ApplyState(true, true, false);
-    Mesh::UseView(list.view);
+    Mesh::UseView(view);
     for (const auto& [placed, instances] : batches) {
         glFrontFace(placed->mirrored ? GL_CCW : GL_CW);
         placed->mesh->Draw(placed->level, instances);

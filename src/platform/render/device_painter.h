@@ -29,9 +29,11 @@ private:
         PackedColor color;
     };
 
+    friend class StillPicture;
+
     void Queue(const Texture* texture, std::span<const FlatVertex> vertices, bool greyed, bool additive);
     void ApplyState(bool testDepth, bool writeDepth, bool blend) const;
-    void DrawSolid(DrawList& list) const;
+    void DrawSolid(std::vector<DrawList::PlacedMesh>& solid, const View& view) const;
     void DrawSky(std::span<const Color> colors);
     void DrawBlended(DrawList& list);
 

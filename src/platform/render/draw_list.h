@@ -36,6 +36,7 @@ public:
 
 private:
     friend class DevicePainter;
+    friend class StillPicture;
 
     struct PlacedMesh {
         const Mesh* mesh;

@@ -1,10 +1,13 @@
 #include "platform/render/frame.h"
 
+#include <map>
+
 #include "platform/render/camera.h"
 #include "platform/render/device_painter.h"
 #include "platform/render/fog.h"
 #include "platform/render/offscreen.h"
 #include "platform/render/renderer.h"
+#include "platform/render/still_picture.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/roster.h"
 
@@ -20,17 +23,30 @@ View ViewOf(const Camera& camera) {
     return view;
 }
 
-void DrawCamera(const Camera& camera, Surface surface) {
+/// Each camera's, while it draws to the screen.
+std::map<const Camera*, StillPicture>& StillPictures() {
+    static std::map<const Camera*, StillPicture> pictures;
+    return pictures;
+}
+
+void DrawCamera(const Camera& camera, Surface surface, StillPicture* still) {
     DrawList list{ViewOf(camera)};
     for (const Renderer* renderer : Roster<Renderer>::Members()) {
         if (renderer->IsRunning() && (camera.layers & MaskOf(renderer->Owner().layer)) && !renderer->IsInPaintedTree())
             renderer->Submit(list);
     }
     const bool clears = camera.clear == Camera::Clear::Color;
+    const std::optional<Color> background =
+        clears && camera.sky.size() < 2 ? std::optional{camera.background} : std::nullopt;
+    std::span<const Color> sky = clears ? camera.sky : std::span<const Color>{};
     DevicePainter painter{surface, camera.PixelRect()};
-    painter.Clear(clears && camera.sky.size() < 2 ? std::optional{camera.background} : std::nullopt);
+    if (clears && still && still->Lay(painter, list, background, sky)) {
+        sky = {};
+    } else {
+        painter.Clear(background);
+    }
     painter.SetView(list.view.matrix, true);
-    painter.Draw(list, clears ? camera.sky : std::span<const Color>{});
+    painter.Draw(list, sky);
     if (paintCanvases) paintCanvases(painter, &camera);
     painter.Flush();
 }
@@ -65,13 +81,14 @@ void DrawFrame(Surface screen) {
 
     DevicePainter overlay{screen, {{}, screen.size}};
     if (std::ranges::none_of(cameras, CoversScreen)) overlay.Clear(kBlack);
+    std::erase_if(StillPictures(), [&](const auto& entry) { return !std::ranges::count(cameras, entry.first); });
     for (const Camera* camera : cameras) {
         if (!camera->target) {
-            DrawCamera(*camera, screen);
+            DrawCamera(*camera, screen, &StillPictures()[camera]);
             continue;
         }
         const Offscreen picture{camera->target->Size(), !Gl::IsSoftware()};
-        DrawCamera(*camera, picture.Target());
+        DrawCamera(*camera, picture.Target(), nullptr);
         picture.CopyTo(*camera->target);
     }
     if (paintCanvases) paintCanvases(overlay, nullptr);

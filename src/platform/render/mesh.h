@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,7 +43,7 @@ public:
     using Builder = std::function<MeshData(float pixelsPerUnit)>;
 
     Mesh(Builder build, bool translucent, bool outlined)
-        : translucent(translucent), outlined(outlined), build(std::move(build)) {}
+        : translucent(translucent), outlined(outlined), serial(++made), build(std::move(build)) {}
 
     const Bounds& Extent() const;
     /// The default is fine enough for measuring.
@@ -51,8 +53,11 @@ public:
     /// Selects the toon shader for the draws that follow.
     static void UseView(const View& view);
     void Draw(int level, std::span<const MeshInstance> instances) const;
+    std::size_t Triangles(int level) const { return BuffersAt(level).count / 3; }
 
     const bool translucent, outlined;
+    /// Tells this mesh from every other of the run, also one made later in the same memory.
+    const std::uint64_t serial;
 
 private:
     static constexpr int kLevels = 12;
@@ -63,6 +68,8 @@ private:
     };
 
     const Buffers& BuffersAt(int level) const;
+
+    static inline std::atomic<std::uint64_t> made = 0;
 
     Builder build;
     mutable std::optional<Bounds> extent;
