@@ -3,10 +3,10 @@
 #include "castle/room.h"
 #include "core/data/convertor.h"
 #include "core/services/time_manager.h"
+#include "core/ui/localize_text.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/particles/particle_system.h"
-#include "platform/ui/text.h"
 
 namespace zorvers {
 
@@ -37,7 +37,7 @@ void Credo::BoostIsAvailable(int remainingSeconds) {
 void Credo::SetBoost(bool on) {
     boostTimer = on;
     BoostStuff->SetActive(on);
-    TxtBoostTime->SetText("");
+    TxtBoostTime->SetTheText("");
     chestRoom->productionRate *= on ? 2 : 0.5f;
     myAnimator->speed = on ? 2 : 1;
 }
@@ -46,7 +46,7 @@ void Credo::OnUpdate() {
     if (!boostTimer) return;
     boostTimeLeft -= TimeManager::deltaTime;
     if (boostTimeLeft <= 0) return SetBoost(false);
-    TxtBoostTime->SetText(Convertor::SecToString(CeilToInt(boostTimeLeft)));
+    TxtBoostTime->SetTheText(Convertor::SecToString(CeilToInt(boostTimeLeft)));
 }
 
 }  // namespace zorvers

@@ -8,7 +8,7 @@ class Animator;
 class AudioSource;
 class ParticleSystem;
 class Room;
-class Text;
+class LocalizeText;
 
 /// The key maker, who also shows and runs the boost of the key production.
 class Credo : public Component {
@@ -19,7 +19,8 @@ public:
     Ref<ParticleSystem> DeviceParticle;
     Ref<Animator> myAnimator;
     Ref<Object> BoostStuff;
-    Ref<Text> TxtBoostTime;
+    /// Shaped, since a boost may last days, and the word for them is in the player's language.
+    Ref<LocalizeText> TxtBoostTime;
 
     static void StoreChestRoom(Ref<Room> room) { instance->chestRoom = room; }
 

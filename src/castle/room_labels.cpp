@@ -66,6 +66,15 @@ void RoomLabels::Look() {
         group.blocksPointer = false;
         labels.push_back({group, Clear(Canvas::ScreenRect(label), counters) ? 1.f : 0.f});
     }
+    // With a room selected, the bars and bubbles of the others step back: close up they stand cut by the screen's
+    // edge or behind the selected room's commands.
+    for (const Ref<Room>& room : castle->RoomsRoot->GetAllInChildren<Room>()) {
+        if (!room->roomInfoUI) continue;
+        CanvasGroup& group = room->roomInfoUI->Owner().GetOrAdd<CanvasGroup>();
+        const bool shown = !Castle::SelectedRoom || Castle::SelectedRoom == room;
+        group.interactable = group.blocksPointer = shown;
+        labels.push_back({group, shown ? 1.f : 0.f});
+    }
 }
 
 void RoomLabels::OnLateUpdate() {

@@ -28,6 +28,12 @@
 #include "tutorial/tutorial_manager.h"
 
 namespace zorvers {
+namespace {
+
+/// How much further below its control a hint bubble starts than the control's own height.
+constexpr float kHintDrop = 30;
+
+}  // namespace
 
 void UIManager::OnCreate() {
     instance = this;
@@ -47,6 +53,8 @@ void UIManager::ResetForScene() {
     }
     CupRoadButton->interactable = true;
     keyTimer = false;
+    // A screen of the last scene may have set the counters aside, and left without bringing them back.
+    OverlayCanvas->Owner().SetActive(true);
     HideOverlay();
     HideVignette();
     HideHint();
@@ -236,11 +244,24 @@ void UIManager::ShowHint(const std::string& resource) {
     const std::string text = LocalizationManager::GetLocalizedValue(resource + "_hint");
     Hint->SetTheText(fmt::format(fmt::runtime(text), RoundToInt(sliderElixir->Max())));
 
-    // The bubble hangs under its control, and gives way to the edges of the window.
-    const Vec2 room = HintBG->Ui().Size() / 2.f - HintBubble->Ui().Size() / 2.f - kit::kMargin;
-    const Vec2 below = Canvas::ScreenToLocal(*HintBG, {pressed.Center().x, pressed.min.y}) -
-                       Vec2{0, HintBubble->Ui().Height() / 2 + kit::kGap};
-    HintBubble->Ui().SetAnchoredPosition(glm::clamp(below, -room, room));
+    // The bubble stands one control's width beside the control and its height and a little more below it, off the
+    // column or row of counters that the control stands in, so that the counters around it stay readable: toward the
+    // middle of the screen from a counter at its edge, and outward from the dead bodies' counter, at the start of the
+    // row across the top, under whose middle the bubble hangs. Where there is no room below, it stands above.
+    const Vec2 size = HintBubble->Ui().Size();
+    const Vec2 half = HintBG->Ui().Size() / 2.f;
+    const Vec2 pressedSize = pressed.Size() / Canvas::ScreenScale();
+    const Vec2 middle = Canvas::ScreenToLocal(*HintBG, pressed.Center());
+    const bool deadBodies = resource == "DeadBody", onLeft = middle.x < 0;
+    const float side = onLeft != deadBodies ? 1 : -1;
+    Vec2 pivot{deadBodies ? 0.5f : (side > 0 ? 0.f : 1.f), 1};
+    Vec2 corner = middle + Vec2{side * pressedSize.x, -pressedSize.y - kHintDrop};
+    if (corner.y - size.y < kit::kMargin - half.y) {
+        pivot.y = 0;
+        corner.y = middle.y + pressedSize.y + kHintDrop;
+    }
+    const Vec2 room = half - size / 2.f - kit::kMargin;
+    HintBubble->Ui().SetAnchoredPosition(glm::clamp(corner + (Vec2{0.5f} - pivot) * size, -room, room));
     Tween::scale(HintBubble, 0.2f, Vec3{0.7f}, Vec3{1}).method = TweenMethod::easeOutBack;
     Tween::alpha(HintBubble, 0.2f, 0, 1).method = TweenMethod::easeOut;
     AudioManager::PlaySoundSingle("SwishIn");

@@ -133,6 +133,8 @@ void ZorvCenter::SetLessonHudAside() {
              OverlayButtons::Instance->Owner().Parent()->GetAllInChildren<TutorialProgress>())
             shown.push_back(banner->Owner());
     }
+    // The map shows gold, elixir and keys itself; the castle's counters would show through beside its own.
+    if (UIManager::instance) shown.push_back(UIManager::instance->OverlayCanvas->Owner());
     for (const Ref<Object>& object : shown) {
         if (!object->Active()) continue;
         object->SetActive(false);

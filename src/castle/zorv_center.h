@@ -103,7 +103,7 @@ public:
 
 private:
     /// In the tutorial the castle's HUD and the lesson's banner stay up, and the map's own counters would lie over
-    /// them.
+    /// them: they are set aside while the map is open.
     void SetLessonHudAside();
     void BringLessonHudBack();
 

@@ -7,6 +7,7 @@
 #include "core/services/analytics.h"
 #include "core/services/audio_manager.h"
 #include "core/services/loading.h"
+#include "core/ui/kit/kit.h"
 #include "core/ui/tween.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
@@ -237,6 +238,11 @@ Ref<Object> DialogOpenChest::RewardCardInTutorial() {
     tile->Ui().Set(anchor::kCenter, anchor::kCenter, anchor::kCenter, {62, -250}, tile->Ui().Size());
     tile->SetLocalScale(1.25f);
     tile->DestroyChildren();
+    // The count goes, but the plate where it stood names the trap that the witch shows.
+    {
+        const BuildScope scope;
+        kit::Label(*tile, Database::GetItem(kTutorialTrap).name, kit::AlongBottom(48, 6, 12), kit::kCaption);
+    }
     if (TutorialManager::instance) TutorialManager::instance->CardAwardGO = tile;
     return tile;
 }

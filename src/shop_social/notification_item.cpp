@@ -1,13 +1,12 @@
 #include <fmt/format.h>
 
-#include "core/data/convertor.h"
 #include "core/data/database.h"
+#include "core/data/durations.h"
 #include "core/data/number_format.h"
 #include "core/services/analytics.h"
 #include "core/services/audio_manager.h"
 #include "core/services/localization_manager.h"
 #include "core/ui/dialog_message.h"
-#include "core/ui/fa.h"
 #include "core/ui/kit/kit.h"
 #include "net/service.h"
 #include "platform/scene/time.h"
@@ -113,15 +112,7 @@ void NotificationItem::ShowDefense(const notificationResultClass& result) {
     ReplyButton->sprite = kit::ButtonSprite(replayable ? "green" : "gray");
 }
 
-void NotificationItem::ShowAge() {
-    const std::string age = Convertor::SecToString(notif.passedSeconds);
-    const std::string ago = LocalizationManager::GetLocalizedValue("ago");
-    // Shaping the whole line would turn the clock's digits around.
-    if (LocalizationManager::RightToLeft)
-        NotifTime->SetText(Fa::faConvert(ago) + " " + age);
-    else
-        NotifTime->SetText(age + " " + ago);
-}
+void NotificationItem::ShowAge() { NotifTime->SetTheText(TimeAgo(notif.passedSeconds)); }
 
 void NotificationItem::FriendlyLook() {
     Title->SetTranslateText("friendly_attack");

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/data/database.h"
+#include "core/data/durations.h"
 #include "core/data/number_format.h"
 #include "core/services/audio_manager.h"
 #include "core/services/localization_manager.h"
@@ -30,7 +31,7 @@ void ShopCalendarItem::Init(const shopItemClass& shopItem) {
     TxtCalendarDays->SetText(std::to_string(meta.days));
     TxtInitial->SetText(std::to_string(meta.init));
     TxtDaily->SetText(std::to_string(meta.daily));
-    TxtDays->SetTheText(fmt::format("{} {} {}", Localized("for"), meta.days, Localized("day")));
+    TxtDays->SetTheText(fmt::format("{} {}", Localized("for"), Counted("day", meta.days)));
     TxtOff->SetTheText(fmt::format("{}% {}", meta.discount, Localized("discount")));
 }
 
@@ -89,7 +90,7 @@ void ShopCalendar::SetActiveCalendarVisual() {
         TxtDay->SetTranslateText("init_pay");
     } else if (currentDay < length) {
         TxtCurrentDay->SetText(std::to_string(currentDay + 1));
-        TxtDay->SetTheText(fmt::format("{} {} {}{}", Localized("day"), currentDay + 1, Localized("from"), length));
+        TxtDay->SetTheText(fmt::format("{} {} {} {}", Localized("day"), currentDay + 1, Localized("from"), length));
         if (days[currentDay] == 0) {
             canCollect = true;
             TxtButon->SetTranslateText("get_intrest");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "castle/levelup.h"
+#include "castle/ui_manager.h"
 #include "core/data/enum_names.h"
 #include "core/services/dialog_manager.h"
 #include "core/services/loading.h"
@@ -28,8 +29,31 @@ constexpr float kBarHeight = 170, kBarInset = 220;
 /// How far above the bar a pointing hand still counts as pointing under it.
 constexpr float kHandReach = 60;
 
-Place Along(bool top) {
-    return top ? AlongTop(kBarHeight, kMargin, kBarInset) : AlongBottom(kBarHeight, kMargin, kBarInset);
+/// Along the bottom or the top, `left` and `right` short of the sides.
+Place Along(bool top, float left = kBarInset, float right = kBarInset) {
+    Place place = top ? AlongTop(kBarHeight, kMargin) : AlongBottom(kBarHeight, kMargin);
+    place.position.x = (left - right) / 2;
+    place.size.x = -(left + right);
+    return place;
+}
+
+/// Whether a part shows at all: it and its parents are active, and no group over it has faded it out.
+bool Shows(const Ref<Object>& part) {
+    if (!part || !part->ActiveInTree()) return false;
+    for (Ref<Object> at = part; at; at = at->Parent()) {
+        if (const Ref<CanvasGroup> group = at->Get<CanvasGroup>(); group && group->alpha < 0.05f) return false;
+    }
+    return true;
+}
+
+/// The counters along the top of the HUD that show, on screen: the bar leaves them readable.
+std::vector<Rect> ShownCounters() {
+    std::vector<Rect> shown;
+    const Ref<UIManager> hud = UIManager::instance;
+    if (!hud) return shown;
+    for (const Ref<Object>& counter : {hud->Gold, hud->Gem, hud->Elixir, hud->XP, hud->Cup, hud->Key})
+        if (Shows(counter)) shown.push_back(Canvas::ScreenRect(*counter));
+    return shown;
 }
 
 /// The room kept above a panel for the ribbon and the tabs that stand over its top edge.
@@ -108,14 +132,25 @@ void SubtitleBar::OnLateUpdate() {
     const float scale = Canvas::ScreenScale(), height = (kMargin + kBarHeight) * scale;
     const Rect bottom{{area.min.x + kBarInset * scale, area.min.y},
                       {area.max.x - kBarInset * scale, area.min.y + height}};
-    const Rect top{{bottom.min.x, area.max.y - height}, {bottom.max.x, area.max.y}};
+    // Along the top it stands between the HUD's counters, which are what the speech is often about.
+    Rect top{{bottom.min.x, area.max.y - height}, {bottom.max.x, area.max.y}};
+    for (const Rect& counter : ShownCounters()) {
+        if (counter.max.y < top.min.y || counter.min.y > top.max.y) continue;
+        if (counter.Center().x < area.Center().x)
+            top.min.x = std::max(top.min.x, counter.max.x + kGap * scale);
+        else
+            top.max.x = std::min(top.max.x, counter.min.x - kGap * scale);
+    }
     const std::vector<Rect> kept = KeptClear(givesWayToDialogs);
     const auto free = [&](const Rect& band) {
         return std::ranges::none_of(kept, [&](const Rect& r) { return Overlaps(r, band); });
     };
     const bool bottomFree = free(bottom), topFree = !bottomFree && free(top);
     plate->SetActive(!text->GetText().empty() && !LevelupShows() && (bottomFree || topFree));
-    if (const bool raised = !bottomFree && topFree; std::exchange(aloft, raised) != raised) Put(Owner(), Along(raised));
+    const bool raised = !bottomFree && topFree;
+    const Vec2 sides = raised ? Vec2{top.min.x - area.min.x, area.max.x - top.max.x} / scale : Vec2{kBarInset};
+    if (std::exchange(aloft, raised) != raised || std::exchange(insets, sides) != sides)
+        Put(Owner(), Along(raised, sides.x, sides.y));
     if (std::exchange(shownKey, text->Key()) != text->Key()) shownAt = Time::Now();
     const Speaker speaker = DialogManager::Instance ? DialogManager::Instance->LastSpeaker() : Speaker::Witch;
     portrait->sprite = Sprite::Load("Portraits/" + NameOf(speaker));

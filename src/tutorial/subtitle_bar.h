@@ -11,7 +11,8 @@ class LocalizeText;
 
 /// The speech bar of the cinematics, made from the template "Tutorial/Subtitle". It shows only while its text is not
 /// empty, beside the face of whoever spoke last, and takes no touches. It stands along the bottom of the screen, or
-/// along the top where the tutorial's hand or an open dialog takes the bottom, and out of sight where both are taken.
+/// along the top where the tutorial's hand or an open dialog takes the bottom, between the HUD's counters, and out of
+/// sight where both are taken.
 class SubtitleBar : public Component {
 public:
     Ref<Object> plate, medallion;
@@ -31,6 +32,8 @@ private:
     std::string shownKey;
     float shownAt = 0;
     bool aloft = false;
+    /// How far short of the left and the right side it stands.
+    Vec2 insets{};
 };
 
 }  // namespace zorvers

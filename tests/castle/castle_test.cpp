@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "castle/castle_commands.h"
 #include "castle/cinema.h"
 #include "castle/construction_door.h"
 #include "castle/credo.h"
@@ -203,6 +204,30 @@ TEST_F(CastleTest, AClosedRoomsLabelShowsOnlyWhileItIsWholeOnScreenAndClearOfThe
     castle.CastleCamera(true, rig);
     game.Wait(1);
     EXPECT_TRUE(shown()) << "the label stays hidden once it is clear again";
+}
+
+// Close up on the shop, the mine's bubble would stand cut by the screen's edge beside the shop's commands.
+TEST_F(CastleTest, ARoomsCommandsStandClearOfTheOtherRoomsDisplays) {
+    Castle& castle = *Castle::instance;
+    game.Wait(30);
+    const Ref<Object> bubble = castle.goldMine->roomInfoUI->groupCollect;
+    ASSERT_TRUE(bubble->ActiveInTree()) << "the mine has nothing to collect";
+    TapRoom(castle.shopRoom);
+    Settle();
+    game.Wait(1);
+    const Rect commands = Canvas::ScreenRect(CastleCommands::instance->Owner());
+    for (const Ref<Room>& room : castle.RoomsRoot->GetAllInChildren<Room>()) {
+        if (room == castle.shopRoom || !room->roomInfoUI) continue;
+        const Ref<CanvasGroup> group = room->roomInfoUI->Owner().Get<CanvasGroup>();
+        if (group && group->alpha < 0.05f) continue;
+        for (const Ref<Object>& part : {room->roomInfoUI->groupProgress, room->roomInfoUI->groupCollect}) {
+            if (!part->ActiveInTree()) continue;
+            const Rect area = Canvas::ScreenRect(*part);
+            EXPECT_TRUE(area.Intersection(commands).Empty()) << part->name << " of " << room->Owner().name;
+            EXPECT_EQ(area.Intersection({{}, Engine::ScreenSize()}), area)
+                << part->name << " of " << room->Owner().name;
+        }
+    }
 }
 
 TEST_F(CastleTest, ElixirAccruesAcrossARestartAndIsCollectedOnceUpToTheStorage) {

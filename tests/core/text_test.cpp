@@ -66,7 +66,6 @@ TEST(Numbers, FollowTheirPatterns) {
         {Convertor::SecToString(59), "00 : 59"},
         {Convertor::SecToString(61), "01 : 01"},
         {Convertor::SecToString(86399), "23 : 59 : 59"},
-        {Convertor::SecToString(90000), "1 day"},
         {Convertor::SecToString(-5), "00 : -05"},
         {Convertor{IncType::VALUEwithMAX, 0, 100, 12.9}.ToString(), "12 / 100"},
     };

@@ -10,6 +10,7 @@
 #include "castle/levelup.h"
 #include "castle/room.h"
 #include "castle/room_info.h"
+#include "castle/ui_manager.h"
 #include "castle/witch.h"
 #include "castle/zorv_center.h"
 #include "core/data/database.h"
@@ -174,6 +175,30 @@ private:
             << "the speech bar covers " << name;
     }
 
+    /// Whether a part of the HUD shows: it is active, and no group over it has faded it out.
+    static bool Shows(const Ref<Object>& part) {
+        if (!part || !part->ActiveInTree()) return false;
+        for (Ref<Object> at = part; at; at = at->Parent()) {
+            if (const Ref<CanvasGroup> group = at->Get<CanvasGroup>(); group && group->alpha < 0.05f) return false;
+        }
+        return true;
+    }
+    static std::vector<std::pair<Ref<Object>, const char*>> HudCounters() {
+        const UIManager& hud = *UIManager::instance;
+        return {{hud.Gold, "gold"},     {hud.Gem, "gems"}, {hud.Elixir, "elixir"},
+                {hud.XP, "experience"}, {hud.Cup, "cups"}, {hud.Key, "keys"}};
+    }
+    /// The speech bar leaves every counter of the HUD that shows readable.
+    static void ExpectSpeechBarClearOfTheCounters() {
+        for (const auto& [counter, name] : HudCounters())
+            if (Shows(counter)) ExpectSpeechBarClearOf(*counter, fmt::format("the {} counter", name));
+    }
+    /// The attack map shows counters of its own; none of the castle's shows through beside them.
+    static void ExpectNoHudCounterThroughTheMap() {
+        for (const auto& [counter, name] : HudCounters())
+            EXPECT_FALSE(Shows(counter)) << "the castle's " << name << " counter shows through the attack map";
+    }
+
     /// Where the words of a label are drawn, on the screen.
     static Rect InkOf(Text& label) {
         const Rect& area = label.Owner().Ui().Area();
@@ -195,7 +220,9 @@ private:
         }
     }
 
+    /// Takes a picture, and looks at each place that it shows: the speech bar leaves the HUD's counters readable.
     void Shot(std::string_view name) {
+        ExpectSpeechBarClearOfTheCounters();
         if (!way.shots.empty()) game.Shot(way.shots / fmt::format("journey_{}_{}.png", way.name, name));
     }
 
@@ -297,6 +324,7 @@ private:
         Shot(fmt::format("map_{}", level));
         if (const Ref<ZorvCenter> map = ZorvCenter::Instance; map && map->Dialog)
             ExpectSpeechBarClearOf(map->Dialog->Owner(), "the attack map");
+        ExpectNoHudCounterThroughTheMap();
         game.Tap(level);
         game.Until("SingleAttackButton");
         game.Wait(1);

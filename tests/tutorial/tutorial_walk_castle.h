@@ -95,6 +95,9 @@ inline void TutorialWalk::PlayTheCastleLessons() {
     Shot("retry");
     game.Tap("ZorvCenterButton");
     game.Until("3", 40);
+    game.Wait(1);
+    Shot("retry_map");
+    ExpectNoHudCounterThroughTheMap();
     game.Tap("3");
     game.Tap("SingleAttackButton");
     game.Until("ElixirToHealth/PlusButton");

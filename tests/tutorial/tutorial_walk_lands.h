@@ -24,6 +24,11 @@ inline void TutorialWalk::PlayTheLandLessons() {
     // Quitting before the chest is opened leaves its trap in the inventory all the same.
     if (OpenTheResultsChest(Quit::AtTheFirstResult)) {
         game.Until("Introducing Canvas/DefenseButton", 40);
+        Shot("showcase");
+        // The card that the witch shows names its trap on its plate.
+        const Ref<Object> card = TutorialManager::instance->CardAwardGO;
+        const Ref<Text> plate = card ? card->GetInChildren<Text>() : Ref<Text>{};
+        EXPECT_TRUE(plate && !plate->GetText().empty()) << "the plate of the card shown is empty";
         game.Tap("Introducing Canvas/DefenseButton");
     }
     game.UntilScene("DefenseEditor", 40);

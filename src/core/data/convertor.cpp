@@ -1,7 +1,7 @@
 #include "core/data/convertor.h"
 
+#include "core/data/durations.h"
 #include "core/data/number_format.h"
-#include "core/services/localization_manager.h"
 #include "platform/scene/time.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -88,7 +88,7 @@ std::string Convertor::ToString() const {
 }
 
 std::string Convertor::SecToString(int sec) {
-    if (sec >= kDay) return fmt::format("{} {}", sec / kDay, LocalizationManager::GetLocalizedValue("day"));
+    if (sec >= kDay) return Counted("day", sec / kDay);
     const int minutes = sec % kHour / kMinute, seconds = sec % kMinute;
     if (sec >= kHour) return fmt::format("{:02} : {:02} : {:02}", sec / kHour, minutes, seconds);
     if (seconds < 0) return fmt::format("00 : {:03}", seconds);

@@ -49,7 +49,7 @@ public:
     float TargetRatio() const { return static_cast<float>((fTarget - fMin) / (fMax - fMin)); }
     std::string ToString() const;
 
-    /// "01 : 05", "02 : 00 : 00", or a number of days.
+    /// "01 : 05", "02 : 00 : 00", or a number of days: "3 days".
     static std::string SecToString(int sec);
     static DateTime LongToDateTime(std::int64_t clock) { return DateTime{std::chrono::milliseconds{clock}}; }
 
