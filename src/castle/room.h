@@ -72,6 +72,8 @@ private:
     void OnUpdate() override;
     void SetRoomVisual();
     void Reopen();
+    /// The mine's rate and capacity for the player's level.
+    void FollowLevel();
     void UpdateProductionFromRoomAction(float amount);
     void ShowBubble();
     void HideBubble();
@@ -83,6 +85,7 @@ private:
 
     Ref<ParticleSystem> roomHighlighParticleSystem;
     bool maxed = false, highlighted = false;
+    int generatorsLevel = 0;
 };
 
 }  // namespace zorvers

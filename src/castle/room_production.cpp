@@ -49,13 +49,17 @@ void Room::LoadGenerators() {
         minCollectable = 1;
         roomInfoUI->progressFillImg->color = kit::kGold;
     } else if (Kind == RoomKind::ElixirMine) {
-        const int level = UserData::GetPlayerLevel();
         productionType = RoomProductionType::Elixir;
-        productionRate = static_cast<float>(Database::GetElixirProductionRate(level)) / kHour;
-        maxProduction = Database::GetElixirMaxProduction(level);
-        minCollectable = std::max(1, maxProduction / 8);
+        FollowLevel();
         roomInfoUI->progressFillImg->color = kit::kElixir;
     }
+}
+
+void Room::FollowLevel() {
+    generatorsLevel = UserData::GetPlayerLevel();
+    productionRate = static_cast<float>(Database::GetElixirProductionRate(generatorsLevel)) / kHour;
+    maxProduction = Database::GetElixirMaxProduction(generatorsLevel);
+    minCollectable = std::max(1, maxProduction / 8);
 }
 
 void Room::Restore(const roomActionsClass& action) {
@@ -77,6 +81,8 @@ void Room::UpdateProductionFromRoomAction(float amount) {
 void Room::OnUpdate() {
     if (productionType == RoomProductionType::None) return;
     if (Kind == RoomKind::Chest) maxProduction = FreeKeys();
+    // A level-up raises the mine's rate and capacity while the castle is open.
+    if (Kind == RoomKind::ElixirMine && generatorsLevel != UserData::GetPlayerLevel()) FollowLevel();
     const auto capacity = static_cast<float>(maxProduction);
     production = std::min(production + TimeManager::deltaTime * productionRate, capacity);
 

@@ -3,6 +3,10 @@
 // The walk through the lessons in the castle, from the third attack to the name.
 
 #include "castle/road_map_item.h"
+#include "castle/room.h"
+#include "castle/room_info.h"
+#include "core/data/database.h"
+#include "core/data/user_data.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "run/elixir_to_health.h"
@@ -78,6 +82,15 @@ inline void TutorialWalk::PlayTheCastleLessons() {
     MayRestart(Quit::BeforeTheCollection);
     game.Wait(3);
     Shot("mine");
+    {
+        // The mine holds what the level just reached allows, with or without a restart since the level-up.
+        const Room& mine = *Castle::instance->goldMine;
+        const int capacity = Database::GetElixirMaxProduction(UserData::GetPlayerLevel());
+        EXPECT_GT(capacity, Database::GetElixirMaxProduction(1)) << "the lessons raise the level";
+        EXPECT_EQ(mine.maxProduction, capacity);
+        EXPECT_THAT(std::string(mine.roomInfoUI->TimeLeft->GetText()),
+                    testing::EndsWith(fmt::format("/ {}", capacity)));
+    }
     if (const Ref<Object> hand = TutorialManager::instance->helperPointerClone) {
         for (const Ref<Image>& part : hand->GetAllInChildren<Image>())
             ExpectSpeechBarClearOf(part->Owner(), "the hand");
