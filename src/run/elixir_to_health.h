@@ -19,7 +19,7 @@ public:
 
     Ref<Object> HealthHolder, HealthIconTransform, Elixir, ConnectingIndicator;
     Ref<Button> OnlineAttackButtonGO, CodeAttackButtonGO, SingleAttackButtonGO, RevengeButtonGO, PlusButton;
-    /// The price on the online button.
+    /// The online button's caption.
     Ref<LocalizeText> OnlineAttackLabel;
     Ref<LocalizeText> ElixirChangeCount, InfoText;
     /// What one exchange takes and gives.

@@ -82,17 +82,14 @@ void BuildExchange(ElixirToHealth& dialog, Object& body) {
 
 void BuildAttackButtons(ElixirToHealth& dialog, Object& body) {
     const Place place = At(anchor::kBottom, {}, {420, 140}).PivotCentered();
-    const PriceButtonParts online = PriceButton(body, "OnlineAttack", "attack", "Icons/Kelid", place);
-    online.price.SetText("1");
-    online.button.onClick.Bind(dialog, &ElixirToHealth::OnClickOnlineAttack);
-    dialog.OnlineAttackButtonGO = online.button;
-    dialog.OnlineAttackLabel = online.price;
-
     const auto attack = [&](Name name, void (ElixirToHealth::*action)()) -> Button& {
         Button& button = TextButton(body, name, "attack", place);
         button.onClick.Bind(dialog, action);
         return button;
     };
+    // An online attack needs a key to be held, but only a chest that it wins takes one: the button names no price.
+    dialog.OnlineAttackButtonGO = attack("OnlineAttack", &ElixirToHealth::OnClickOnlineAttack);
+    dialog.OnlineAttackLabel = dialog.OnlineAttackButtonGO->Owner().GetInChildren<LocalizeText>();
     dialog.CodeAttackButtonGO = attack("CodeAttack", &ElixirToHealth::OnClickCodeAttack);
     dialog.SingleAttackButtonGO = attack("SingleAttack", &ElixirToHealth::OnClickSingleAttack);
     dialog.RevengeButtonGO = attack("RevengeAttack", &ElixirToHealth::OnClickRevenge);

@@ -1,5 +1,9 @@
+#include <cctype>
+
 #include "core/ui/localize_text.h"
 #include "platform/animation/clip_player.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "rewards/dialog_finish_attack.h"
 #include "rules/formulas.h"
 #include "run/attack_journey.h"
@@ -175,6 +179,33 @@ TEST_F(AttackResult, AFriendlyAttackIsRetriedForNothing) {
     game.Tap("RetryButton");
     UntilRunning();
     EXPECT_EQ(UserData::GetPlayerGold(), gold);
+}
+
+TEST_F(AttackResult, AnOnlineAttackPromisesNoKeyAndOnlyAChestTakesOne) {
+    const std::string defender = Defenders(1)[0];
+    const int keys = UserData::Key();
+    ASSERT_GT(keys, 0);
+    for (int attack = 0; attack < 2; ++attack) {
+        game.Tap("ZorvCenterButton");
+        game.Tap("FindMatch");
+        game.Until("ElixirToHealth/OnlineAttack");
+        for (const Ref<Text>& text : ElixirToHealth::Instance->OnlineAttackButtonGO->Owner().GetAllInChildren<Text>()) {
+            if (!text->Owner().ActiveInTree()) continue;
+            EXPECT_FALSE(std::ranges::any_of(text->GetText(), ::isdigit)) << "a price: " << text->GetText();
+        }
+        game.Tap("ElixirToHealth/OnlineAttack");
+        game.UntilScene("DefenseEditor");
+        StartAttack();
+        Surrender();
+        EXPECT_EQ(UserData::Key(), keys);
+        game.Tap("CancleButton");
+        game.Tap("DialogFinishAttack/BackButton");
+        game.UntilScene("Castle");
+        game.Wait(2);
+    }
+    game.Restart();
+    game.UntilScene("Castle");
+    EXPECT_EQ(UserData::Key(), keys);
 }
 
 TEST_F(AttackResult, TheKeyPromptSellsAFullSet) {
