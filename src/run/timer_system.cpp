@@ -29,6 +29,8 @@ void TimerSystem::StartTimer(int seconds) {
     timeLeft = static_cast<float>(seconds);
     warningTreshold = seconds / 6;
     warningState = false;
+    // The text still holds where the last try stopped; the clock must not show it for a frame.
+    txtTimer->SetText(Convertor::SecToString(seconds));
     txtTimer->SetEnabled(true);
     txtTimer->color = NormalColor;
     CancelAllCalls();

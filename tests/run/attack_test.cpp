@@ -1,4 +1,6 @@
+#include "core/data/convertor.h"
 #include "core/services/utility.h"
+#include "core/ui/localize_text.h"
 #include "land/defense_data.h"
 #include "land/item.h"
 #include "land/wall.h"
@@ -15,6 +17,7 @@
 #include "run/replay/ghost_player_controller.h"
 #include "run/replay/replay_manager.h"
 #include "run/replay/replay_player_controller.h"
+#include "run/timer_system.h"
 #include "run/ui_in_game.h"
 
 namespace zorvers {
@@ -207,6 +210,22 @@ TEST_F(AttackTest, RetriesWorkRepeatedlyWithAndWithoutTheGhost) {
     Run();
     EXPECT_TRUE(Is(End));
     game.Until("the result", [] { return DialogFinishAttack::instance->sheet->ActiveInTree(); });
+}
+
+TEST_F(AttackTest, ARetriedRunsClockStartsFullFromItsFirstFrame) {
+    AttackFirstPlayer();
+    Run(3);
+    Surrender();
+    const LocalizeText& clock = *TimerSystem::instance->Owner().Get<LocalizeText>();
+    const std::string full = Convertor::SecToString(Attack::GetMaximumTime());
+    ASSERT_NE(clock.GetText(), full);
+    game.Tap(DialogFinishAttack::instance->RetryButton->Owner().name);
+    std::string first;
+    game.Until("the clock", [&] {
+        if (clock.Enabled() && clock.Owner().ActiveInTree()) first = clock.GetText();
+        return !first.empty();
+    });
+    EXPECT_EQ(first, full);
 }
 
 TEST_F(AttackTest, ALevelEndsAtTheBankWhereOnlyAQuickSecondTapSkips) {
