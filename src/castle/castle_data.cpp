@@ -51,6 +51,9 @@ void PrepareCinema() {
 void CastleData::OnStart() {
     Database::PlayerMode = PlayerMode::View;
     if (Service::GetPlayerUsername() == Service::kNone) return Loading::LoadScene("Menu");
+    // A run can end, and lead here, after the connection was lost and its message was closed with the run. The data
+    // cannot come then, and the curtain would stay closed over the castle: the way on is the title, which connects.
+    if (!Service::IsSocketConnected()) return Service::Instance->ShowConnecntionLost();
     Service::Instance->GetCastleData();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/services/settings.h"
 #include "platform/storage/profile.h"
+#include "playtest/playtest.h"
 
 namespace zorvers::bench {
 namespace {
@@ -73,7 +74,7 @@ int RunLaunchChild(const std::string& spawnedAtNanos) {
     inLaunchChild = true;
     // Nothing is reached outside this machine; the title screen does not wait for a server.
     Settings::Override("route_host", "127.0.0.1:1");
-    Settings::Override("server_host", "127.0.0.254");
+    Settings::Override("server_host", Playtest::kNoServerHost);
     Profile::Open(Profile::FolderFor("bench"));
     RunInWindow({.title = "Zorvers", .size = {1280, 720}}, LaunchGame);
     Profile::Close();

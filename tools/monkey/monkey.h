@@ -97,6 +97,8 @@ private:
     void Reopen();
     void WatchForDeadEnd();
     bool SomeControlLeadsAway();
+    /// A run shows the same stick for as long as it lasts; a hero who moves when steered is no dead end.
+    bool HeroMovesWhenSteered();
     /// Drags the castle's camera back to its home view and taps the rooms that show there; tells whether the screen
     /// then offers something new. A screen whose way out was only panned away is no dead end.
     bool PanningFindsAWay(const std::string& before);

@@ -13,6 +13,8 @@
 #include "rewards/dialog_open_chest.h"
 #include "rewards/dialog_show_reward.h"
 #include "run/elixir_to_health.h"
+#include "run/player_controller.h"
+#include "run/player_manager.h"
 
 namespace zorvers {
 namespace {
@@ -142,7 +144,22 @@ void Monkey::WatchForDeadEnd() {
     sameScreenSince = played;
 }
 
+bool Monkey::HeroMovesWhenSteered() {
+    constexpr float kSteerSeconds = 1, kSomeWay = 0.3f;
+    for (const Key key : {Key::Right, Key::Left}) {
+        if (!PlayerController::instance || PlayerManager::CurrentSituation != PlayerSituation::Alive) return false;
+        const Vec3 from = PlayerController::instance->Owner().Position();
+        game.HoldKey(key);
+        Wait(kSteerSeconds);
+        game.ReleaseKey(key);
+        if (PlayerController::instance && glm::length(PlayerController::instance->Owner().Position() - from) > kSomeWay)
+            return true;
+    }
+    return false;
+}
+
 bool Monkey::SomeControlLeadsAway() {
+    if (HeroMovesWhenSteered()) return true;
     const std::string before = Choices();
     std::vector<Sighting> reachable = Controls();
     std::erase_if(reachable, [](const Sighting& seen) { return !seen.obstacle.empty() || !seen.object; });

@@ -53,8 +53,8 @@ Playtest::Playtest(PlaytestOptions chosen) : options(std::move(chosen)), ownsDat
                                                                        .seed = options.seed,
                                                                        .clock = [this] { return clockMicros / 1000; }});
         Settings::Override("route_host", fmt::format("127.0.0.1:{}", localServer->HttpPort()));
-        // With our server stopped, the game must not fall back to a real one on this machine.
-        Settings::Override("server_host", "127.0.0.254");
+        // With our server stopped, the game must not fall back to another one on this machine.
+        Settings::Override("server_host", kNoServerHost);
     }
     try {
         Launch();

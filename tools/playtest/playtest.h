@@ -42,6 +42,9 @@ struct PlaytestOptions {
 /// targets.h. Whatever cannot be done throws PlaytestError, and so does an error in the game's log.
 class Playtest {
 public:
+    /// Where the game turns when its route cannot be fetched. Not an address of this machine: a server that listens on
+    /// every address would take a connection to any of them. The system refuses a stream to the broadcast address.
+    static constexpr const char* kNoServerHost = "255.255.255.255";
     static constexpr float kFrameSeconds = 1.f / 60;
     static constexpr float kPatience = 20;
 
