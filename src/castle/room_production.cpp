@@ -81,8 +81,11 @@ void Room::UpdateProductionFromRoomAction(float amount) {
 void Room::OnUpdate() {
     if (productionType == RoomProductionType::None) return;
     if (Kind == RoomKind::Chest) maxProduction = FreeKeys();
-    // A level-up raises the mine's rate and capacity while the castle is open.
-    if (Kind == RoomKind::ElixirMine && generatorsLevel != UserData::GetPlayerLevel()) FollowLevel();
+    // A level-up raises the mine's rate and capacity while the castle is open. A profile that has just been
+    // forgotten has no level until the next sign-in.
+    if (const int level = UserData::GetPlayerLevel();
+        Kind == RoomKind::ElixirMine && level > 0 && level != generatorsLevel)
+        FollowLevel();
     const auto capacity = static_cast<float>(maxProduction);
     production = std::min(production + TimeManager::deltaTime * productionRate, capacity);
 
