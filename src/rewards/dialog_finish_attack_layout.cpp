@@ -65,6 +65,8 @@ void BuildChestArea(DialogFinishAttack& dialog, Object& sheet) {
     for (int i = 0; i < rules::kChestStarSlots; ++i)
         dialog.ChestStars.emplace_back(StarSlot(row, {-280.f + 106 * static_cast<float>(i), -36}, 104, 0));
     Picture(row, "Icons/Chest/Chest1", Centered({268, -34}, {136, 136}));
+    // The stars are earned towards the chest in reading order, as on the castle's row.
+    MirrorWhenReadFromRight(row);
 
     Object& info = Panel(area, "ChestInfo", Surface::Tile, Sized(700, 360), kPurple);
     dialog.ChestInfoHolder = info;

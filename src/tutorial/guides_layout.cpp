@@ -81,14 +81,16 @@ const Template chain{"Tutorial/ChainHint", [](Object& hint) {
                          BuildStickHint(hint, "tut_hint_chain", {.sway = {0, 90}, .period = 1.2f});
                      }};
 
-const Template wall{
-    "Tutorial/WallJumpHint", [](Object& screen) {
-        BuildFloatingHint(screen, "tut_hint_wall", "Tutorial/Hand", Around(anchor::kTop, {0, -140}, {760, 150}));
-    }};
-const Template trap{
-    "Tutorial/TrapDamageHint", [](Object& screen) {
-        BuildFloatingHint(screen, "tut_hint_trap_damage", "Icons/Health", Around(anchor::kTop, {0, -140}, {760, 150}));
-    }};
+/// The hints of the run float under the countdown, which a tutorial run shows from 85 to 181 units below the top of
+/// the screen, so that it stays readable.
+const Place kFloatingHintPlace = At(anchor::kTop, {0, -205}, {760, 150});
+
+const Template wall{"Tutorial/WallJumpHint", [](Object& screen) {
+                        BuildFloatingHint(screen, "tut_hint_wall", "Tutorial/Hand", kFloatingHintPlace);
+                    }};
+const Template trap{"Tutorial/TrapDamageHint", [](Object& screen) {
+                        BuildFloatingHint(screen, "tut_hint_trap_damage", "Icons/Health", kFloatingHintPlace);
+                    }};
 
 const Template view{"Tutorial/ViewHint", [](Object& hint) {
                         Put(hint, Fill());

@@ -4,6 +4,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/canvas.h"
 #include "rewards/dialog_finish_attack.h"
 #include "run/player_manager.h"
 #include "support/autopilot.h"
@@ -63,6 +64,10 @@ TEST(RunHintsTest, TheWallOfTheFirstRunBringsItsHintForHalfAMinute) {
     EXPECT_TRUE(Object::FindInScene("Wall Hint Collider"));
     RunUntil(game, "WallHintButton");
     EXPECT_FALSE(Object::FindInScene("Wall Hint Collider"));
+    // The hint leaves the countdown readable.
+    const Ref<Object> plate = Object::FindInScene("WallHintButton")->Find("Plate");
+    ASSERT_TRUE(plate);
+    EXPECT_TRUE(Canvas::ScreenRect(*plate).Intersection(Canvas::ScreenRect(*Object::FindInScene("Timer"))).Empty());
     game.Wait(29);
     EXPECT_TRUE(Object::FindInScene("WallHintButton"));
     game.Wait(1.5f);
