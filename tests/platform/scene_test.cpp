@@ -129,6 +129,59 @@ TEST_F(SceneTest, UpdatesFollowTheirOrderAndWhatIsEnabledWaitsForTheNextFrame) {
     EXPECT_THAT(heard, ElementsAre("box enable", "controller update", "controller update", "box update"));
 }
 
+TEST_F(SceneTest, AComponentThatPausesUpdatesAgainInItsOldPlace) {
+    Probe &a = Started("a"), &b = Started("b"), &c = Started("c");
+    Probe& first = Object::Create("first").Add<Probe>();
+    first.order = -1;
+    for (Probe* probe : {&a, &b, &c, &first}) probe->onUpdate = [probe] { probe->Say("update"); };
+    a.Owner().SetActive(false);
+    Frames();
+    EXPECT_THAT(TakeHeard(), ElementsAre("first create", "first enable", "a disable", "first start", "first update",
+                                         "b update", "c update"));
+
+    // Back in the middle of another's pass, and paused and back within one frame.
+    b.onUpdate = [&] {
+        b.Say("update");
+        a.Owner().SetActive(true);
+        c.Owner().SetActive(false);
+        c.Owner().SetActive(true);
+    };
+    Frames();
+    EXPECT_THAT(TakeHeard(), ElementsAre("first update", "b update", "a enable", "c disable", "c enable"))
+        << "what runs again waits for the next frame";
+    b.onUpdate = [&] { b.Say("update"); };
+    Frames();
+    EXPECT_THAT(TakeHeard(), ElementsAre("first update", "a update", "b update", "c update"));
+}
+
+class Loud {
+public:
+    virtual ~Loud() = default;
+    virtual std::string Shout() const = 0;
+};
+
+class Quiet : public Component {};
+
+/// Puts its interface behind a second base, so that a cast has to move the pointer.
+class Siren : public Probe, public Loud {
+public:
+    std::string Shout() const override { return Owner().name; }
+};
+
+TEST_F(SceneTest, ALookupByTypeFindsInterfacesAndBasesOnEveryObjectOfAType) {
+    for (const std::string name : {"one", "two"}) {
+        Object& object = Object::Create(name);
+        object.Add<Probe>();
+        object.Add<Siren>();
+        ASSERT_NE(object.Peek<Loud>(), nullptr);
+        EXPECT_EQ(object.Peek<Loud>()->Shout(), name);
+        EXPECT_EQ(object.Peek<Siren>(), object.Peek<Loud>());
+        EXPECT_EQ(object.Peek<Probe>(), &object.ComponentAt(0)) << "the first that matches";
+        EXPECT_EQ(object.Peek<Quiet>(), nullptr);
+        EXPECT_EQ(object.GetAllInChildren<Siren>().size(), 1u);
+    }
+}
+
 TEST_F(SceneTest, ACloneAimsInnerReferencesAndBoundCallsAtItselfAndDropsAddedCalls) {
     Probe &outside = Started("outside"), &original = Started("original");
     original.other = original.Owner().AddChild("inner");

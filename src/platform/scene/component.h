@@ -90,6 +90,10 @@ private:
     bool enabled = true;
     bool created = false, running = false, started = false;
     bool wantsFixedUpdate = true, wantsUpdate = true, wantsLateUpdate = true;
+    /// In the list that the updates walk, or on its way there. A component leaves it while it does not run.
+    bool listed = false;
+    /// When it was first created: equal update orders keep to it.
+    std::uint64_t creation = 0;
 };
 
 }  // namespace zorvers

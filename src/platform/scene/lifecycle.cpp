@@ -11,12 +11,21 @@ namespace {
 int holds = 0;
 std::vector<Component*> held;
 std::vector<Ref<Component>> awaitingStart;
+/// Waiting to join `updated`: new components, and those that run again after a pause.
 std::vector<Component*> newlyCreated;
+/// The components that run and may still want an update, in their update order. Walking those that do not run
+/// would touch every hidden part of a scene several times a frame.
 std::vector<Component*> updated;
+std::uint64_t creations = 0;
 std::vector<Ref<Component>> buriedComponents;
 std::vector<Ref<Object>> buriedObjects;
 
 }  // namespace
+
+bool Lifecycle::UpdatesBefore(const Component* a, const Component* b) {
+    const int orderA = a->UpdateOrder(), orderB = b->UpdateOrder();
+    return orderA != orderB ? orderA < orderB : a->creation < b->creation;
+}
 
 void Lifecycle::Hold() { ++holds; }
 
@@ -33,6 +42,8 @@ void Lifecycle::Reconcile(std::vector<Component*> components) {
     for (Component* component : components) {
         if (component->created || component->IsDestroyed() || !component->owner->ActiveInTree()) continue;
         component->created = true;
+        component->creation = ++creations;
+        component->listed = true;
         newlyCreated.push_back(component);
         Guarded(component, [&] { component->OnCreate(); });
     }
@@ -43,6 +54,12 @@ void Lifecycle::Reconcile(std::vector<Component*> components) {
         if (component->running == (active && component->enabled)) continue;
         component->running = !component->running;
         component->enabledInFrame = Time::FrameCount();
+        if (component->running && !component->listed &&
+            (component->wantsFixedUpdate || component->wantsUpdate || component->wantsLateUpdate)) {
+            // Back into its old place in the order before the next pass; it does not update in this frame anyway.
+            component->listed = true;
+            newlyCreated.push_back(component);
+        }
         if (component->running && !component->started) awaitingStart.push_back(component);
         Guarded(component, [&] { component->running ? component->OnEnable() : component->OnDisable(); });
     }
@@ -59,10 +76,9 @@ void Lifecycle::RunStarts() {
         }
     }
     if (newlyCreated.empty()) return;
-    const auto byOrder = [](const Component* a, const Component* b) { return a->UpdateOrder() < b->UpdateOrder(); };
-    std::ranges::stable_sort(newlyCreated, byOrder);
+    std::ranges::sort(newlyCreated, UpdatesBefore);
     const auto firstNew = updated.insert(updated.end(), newlyCreated.begin(), newlyCreated.end());
-    std::inplace_merge(updated.begin(), firstNew, updated.end(), byOrder);
+    std::inplace_merge(updated.begin(), firstNew, updated.end(), UpdatesBefore);
     newlyCreated.clear();
 }
 
@@ -79,8 +95,11 @@ void Lifecycle::RunUpdates() { RunEach(&Component::wantsUpdate, &Component::OnUp
 
 void Lifecycle::RunLateUpdates() {
     RunEach(&Component::wantsLateUpdate, &Component::OnLateUpdate);
-    std::erase_if(updated,
-                  [](const Component* c) { return !c->wantsFixedUpdate && !c->wantsUpdate && !c->wantsLateUpdate; });
+    std::erase_if(updated, [](Component* c) {
+        const bool keep = c->IsRunning() && (c->wantsFixedUpdate || c->wantsUpdate || c->wantsLateUpdate);
+        if (!keep) c->listed = false;
+        return !keep;
+    });
 }
 
 void Lifecycle::Bury(Component& component) { buriedComponents.push_back(component); }

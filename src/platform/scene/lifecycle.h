@@ -26,6 +26,8 @@ public:
 
 private:
     static void End(Component& component);
+    /// Lower update orders first, and equal ones in the order of their creation.
+    static bool UpdatesBefore(const Component* a, const Component* b);
     static void RunEach(bool Component::*wanted, void (Component::*callback)());
 };
 

@@ -160,6 +160,12 @@ bool Object::IsInside(const Object& ancestor) const {
     return this == &ancestor || (parent && parent->IsInside(ancestor));
 }
 
+int Object::Depth() const {
+    int depth = 0;
+    for (const Object* above = parent; above; above = above->parent) ++depth;
+    return depth;
+}
+
 namespace {
 
 std::vector<Ref<Object>> Living(const std::vector<std::unique_ptr<Object>>& objects) {

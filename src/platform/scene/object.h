@@ -7,6 +7,7 @@
 
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
+#include "platform/scene/component_cast.h"
 #include "platform/scene/ui_rect.h"
 
 namespace zorvers {
@@ -58,6 +59,8 @@ public:
     void SetParent(Ref<Object> newParent, bool keepWorldPose = true);
     /// Also true of the object itself.
     bool IsInside(const Object& ancestor) const;
+    /// How many objects lie above it: none at the top of the scene.
+    int Depth() const;
     /// These two count a destroyed child until the frame ends.
     int ChildCount() const { return static_cast<int>(children.size()); }
     Object& Child(int index) const { return *children.at(index); }
@@ -94,7 +97,7 @@ public:
     template <class T>
     T* Peek() const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyed()) return match;
+            if (auto* match = CastComponent<T>(component.get()); match && !component->IsDestroyed()) return match;
         }
         return nullptr;
     }
@@ -110,13 +113,13 @@ public:
     /// Itself first, then depth first, inactive ones included.
     template <class T>
     Ref<T> GetInChildren() const {
-        return dynamic_cast<T*>(FirstBelow(&Is<T>, true));
+        return CastComponent<T>(FirstBelow(&Is<T>, true));
     }
     template <class T>
     std::vector<Ref<T>> GetAllInChildren() const {
         std::vector<Ref<T>> found;
         for (Component* component : ComponentsOfTree()) {
-            if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
+            if (auto* match = CastComponent<T>(component)) found.push_back(match);
         }
         return found;
     }
@@ -130,7 +133,7 @@ public:
     template <class T>
     static Ref<T> FindByType() {
         for (const Ref<Object>& root : Roots()) {
-            if (Component* found = root->FirstBelow(&Is<T>, false)) return dynamic_cast<T*>(found);
+            if (Component* found = root->FirstBelow(&Is<T>, false)) return CastComponent<T>(found);
         }
         return {};
     }
@@ -186,7 +189,7 @@ private:
 
     template <class T>
     static bool Is(const Component& component) {
-        return dynamic_cast<const T*>(&component) != nullptr;
+        return CastComponent<T>(&component) != nullptr;
     }
     Component* FirstBelow(bool (*matches)(const Component&), bool inactiveToo) const;
     std::vector<Component*> ComponentsOfTree() const;

@@ -8,13 +8,6 @@
 namespace zorvers {
 namespace {
 
-int Depth(const Object& object) { return object.Parent() ? Depth(*object.Parent()) + 1 : 0; }
-
-float WeightOf(const Object& member) {
-    const auto* item = member.Peek<LayoutItem>();
-    return item ? item->weight : 0;
-}
-
 /// Widths flow down before heights can flow up, and places follow from both.
 void ApplyParentsFirst(const std::vector<LayoutRule*>& rules) {
     for (LayoutRule* rule : rules) rule->Arrange();
@@ -24,13 +17,15 @@ void ApplyParentsFirst(const std::vector<LayoutRule*>& rules) {
 
 const EngineTask task{Phase::Layout, [] {
                           for (Canvas* canvas : Roster<Canvas>::Members()) canvas->FitToScreen();
-                          std::vector<std::pair<int, LayoutRule*>> byDepth;
+                          // Kept from frame to frame only to spare their memory; each frame fills them afresh.
+                          static std::vector<std::pair<int, LayoutRule*>> byDepth;
+                          static std::vector<LayoutRule*> rules;
+                          byDepth.clear();
+                          rules.clear();
                           for (LayoutRule* rule : Roster<LayoutRule>::Members()) {
-                              if (rule->IsRunning()) byDepth.emplace_back(Depth(rule->Owner()), rule);
+                              if (rule->IsRunning()) byDepth.emplace_back(rule->Owner().Depth(), rule);
                           }
                           std::ranges::stable_sort(byDepth, {}, &std::pair<int, LayoutRule*>::first);
-                          std::vector<LayoutRule*> rules;
-                          rules.reserve(byDepth.size());
                           for (const auto& [depth, rule] : byDepth) rules.push_back(rule);
                           ApplyParentsFirst(rules);
                       }};
@@ -48,14 +43,14 @@ void LayoutRule::Apply(Object& root) {
     ApplyParentsFirst(rules);
 }
 
-std::vector<Object*> GroupLayout::Members() const {
-    std::vector<Object*> members;
+void GroupLayout::Gather(std::vector<Member>& members) const {
+    members.clear();
     for (int i = 0; i < Owner().ChildCount(); ++i) {
         Object& child = Owner().Child(i);
         if (!child.Active() || child.IsDestroyed() || !child.HasRect()) continue;
-        if (const auto* item = child.Peek<LayoutItem>(); !item || !item->ignored) members.push_back(&child);
+        const auto* item = child.Peek<LayoutItem>();
+        if (!item || !item->ignored) members.push_back({&child, item ? item->weight : 0});
     }
-    return members;
 }
 
 Vec2 GroupLayout::ContentOrigin(Vec2 size) const {
@@ -70,12 +65,18 @@ void GroupLayout::Put(Object& member, Vec2 topLeft, Vec2 size) {
 }
 
 Vec2 LineLayout::ContentSize() const {
+    static std::vector<Member> members;
+    Gather(members);
+    return ContentSizeOf(members);
+}
+
+Vec2 LineLayout::ContentSizeOf(const std::vector<Member>& members) const {
     const int along = direction == Direction::Row ? 0 : 1;
-    const std::vector<Object*> members = Members();
     Vec2 size;
-    for (Object* member : members) {
-        if (WeightOf(*member) == 0) size[along] += member->Ui().Size()[along];
-        size[1 - along] = std::max(size[1 - along], member->Ui().Size()[1 - along]);
+    for (const Member& member : members) {
+        const Vec2 own = member.object->Ui().Size();
+        if (member.weight == 0) size[along] += own[along];
+        size[1 - along] = std::max(size[1 - along], own[1 - along]);
     }
     if (!members.empty()) size[along] += spacing * (members.size() - 1);
     return size + PaddingSize();
@@ -83,22 +84,25 @@ Vec2 LineLayout::ContentSize() const {
 
 void LineLayout::Arrange() {
     const int along = direction == Direction::Row ? 0 : 1, across = 1 - along;
-    std::vector<Object*> members = Members();
+    // Arrange runs no other layout's code, so one list serves them all in turn.
+    static std::vector<Member> members;
+    Gather(members);
+    // The content is measured in the children's own order, whichever way they are placed.
+    const Vec2 content = ContentSizeOf(members) - PaddingSize();
     if (reversed) std::ranges::reverse(members);
     float weights = 0;
-    for (const Object* member : members) weights += WeightOf(*member);
+    for (const Member& member : members) weights += member.weight;
 
     const Vec2 room = Owner().Ui().Size() - PaddingSize();
-    const Vec2 content = ContentSize() - PaddingSize();
     const float spare = std::max(room[along] - content[along], 0.f);
     float pen = ContentOrigin(weights > 0 ? room : content)[along];
-    for (Object* member : members) {
-        Vec2 size = member->Ui().Size();
+    for (const Member& member : members) {
+        Vec2 size = member.object->Ui().Size();
         if (stretchAcross) size[across] = room[across];
-        if (const float weight = WeightOf(*member); weight > 0) size[along] = spare * weight / weights;
+        if (member.weight > 0) size[along] = spare * member.weight / weights;
         Vec2 corner = ContentOrigin(size);
         corner[along] = pen;
-        Put(*member, corner, size);
+        Put(*member.object, corner, size);
         pen += size[along] + spacing;
     }
 }
@@ -110,16 +114,20 @@ int GridLayout::ColumnCount() const {
 }
 
 Vec2 GridLayout::ContentSize() const {
-    const int rows = (static_cast<int>(Members().size()) + ColumnCount() - 1) / ColumnCount();
+    static std::vector<Member> members;
+    Gather(members);
+    const int rows = (static_cast<int>(members.size()) + ColumnCount() - 1) / ColumnCount();
     return glm::max(Vec2(ColumnCount(), rows) * (cellSize + spacing) - spacing, Vec2{}) + PaddingSize();
 }
 
 void GridLayout::Arrange() {
     const Vec2 origin = ContentOrigin(ContentSize() - PaddingSize());
     const int across = ColumnCount();
-    for (int index = 0; Object * member : Members()) {
+    static std::vector<Member> members;
+    Gather(members);
+    for (int index = 0; const Member& member : members) {
         const int column = reversed ? across - 1 - index % across : index % across;
-        Put(*member, origin + Vec2(column, index / across) * (cellSize + spacing), cellSize);
+        Put(*member.object, origin + Vec2(column, index / across) * (cellSize + spacing), cellSize);
         ++index;
     }
 }

@@ -30,7 +30,14 @@ public:
     virtual Vec2 ContentSize() const = 0;
 
 protected:
-    std::vector<Object*> Members() const;
+    struct Member {
+        Object* object;
+        /// Its LayoutItem's weight, or 0.
+        float weight;
+    };
+
+    /// Fills `members` with the children that this layout places, in their order.
+    void Gather(std::vector<Member>& members) const;
     Vec2 PaddingSize() const { return {padding.left + padding.right, padding.top + padding.bottom}; }
     /// The top left corner of content of this size, measured from the rectangle's.
     Vec2 ContentOrigin(Vec2 size) const;
@@ -52,6 +59,9 @@ public:
 
     Vec2 ContentSize() const override;
     void Arrange() override;
+
+private:
+    Vec2 ContentSizeOf(const std::vector<Member>& members) const;
 };
 
 /// Equal cells, row by row.
