@@ -142,6 +142,14 @@ TEST_F(EditorTest, TheArrowsOfASelectedTrapMoveItAndATapOnThemReachesNothingBehi
     game.TouchUp();
 }
 
+TEST_F(EditorTest, ATrapsCardShowsItsOwnCountersInPlaceOfTheEditors) {
+    game.Run("tap InventoryButton\nwait 1\ntap \"Common\"\nwait 1\ntap \"Buzz Saw\"\nwait 1\ntap Upgrade\nwait 1");
+    ASSERT_TRUE(game.Sees("DialogUnlock/Gem"));
+    EXPECT_FALSE(game.Sees("Overlay/Gem Holder"));
+    game.Run("tap DialogUnlock/Panel/Close\nwait 1");
+    EXPECT_TRUE(game.Sees("Overlay/Gem Holder"));
+}
+
 TEST_F(EditorTest, APlatformMovesWithItsTrapAndIsRemovedWithItEvenOverARedSpot) {
     BuildLedge();
     SaveAndReopenDraft();
