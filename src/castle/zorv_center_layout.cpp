@@ -71,8 +71,8 @@ Object& BuildOffer(Object& row, Name key, Name picture, Name emblem) {
     Object& scene = Picture(card, picture, At(anchor::kTop, {0, -26}, {560, 310})).Owner();
     Picture(scene, "UI/Rays", Sized(300, 300)).Owner().Add<IdleMotion>(IdleMotion::Settings{.spin = 14});
     Picture(scene, emblem, Sized(210, 210)).Owner().Add<IdleMotion>(IdleMotion::Settings{.sway = {0, 7}});
-    Label(card, key, AlongTop(70, 334, 30), kHeading.Sized(52));
-    Label(card, fmt::format("{}_info", key), AlongTop(100, 404, 50), kBody.Sized(32));
+    Label(card, key, AlongTop(64, 342, 30), kHeading.Sized(52));
+    Label(card, fmt::format("{}_info", key), AlongTop(96, 408, 50), kBody.Sized(32));
     return card;
 }
 

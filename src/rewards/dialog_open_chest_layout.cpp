@@ -63,7 +63,7 @@ void BuildChestOpening(Object& screen) {
         dialog.RarityParticles.emplace_back(AddUiEffect(card, "Rarity", fmt::format("CardRarity{}", rarity)));
     dialog.CardShowParticle = AddUiEffect(card, "Flash", "CardFlash");
     dialog.CardInfoParticle = AddUiEffect(root, "InfoSparks", "Collect", {240, kCardY - 100});
-    dialog.AwardTransform = Grid(root, "Awards", Centered({0, -110}, {1860, 480}), kTileSize, 12);
+    dialog.AwardTransform = Grid(root, "Awards", Centered({0, -60}, {1860, 480}), kTileSize, 12);
     AddUiEffect(root, "Party", "Confetti", {0, 200});
     AddTapHint(root);
     dialog.castleOnly = Group(root, "CastleOnly");
@@ -73,7 +73,8 @@ void BuildChestOpening(Object& screen) {
     dialog.SkipAllButton =
         TextButton(root, "SkipAll", "reward_skip", At(anchor::kBottomRight, {-kMargin, kMargin}, kButtonSize), "blue");
     dialog.SkipAllButton->onClick.Bind(dialog, &DialogOpenChest::OnClickAllSkip);
-    dialog.MainButton = TextButton(root, "MainButton", {}, Centered({0, -440}, {460, 120}));
+    // Low enough that the tutorial's hand, which stands on it, leaves the words under the cards above readable.
+    dialog.MainButton = TextButton(root, "MainButton", {}, Centered({0, -470}, {460, 120}));
     dialog.MainButton->onClick.Bind(dialog, &DialogOpenChest::OnCkickBackToCastle);
     dialog.MainButtonText = LabelOf(*dialog.MainButton);
     dialog.myAnimator = root.Add<Animator>("Rewards/ChestOpening");

@@ -14,15 +14,18 @@ constexpr int kPreviewPixels = 512;
 
 void BuildCounters(DialogUnlock& dialog, Object& root) {
     // Hides the editor's own counters, which stay on beneath.
-    Group(root, "TopBar", AlongTop(132)).Add<Image>().color = Rgb(0x46305e);
-    const LevelPillParts xp = LevelPill(root, "Xp", At(anchor::kTopLeft, {kMargin + 34, -kMargin - 16}, {320, 56}));
+    Object& bar = Group(root, "TopBar", AlongTop(132));
+    bar.Add<Image>().color = Rgb(0x46305e);
+    // Read from the right, the level stands on the right and the counters on the left, as on the card room's bar.
+    MirrorWhenReadFromRight(bar);
+    const LevelPillParts xp = LevelPill(bar, "Xp", At(anchor::kTopLeft, {kMargin + 34, -kMargin - 16}, {320, 56}));
     dialog.Xp = xp.root;
     dialog.txtLevel = xp.level;
     dialog.txtMainXP = xp.text;
     MakeButton(xp.icon.Owner()).onClick.Bind(dialog, &DialogUnlock::OnLevelClick);
 
     const auto counter = [&](Name name, float x, Ref<Text>& text, void (DialogUnlock::*buyMore)()) -> Object& {
-        const PillParts pill = Pill(root, name, fmt::format("Icons/{}", name),
+        const PillParts pill = Pill(bar, name, fmt::format("Icons/{}", name),
                                     At(anchor::kTopRight, {x - kMargin - 56, -kMargin - 16}, {230, 56}));
         text = pill.text;
         Button& plus = IconButton(pill.root, "Plus", "Icons/Plus", Around(anchor::kRight, {22, -2}, {64, 68}), "green");

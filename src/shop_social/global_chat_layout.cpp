@@ -27,14 +27,14 @@ using namespace kit;
 constexpr float kPanelWidth = 860, kBarHeight = 112;
 
 void BuildHeader(GlobalChat& chat, Object& panel) {
-    Ribbon(panel, "global_chat", Around(anchor::kTop, {0, -14}, {520, 120}));
+    Ribbon(panel, "global_chat", Around(anchor::kTop, {0, -14}, {460, 120}));
     CloseButton(panel, Around(anchor::kTopRight, {-40, -40}, {92, 92})).onClick.Bind(chat, [](GlobalChat&) {
         GlobalChat::Hide();
     });
-    Object& online = Panel(panel, "Onlines", Surface::Dark, At(anchor::kTopLeft, {44, -40}, {200, 64}));
+    Object& online = Panel(panel, "Onlines", Surface::Dark, At(anchor::kTopLeft, {30, -40}, {172, 64}));
     Picture(online, "Icons/Character", At(anchor::kLeft, {-10, 0}, {80, 80}));
-    chat.TxtOnlinesCount = Label(online, "0", At(anchor::kLeft, {70, 0}, {66, 54}), kNumber.Right());
-    chat.TxtRoomCapacity = Label(online, {}, At(anchor::kLeft, {136, 0}, {60, 54}), kCaption.Left());
+    chat.TxtOnlinesCount = Label(online, "0", At(anchor::kLeft, {64, 0}, {56, 54}), kNumber.Right());
+    chat.TxtRoomCapacity = Label(online, {}, At(anchor::kLeft, {120, 0}, {50, 54}), kCaption.Left());
     // It trades corners with the close button; the count inside reads as a number does.
     MoveWhenReadFromRight(online);
 }

@@ -30,7 +30,7 @@ NotificationItem& BuildResultRow(Object& row, bool defense) {
     Object& title = Panel(card, "TitleBG", Surface::Round, At(anchor::kTopLeft, {134, -16}, {400, 60}));
     item.titleBG = title.Get<Image>();
     item.Title = Label(title, {}, Fill(6), kHeading.Sized(36));
-    item.NotifTime = Label(card, {}, At(anchor::kBottomLeft, {134, 6}, {400, 32}), kNote.Sized(24).Left());
+    item.NotifTime = Label(card, {}, At(anchor::kBottomLeft, {134, 20}, {400, 28}), kNote.Sized(22).Left());
 
     Object& opponent = Panel(card, "Opponent", Surface::Inset, At(anchor::kLeft, {550, 0}, {330, 144}));
     MirrorWhenReadFromRight(opponent);

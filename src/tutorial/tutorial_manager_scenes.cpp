@@ -31,6 +31,31 @@ Ref<Button> ButtonNamed(std::string_view name) {
     return found ? found->Get<Button>() : Ref<Button>{};
 }
 
+/// The cinematics are framed for a screen of 16:9. On a narrower one the lens opens upwards and downwards until it
+/// sees as far to the sides as it would there, so that nobody at the edge of a shot stands cut off; a wider screen
+/// only sees more at the sides.
+class KeepsTheSidesInView : public Component {
+public:
+    static constexpr float kFramedAspect = 16.f / 9;
+
+private:
+    void OnLateUpdate() override {
+        Camera& camera = *Owner().Get<Camera>();
+        // What a timeline or the scene gives the lens is the lens as framed; what differs from the last widening is
+        // new.
+        if (camera.fieldOfView != widened) framed = camera.fieldOfView;
+        const float aspect = camera.Aspect();
+        widened = framed;
+        if (aspect > 0 && aspect < kFramedAspect) {
+            const float halfHeight = std::tan(Radians(framed) * 0.5f) * kFramedAspect / aspect;
+            widened = Degrees(2 * std::atan(halfHeight));
+        }
+        camera.fieldOfView = widened;
+    }
+
+    float framed = 0, widened = -1;
+};
+
 Ref<Object> LandGrid() { return Wall::instance ? Ref<Object>{Wall::instance->Owner()} : Ref<Object>{}; }
 
 /// The scene's own main camera, also while its rig is switched off.
@@ -157,6 +182,7 @@ Ref<Camera> TutorialManager::CreateTutorialCamera() {
         camera.sky = scene->sky;
         camera.background = scene->background;
     }
+    eye.Add<KeepsTheSidesInView>();
     playableDirector->Bind("TutorialCamera", eye);
     return camera;
 }

@@ -1,4 +1,6 @@
+#include "platform/base/strings.h"
 #include "platform/input/input.h"
+#include "platform/render/capture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -186,6 +188,63 @@ TEST_F(UiTest, HiddenTextsWrapByCodePointsShrinkToFitAndSizeTheirColumn) {
     EXPECT_TRUE(tight.Laid().fits);
     EXPECT_EQ(tight.Laid().lines.size(), 1u);
     EXPECT_LT(tight.Laid().size, tight.fontSize);
+}
+
+/// The rows and columns of a picture where any pixel is lit.
+struct Lit {
+    int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+};
+
+TEST_F(UiTest, MarksAreDrawnOnTheirLetterAboveOrBelowItsInk) {
+    Engine::SetScreenSize({320, 180});
+    Text& text = screen.AddChild("Word").Add<Text>();
+    text.Owner().Ui().SetSize({1280, 720});
+    text.fontSize = 300;
+    text.font = &Font::Load("Fonts/Arabic");
+    // Draws a letter, white on black, alone and with its mark, and finds where the letter and the added pixels lie.
+    const auto drawMarked = [&](const std::u32string& marked, const std::u32string& bare) {
+        const auto draw = [&](const std::u32string& codes) {
+            text.SetText(EncodeUtf8(codes));
+            Frames();
+            return CaptureScreen();
+        };
+        const Bitmap base = draw(bare), both = draw(marked);
+        Lit letter, mark;
+        const auto widen = [](Lit& lit, int x, int y) {
+            lit = {std::min(lit.left, x), std::max(lit.right, x), std::min(lit.top, y), std::max(lit.bottom, y)};
+        };
+        for (int y = 0; y < base.height; ++y) {
+            for (int x = 0; x < base.width; ++x) {
+                const int own = base.rgba[4 * (y * base.width + x)], added = both.rgba[4 * (y * base.width + x)];
+                if (own > 128) widen(letter, x, y);
+                if (added > 128 && own < 32) widen(mark, x, y);
+            }
+        }
+        return std::pair{letter, mark};
+    };
+    // Right-to-left words come in drawing order, with each mark before its letter.
+    struct Case {
+        std::u32string marked, bare;
+        bool above;
+    };
+    const Case cases[] = {
+        {U"\u064d\u0646", U"\u0646", false},  // noon with kasratan, as in the Arabic word for seconds
+        {U"\u064e\u0627", U"\u0627", true},   // a fatha over the tall alef
+        {U"\u0650\u0628", U"\u0628", false},  // a kasra under beh, as Persian writes it
+        {U"\u064f\ufee3", U"\ufee3", true},   // a damma over an initial meem
+        {U"e\u0301", U"e", true},             // an accent follows its letter
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(EncodeUtf8(each.marked));
+        const auto [letter, mark] = drawMarked(each.marked, each.bare);
+        ASSERT_GE(mark.right, 0) << "the mark is not drawn";
+        if (each.above)
+            EXPECT_LT(mark.bottom, letter.top);
+        else
+            EXPECT_GT(mark.top, letter.bottom);
+        const float letterMiddle = (letter.left + letter.right) / 2.f, markMiddle = (mark.left + mark.right) / 2.f;
+        EXPECT_NEAR(markMiddle, letterMiddle, (letter.right - letter.left) / 4.f + 2);
+    }
 }
 
 }  // namespace

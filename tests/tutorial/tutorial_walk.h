@@ -16,6 +16,7 @@
 #include "core/data/database.h"
 #include "core/ui/localize_text.h"
 #include "land/editor/defense_commands.h"
+#include "land/editor/inventory.h"
 #include "land/item.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -220,6 +221,18 @@ private:
         }
     }
 
+    /// The pointing hand covers no word of `what`: no name, number or mark on it.
+    static void ExpectHandClearOfTheWordsOf(const Ref<Object>& hand, Object& what, std::string_view name) {
+        ASSERT_TRUE(hand) << "no hand shows by " << name;
+        for (const Ref<Text>& words : what.GetAllInChildren<Text>()) {
+            if (words->GetText().empty() || !words->Owner().ActiveInTree()) continue;
+            for (const Ref<Image>& part : hand->GetAllInChildren<Image>()) {
+                EXPECT_TRUE(Canvas::ScreenRect(part->Owner()).Intersection(InkOf(*words)).Empty())
+                    << "the hand's " << part->Owner().name << " covers \"" << words->GetText() << "\" on " << name;
+            }
+        }
+    }
+
     /// Takes a picture, and looks at each place that it shows: the speech bar leaves the HUD's counters readable.
     void Shot(std::string_view name) {
         ExpectSpeechBarClearOfTheCounters();
@@ -241,6 +254,11 @@ private:
         }
         game.Wait(1);
         Shot("chest");
+        // In the lessons a hand stands on the button under the cards.
+        const Ref<Object> hand = TutorialManager::instance ? TutorialManager::instance->helperPointerClone : nullptr;
+        if (const Ref<Object> awards = Object::FindInScene("Awards"); hand && awards)
+            for (const Ref<Object>& card : awards->Children())
+                ExpectHandClearOfTheWordsOf(hand, *card, "a card of the chest");
         TapMiddleOf("MainButton");
     }
 
@@ -342,7 +360,11 @@ private:
         const itemsClass& trap = *std::ranges::find(Database::instance->items, 101, &itemsClass::id);
         const std::string card = fmt::format("{} Card", trap.name);
         game.Until(card);
-        game.Wait(1);
+        // The hand that shows how to drag the card out leaves its name and numbers readable all the way.
+        for (int look = 0; look < 4; ++look) {
+            game.Wait(0.4f);
+            ExpectHandClearOfTheWordsOf(Inventory::instance->DragingCard, *Object::FindInScene(card), card);
+        }
         game.TouchDown(card);
         game.TouchMoveTo(Look(card).front().position - Vec2{220, 0});
         game.TouchMoveTo(Vec2{Camera::Main()->WorldToScreen({41.5f, 7, 0})});

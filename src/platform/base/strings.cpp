@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace zorvers {
 namespace {
@@ -19,6 +20,16 @@ std::optional<T> Parse(std::string_view text) {
 }
 
 }  // namespace
+
+bool IsCombiningMark(char32_t code) {
+    constexpr std::pair<char32_t, char32_t> kRanges[] = {{0x300, 0x36f}, {0x610, 0x61a}, {0x64b, 0x65f},
+                                                         {0x670, 0x670}, {0x6d6, 0x6dc}, {0x6df, 0x6e4},
+                                                         {0x6e7, 0x6e8}, {0x6ea, 0x6ed}};
+    for (const auto& [first, last] : kRanges) {
+        if (code >= first && code <= last) return true;
+    }
+    return false;
+}
 
 std::u32string DecodeUtf8(std::string_view text) {
     constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};

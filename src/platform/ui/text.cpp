@@ -1,5 +1,6 @@
 #include "platform/ui/text.h"
 
+#include "platform/base/strings.h"
 #include "platform/ui/brush.h"
 #include "platform/ui/layout.h"
 
@@ -16,6 +17,27 @@ constexpr float kOutlineDrop = 0.55f;
 int RasterSize(float pixels) {
     constexpr float kStep = 1.12f;
     return RoundToInt(std::pow(kStep, std::ceil(std::log(Clamp(pixels, 8, 220)) / std::log(kStep))));
+}
+
+/// Marks that reach no higher than this, in ems, go under their letter; the others go over it.
+constexpr float kLowMark = 0.2f;
+/// The room left between a letter and a mark, in ems.
+constexpr float kMarkGap = 0.05f;
+
+/// Right-to-left text arrives in the order in which it is drawn, so its marks come before their letter.
+bool ComesBeforeItsLetter(char32_t mark) { return mark >= 0x600 && mark <= 0x6ff; }
+
+/// Where a mark goes from the pen of its letter: centred over or under what the letter and its earlier marks cover,
+/// and clear of it, since the faces place marks for letters of middle height only.
+Vec2 MarkShift(const Rect& cluster, const Rect& mark) {
+    const float x = (cluster.min.x + cluster.max.x - mark.min.x - mark.max.x) / 2;
+    if (mark.max.y <= kLowMark) return {x, std::min(0.f, cluster.min.y - kMarkGap - mark.max.y)};
+    return {x, std::max(0.f, cluster.max.y + kMarkGap - mark.min.y)};
+}
+
+/// What a letter covers once a mark has joined it.
+Rect Stacked(const Rect& cluster, const Rect& mark) {
+    return {{cluster.min.x, std::min(cluster.min.y, mark.min.y)}, {cluster.max.x, std::max(cluster.max.y, mark.max.y)}};
 }
 
 }  // namespace
@@ -91,12 +113,38 @@ void Text::PaintLetters(Brush& brush, int pixels, float grown, float drop) {
     Vec2 pen{0, ink.max.y - (kAscent + drop) * layout.size};
     for (const TextLayout::Line& line : layout.lines) {
         pen.x = ink.min.x + (ink.Width() - line.width * layout.size) * alignment.x;
+        // The letter that the marks belong to: its index, its pen and what it covers with the marks so far, in ems.
+        int base = -1;
+        Vec2 basePen = pen;
+        Rect cluster{};
+        const auto takeBase = [&](int index) {
+            base = index;
+            basePen = pen;
+            cluster = noticed.font->Render(layout.letters[index].code, pixels, 0).area;
+        };
         for (int i = line.firstLetter; i < line.endLetter; ++i) {
             const TextLayout::Letter& letter = layout.letters[i];
             const GlyphImage& image = noticed.font->Render(letter.code, pixels, grown * pixels);
+            Vec2 at = pen;
+            if (!IsCombiningMark(letter.code)) {
+                if (base != i) takeBase(i);
+            } else {
+                // Marks take no room, so the pen stands where the letter after them will be drawn.
+                if (ComesBeforeItsLetter(letter.code)) {
+                    int next = i + 1;
+                    while (next < line.endLetter && IsCombiningMark(layout.letters[next].code)) ++next;
+                    if (next < line.endLetter && next != base) takeBase(next);
+                }
+                if (base >= 0) {
+                    const Rect plain = noticed.font->Render(letter.code, pixels, 0).area;
+                    const Vec2 shift = MarkShift(cluster, plain);
+                    at = basePen + shift * layout.size;
+                    cluster = Stacked(cluster, {plain.min + shift, plain.max + shift});
+                }
+            }
             const Color own = grown > 0 ? outlineColor : letter.color.value_or(color.WithAlpha(1));
             if (image.texture) {
-                brush.Quad(image.texture, {pen + image.area.min * layout.size, pen + image.area.max * layout.size},
+                brush.Quad(image.texture, {at + image.area.min * layout.size, at + image.area.max * layout.size},
                            image.uv, own.WithAlpha(own.a * color.a));
             }
             pen.x += letter.advance * layout.size;

@@ -51,7 +51,9 @@ TextLayout::TextLayout(std::string_view text, const TextSettings& settings) {
     for (std::size_t i = 0; i < codes.size();) {
         const std::size_t tag = settings.markup ? ReadTag(std::u32string_view{codes}.substr(i), colors) : 0;
         if (tag == 0) {
-            letters.push_back({codes[i], static_cast<int>(i), settings.font->Advance(codes[i]),
+            // A mark sits on its letter and takes no room of its own, whatever the face says.
+            letters.push_back({codes[i], static_cast<int>(i),
+                               IsCombiningMark(codes[i]) ? 0 : settings.font->Advance(codes[i]),
                                colors.empty() ? std::nullopt : std::optional{colors.back()}});
         }
         i += std::max<std::size_t>(tag, 1);
