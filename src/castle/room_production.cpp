@@ -131,10 +131,10 @@ void Room::CollectKeys() {
 }
 
 void Room::CollectElixir() {
-    Service::Instance->Collect(*this);
+    const int produced = RoundToInt(production), free = FreeElixir();
+    Service::Instance->Collect(*this, std::min(produced, free));
     roomInfoUI->groupProgress->SetActive(false);
     SetElixirNotif();
-    const int produced = RoundToInt(production), free = FreeElixir();
     if (free == 0) return ShowLabel("elixir_storage_full", kit::kRed, 1);
     if (produced > free)
         CallLater("ElixirStorageFull", 1.5f, [this] { ShowLabel("elixir_storage_full", kit::kRed, 2); });

@@ -97,7 +97,8 @@ public:
     void GetLeaderBoard(BoardType type);
 
     void GetCastleData();
-    void Collect(Room& room);
+    /// Collects the elixir mine; the server pays what the mine showed, `shownAmount`, unless it made less.
+    void Collect(Room& room, int shownAmount);
     /// The name of the room that waited under `roomKey`, which waits no longer. An unknown key reloads the castle.
     std::optional<std::string> GetRequestedRoom(int roomKey);
     void CollectKeys();

@@ -43,9 +43,9 @@ void Service::GetCastleData() {
     Send("CastleData", {{"user_id", UserData::GetUserID()}});
 }
 
-void Service::Collect(Room& room) {
+void Service::Collect(Room& room, int shownAmount) {
     SendAsPlayer("Collect", "CollectRoomResources",
-                 {{"room_kind", NameOf(room.Kind)}, {"room_key", StoreRequestedRooms(room)}});
+                 {{"room_kind", NameOf(room.Kind)}, {"room_key", StoreRequestedRooms(room)}, {"amount", shownAmount}});
 }
 
 int Service::StoreRequestedRooms(Room& room) { return RoomRequests.emplace(room.InstanceId(), room.roomName)->first; }

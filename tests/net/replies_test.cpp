@@ -181,7 +181,7 @@ TEST_F(Replies, TheServersOtherRepliesAreUnderstood) {
     Ask(&Service::GetCastleData);
     Room& mine = Object::Create("Mine").Add<Room>();
     mine.Kind = RoomKind::ElixirMine;
-    Ask(&Service::Collect, mine);
+    Ask(&Service::Collect, mine, 1);
     for (auto request :
          {&Service::GetDailyActions, &Service::UpdateDailyActions, &Service::GetShopOffers, &Service::GetNotifications,
           &Service::GetStatistics, &Service::GiveCinemaReward, &Service::GetDefenseData})

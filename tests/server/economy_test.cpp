@@ -68,6 +68,26 @@ TEST_F(Economy, TheTutorialCanBePlayedThrough) {
     player.Attack(kBot);
 }
 
+// The game tells what its mine showed, which may lag behind our count by the time the castle's reply took.
+TEST_F(Economy, TheMinePaysWhatItShowedButNeverMoreThanItMade) {
+    Player player(Port(), Veteran());
+    const auto made = [](const Params& castle) {
+        for (const Params& room : castle.Array("userRoomActions"))
+            if (room.String("room_kind") == "ElixirMine") return room.Int("remaining_amount");
+        return -1;
+    };
+    for (const int asked : {-5, 3, 100000}) {
+        server->AdvanceClock(10min);
+        const int before = player.Fetch().elixir, held = made(player.Castle());
+        ASSERT_GT(held, 3);
+        const int paid = std::clamp(asked, 0, held);
+        const Params reply = player.Do("Collect", "CollectRoomResources",
+                                       {{"room_kind", "ElixirMine"}, {"room_key", 1}, {"amount", asked}});
+        EXPECT_EQ(reply.Int("elixir"), paid) << asked;
+        EXPECT_EQ(player.Fetch().elixir, before + paid) << asked;
+    }
+}
+
 TEST_F(Economy, ASingleLevelPaysEachBarrelAndItsBankOnce) {
     Player player(Port(), server->CreateAccount());
     const Params level = player.Act("GetSingleLevel", {{"landCode", 1}});

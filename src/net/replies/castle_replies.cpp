@@ -83,6 +83,10 @@ void OnCollectRoomResources(Service& service, const Params& reply) {
     const std::string& error = ReadError(service, reply);
     if (error.empty() || IsRefusedCollect(error))
         return FallBackToCastle(service, fmt::format("Collecting resources of {} went wrong cause: ", *roomName));
+    // The mine has shown its collection already; when the server stored another amount, the counter follows it.
+    if (error == "none" && reply.Has("elixir") && reply.Has("asked"))
+        if (const int missed = reply.Int("elixir") - reply.Int("asked"); missed != 0)
+            UserData::Elixir.ChangeDelta(missed);
 
     const Ref<TutorialManager> tutorial = TutorialManager::instance;
     if (error != "none" || !tutorial || TutorialManager::CurrentTutorialState != TutorialStates::CastleEvents) return;

@@ -30,10 +30,14 @@ Params CollectRoomResources(Call& call) {
     Account& me = call.Me();
     // The mine only ever holds less than was shown if an attack took from it since, and that elixir is gone.
     const double shown = std::min(ShownAmount(call.session.mine, call.now), me.mineElixir + kMineDrift);
-    EarnElixir(me, call.tables, rules::RoundToInt(static_cast<float>(shown)));
+    int amount = rules::RoundToInt(static_cast<float>(shown));
+    // The client's count starts when the castle's reply reaches it, so it may be behind ours by the time that reply
+    // took: the player is paid what the mine showed, never more than it made.
+    if (call.in.Has("amount")) amount = std::clamp(call.in.Int("amount"), 0, amount);
+    const int stored = EarnElixir(me, call.tables, amount);
     me.mineElixir = 0;
     Empty(call.session.mine, call.now);
-    return reply;
+    return reply.Put("asked", call.in.Has("amount") ? call.in.Int("amount") : amount).Put("elixir", stored);
 }
 
 Params CollectKeys(Call& call) {
