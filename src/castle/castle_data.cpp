@@ -6,6 +6,7 @@
 #include "castle/overlay_buttons.h"
 #include "castle/ui_manager.h"
 #include "castle/visual_collect_resource.h"
+#include "castle/zorv_center.h"
 #include "core/data/database.h"
 #include "core/data/user_data.h"
 #include "core/services/ads.h"
@@ -62,7 +63,10 @@ void CastleData::OnCastleDataReceived(const std::vector<roomActionsClass>& actio
                                       int brokenTrapCount, int deadBodyCount, int landElixir) {
     // The server's counters already hold whatever is still flying.
     VisualCollectResource::DropPendingGains();
-    UIManager::instance->ShowOverlay(true, true);
+    // The attack map shows these counters itself and brings the castle's back as it closes; data that arrives while
+    // it is open would put a second set of counters over it.
+    if (!ZorvCenter::Instance || !ZorvCenter::Instance->Owner().ActiveInTree())
+        UIManager::instance->ShowOverlay(true, true);
     UIManager::instance->AppearRightsideGo();
     room_actions = actions;
     roomBoosts = runningBoosts;

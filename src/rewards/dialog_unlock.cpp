@@ -3,6 +3,7 @@
 #include "castle/castle.h"
 #include "castle/levelup.h"
 #include "castle/overlay_buttons.h"
+#include "castle/ui_manager.h"
 #include "castle/witch.h"
 #include "castle/zorv_center.h"
 #include "core/data/database.h"
@@ -98,6 +99,8 @@ void DialogUnlock::_Show() {
     Owner().SetActive(true);
     Tween::scale(panel, 0.2f, Vec3{0.85f}, Vec3{1}).method = TweenMethod::easeOutBack;
     if (InCastle() && Witch::instance) Witch::instance->HideBeforeShowUnlockDialog();
+    // The card has its own counters; the editor's would peek out beside it.
+    if (!InCastle() && UIManager::instance) UIManager::instance->HideOverlay();
     Reset();
     AudioManager::PlaySoundSingle("SwishIn");
 }
@@ -211,7 +214,10 @@ void DialogUnlock::MessageBoxResultPayGem(bool success) {
 
 void DialogUnlock::_Hide() {
     Close();
-    if (!InCastle()) return;
+    if (!InCastle()) {
+        if (UIManager::instance) UIManager::instance->ShowOverlay(false, true);
+        return;
+    }
     if (!ZorvCenter::OnClickedCard) {
         if (Witch::instance) Witch::Show();
     } else if (!ZorvCenter::OnClickedUpgrade && ZorvCenter::Instance) {

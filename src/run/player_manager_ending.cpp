@@ -22,6 +22,7 @@
 #include "run/replay/replay_manager.h"
 #include "run/replay/replay_player_controller.h"
 #include "run/timer_system.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace zorvers {
 
@@ -49,6 +50,9 @@ void PlayerManager::EndAttack(PlayerSituation outcome) {
     EndRun(outcome);
     UIManagerDefense::instance->ShowSuccessRate(false, 0);
     DialogMessage::ForceClose();
+    // A tutorial hint about the way ahead has nothing left to point at once the run is over, and would stay up
+    // through the bank's cinematic or the fall.
+    if (TutorialManager::instance) TutorialManager::instance->ClearHint();
     if (Attack::instance->ShowGhost && ghostPlayerController) ghostPlayerController->DestroyGhost();
 }
 
@@ -58,6 +62,10 @@ void PlayerManager::ReachingBankActions() {
 
     CinematicFrame->SetActive(true);
     ReachingBankSkip->SetActive(true);
+    // The cinematic plays on a clear screen: surrender and the menu have no use once the bank is reached.
+    UIManagerDefense& hud = *UIManagerDefense::instance;
+    hud.ShowSurrenderButton(false);
+    hud.ApearAttackUI(false, true);
     ClipPlayer& bars = *CinematicFrame->Get<ClipPlayer>();
     bars.speed = -1;
     bars.Restart("Frames");

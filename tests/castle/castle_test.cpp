@@ -73,6 +73,20 @@ TEST_F(CastleTest, GlidesToATappedRoomAndBackAndThenAsksBeforeQuitting) {
     EXPECT_FALSE(Castle::SelectedRoom) << "the tap on the message went through to a room";
 }
 
+// The map has counters of its own; the castle's must not come up beside them, even when the castle's data arrives
+// while the map is open.
+TEST_F(CastleTest, TheAttackMapKeepsTheCastlesCountersAwayWhenTheCastlesDataComesLate) {
+    game.Tap("ZorvCenterButton");
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("Overlay/Gold Holder"));
+    Service::Instance->GetCastleData();
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("Overlay/Gold Holder"));
+    game.Tap("ZorvCenter/Panel/Close");
+    game.Wait(1);
+    EXPECT_TRUE(game.Sees("Overlay/Gold Holder"));
+}
+
 TEST_F(CastleTest, StaysUnderADraggingFingerAndZoomsWithinItsLimits) {
     const Vec3 grabbed = Castle::instance->mainRoom->Owner().Position();
     const Vec2 target = OnScreen(grabbed) + Vec2{-150, -80};

@@ -7,6 +7,7 @@
 #include "land/item.h"
 #include "land/wall.h"
 #include "net/service.h"
+#include "platform/render/camera.h"
 #include "platform/storage/profile.h"
 #include "platform/ui/button.h"
 #include "shop_social/shop.h"
@@ -115,6 +116,38 @@ TEST_F(EditorTest, AnItemThatCostsMoreGemsThanThePlayerHasOpensTheShopInstead) {
     EXPECT_FALSE(Shop::instance->Owner().ActiveInTree());
     // Back where the player was, in the open inventory.
     EXPECT_TRUE(game.Sees("Statue Card"));
+}
+
+TEST_F(EditorTest, TheArrowsOfASelectedTrapMoveItAndATapOnThemReachesNothingBehind) {
+    BuildLedge();
+    SaveAndReopenDraft();
+    const Ref<Item> saw = At(kSaw);
+    ASSERT_TRUE(saw);
+    game.TapAt(ScreenPointOfTile(kSaw, saw->TileSize));
+    game.Wait(0.3f);
+    ASSERT_TRUE(Defense::selectedItem == saw);
+    const auto arrow = [&](const char* name) {
+        return Camera::Main()->WorldToScreen(saw->arrowRoot->Find(name)->Position());
+    };
+    // The lower arrow lies over the ledge that the saw stands on.
+    game.TapAt(arrow("arrowYMinus"));
+    game.Wait(0.3f);
+    EXPECT_TRUE(Defense::selectedItem == saw);
+    const float x = saw->Owner().Position().x;
+    const Vec2 from = arrow("arrowXPlus");
+    game.TouchDownAt(from);
+    game.TouchMoveTo(from + ScreenPointOfTile(kSaw + Vec2{2, 0}, saw->TileSize) -
+                     ScreenPointOfTile(kSaw, saw->TileSize));
+    EXPECT_NEAR(saw->Owner().Position().x, x + 2, 0.01f);
+    game.TouchUp();
+}
+
+TEST_F(EditorTest, ATrapsCardShowsItsOwnCountersInPlaceOfTheEditors) {
+    game.Run("tap InventoryButton\nwait 1\ntap \"Common\"\nwait 1\ntap \"Buzz Saw\"\nwait 1\ntap Upgrade\nwait 1");
+    ASSERT_TRUE(game.Sees("DialogUnlock/Gem"));
+    EXPECT_FALSE(game.Sees("Overlay/Gem Holder"));
+    game.Run("tap DialogUnlock/Panel/Close\nwait 1");
+    EXPECT_TRUE(game.Sees("Overlay/Gem Holder"));
 }
 
 TEST_F(EditorTest, APlatformMovesWithItsTrapAndIsRemovedWithItEvenOverARedSpot) {

@@ -232,8 +232,13 @@ TEST_F(AttackTest, ALevelEndsAtTheBankWhereOnlyAQuickSecondTapSkips) {
     ViewLevel(1);
     Attack::instance->AttackSingleMode();
     UntilRunning();
+    EXPECT_TRUE(game.Sees("SurrenderButton"));
+    EXPECT_TRUE(game.Sees("InGameMenuButton"));
     Run();
     ASSERT_TRUE(Is(End));
+    // The cinematic plays without the run's own buttons.
+    EXPECT_FALSE(game.Sees("SurrenderButton"));
+    EXPECT_FALSE(game.Sees("InGameMenuButton"));
     game.Tap("ReachingBankSkip");
     game.Wait(1.1f);
     game.Tap("ReachingBankSkip");

@@ -84,6 +84,26 @@ int HintTriggersNamed(std::string_view name) {
 
 bool ResultShows() { return DialogFinishAttack::instance && DialogFinishAttack::instance->Owner().ActiveInTree(); }
 
+TEST(RunHintsTest, TheWallHintGoesWhenTheBankCinematicBegins) {
+    GuidedGame guided{TutorialStates::FirstAttack, 0, 1, "DefenseEditor"};
+    Playtest& game = guided.game;
+    game.Tap("HoldingButton");
+    RunUntil(game, "WallHintButton");
+    // Climbing on to the bank is well within the wall hint's half minute.
+    Autopilot pilot;
+    game.Until(
+        "the bank",
+        [&] {
+            if (PlayerManager::CurrentSituation == PlayerSituation::Alive) pilot.Step();
+            return PlayerManager::CurrentSituation == PlayerSituation::End;
+        },
+        25);
+    pilot.LetGo();
+    game.Wait(0.5f);
+    ASSERT_FALSE(ResultShows()) << "the cinematic was over before it could be looked at";
+    EXPECT_FALSE(game.Sees("WallHintButton"));
+}
+
 TEST(RunHintsTest, ARetriedFirstRunLaysItsHintBoxesOnce) {
     GuidedGame guided{TutorialStates::FirstAttack, 0, 1, "DefenseEditor"};
     Playtest& game = guided.game;

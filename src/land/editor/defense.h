@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/data/land_records.h"
@@ -84,6 +85,9 @@ private:
     void EndPress();
     /// The picking box under the finger.
     Ref<Object> ObjectAtTap() const;
+    /// The way from the selected item's move arrow under the finger to the item's centre; none when the finger is
+    /// on none of them. The arrows have no collider of their own.
+    std::optional<Vec3> SelectedArrowAtTap() const;
     static Ref<Item> ItemFromObject(Ref<Object> object);
     void Pick();
     void FadeGrid(float from, float to) const;
@@ -106,6 +110,8 @@ private:
     std::array<int, 2> resourceSpent{};
 
     Ref<Item> mouseClickedItem, lastSelectedItem;
+    /// Kept while the selected item is dragged by an arrow, so that the item follows the arrow instead of jumping.
+    Vec3 grabOffset{0};
     bool InFade = false;
     float FadeStartTime = 0;
     Vec3 cameraStartPos, cameraEndPos;

@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kGlideSeconds = 2, kLongPressSeconds = 0.5f;
 constexpr float kRestingGrid = 0.025f, kDraggingGrid = 0.1f;
+/// Half the side of an arrow's square, a little more than its sprite, so that a finger near its edge still counts.
+constexpr float kArrowReach = 0.65f;
 
 void CollectBody(DeadBody& body) {
     if (!TutorialManager::instance) return body.OnClicked();
@@ -67,12 +69,16 @@ void Defense::BeginPress() {
     BeginPan();
     clickAfterTime = 0;
     temporarySelected = false;
-    mouseClickedItem = ItemFromObject(ObjectAtTap());
+    // The arrows are handles of the selected item: a drag on them moves it like a drag on the item itself.
+    const std::optional<Vec3> arrow = SelectedArrowAtTap();
+    grabOffset = arrow.value_or(Vec3{0});
+    mouseClickedItem = arrow ? selectedItem : ItemFromObject(ObjectAtTap());
 }
 
 void Defense::InventoryBeginDrag() {
     BeginPan();
     temporarySelected = true;
+    grabOffset = Vec3{0};
     mouseClickedItem = selectedItem;
 }
 
@@ -104,7 +110,7 @@ void Defense::DragSelectedItem() {
     }
     // The grid rounds down, so aim half a tile further to keep the item under the finger.
     if (free)
-        selectedItem->Move(GetInventoryBeginDragPosition() + Vec3{0.5f, 0.5f, 0});
+        selectedItem->Move(GetInventoryBeginDragPosition() + grabOffset + Vec3{0.5f, 0.5f, 0});
     else if (!IsPointerOverUIObject())
         DialogMessage::Show(DefenseData::LockedEdit() ? "has_draft" : "not_movable", "ok", "sorry");
 }
@@ -128,10 +134,26 @@ Ref<Object> Defense::ObjectAtTap() const {
     return hit ? &hit->collider->Owner() : nullptr;
 }
 
+std::optional<Vec3> Defense::SelectedArrowAtTap() const {
+    if (!selectedItem || !selectedItem->arrowRoot || !selectedItem->arrowRoot->ActiveInTree()) return {};
+    const Ray ray = cam->ScreenRay(TapPosition());
+    // The arrows sit around the middle of the item's footprint, which is where their root lies.
+    const Vec3 middle = selectedItem->arrowRoot->Position();
+    for (const Ref<Object>& arrow : selectedItem->arrowRoot->Children()) {
+        const Vec3 centre = arrow->Position();
+        const Vec3 point = DragPlane{centre.z}.Meet(ray);
+        if (std::abs(point.x - centre.x) <= kArrowReach && std::abs(point.y - centre.y) <= kArrowReach)
+            return Vec3{middle.x - centre.x, middle.y - centre.y, 0};
+    }
+    return {};
+}
+
 Ref<Item> Defense::ItemFromObject(Ref<Object> object) { return object ? object->GetInParent<Item>() : nullptr; }
 
 void Defense::Pick() {
-    const Ref<Object> object = IsPointerOverUIObject() ? nullptr : ObjectAtTap();
+    // A tap on the selected item's arrows keeps it selected instead of reaching whatever lies behind them.
+    if (IsPointerOverUIObject() || SelectedArrowAtTap()) return;
+    const Ref<Object> object = ObjectAtTap();
     if (object && object->tag == "DeadPlayer") return CollectBody(*object->GetInParent<DeadBody>());
     const Ref<Item> item = ItemFromObject(object);
     if (!item) return;
