@@ -33,7 +33,7 @@ private:
     float shownAt = 0;
     bool aloft = false;
     /// How far short of the left and the right side it stands.
-    Vec2 insets{};
+    Vec2 insets;
 };
 
 }  // namespace zorvers
