@@ -182,7 +182,8 @@ TEST_F(AttackResult, AFriendlyAttackIsRetriedForNothing) {
 }
 
 TEST_F(AttackResult, AnOnlineAttackPromisesNoKeyAndOnlyAChestTakesOne) {
-    const std::string defender = Defenders(1)[0];
+    // Someone with a land to be found.
+    Defenders(1);
     const int keys = UserData::Key();
     ASSERT_GT(keys, 0);
     for (int attack = 0; attack < 2; ++attack) {
