@@ -4,21 +4,18 @@
 #include "platform/render/capture.h"
 #include "platform/render/fog.h"
 #include "platform/render/line_renderer.h"
-#include "platform/render/model.h"
 #include "platform/render/painter.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/brush.h"
-#include "support/engine_test.h"
+#include "support/view_test.h"
 
 namespace zorvers {
 namespace {
 
 /// A 100 x 100 screen that shows the world from -5 to 5.
-class RenderTest : public EngineTest {
+class RenderTest : public ViewTest {
 protected:
-    RenderTest() {
-        Engine::SetScreenSize({100, 100});
-        camera.Owner().SetPosition({0, 0, -20});
+    RenderTest() : ViewTest({100, 100}, {0, 0, -20}) {
         camera.orthographic = true;
         camera.background = Rgb(0x0000ff);
     }
@@ -49,14 +46,6 @@ protected:
         painter.Triangles(&sprite.Pixels(), quad, false);
     }
 
-    static Object& Place(std::string_view model, Vec3 position) {
-        Object& object = Object::Create("Model");
-        object.SetPosition(position);
-        BuildModel(object, model);
-        return object;
-    }
-
-    Camera& camera = Object::Create("Camera").Add<Camera>();
     const decltype(paintCanvases) canvases = paintCanvases;
 };
 
@@ -104,14 +93,14 @@ TEST_F(RenderTest, PicturesDrawnSmallShowTheMeanOfTheirPixelsAlsoWhereTheyWereWr
 
 TEST_F(RenderTest, ModelsShowTheirOwnColourInsideAnOutlineWithTintFlashAndDepth) {
     const char* box = "box 2 #c08040 round=0 ink=.4";
-    Place(box, {-3, 3, 0}).SetLocalScale({-1, 1, 1});
-    TintTree(Place(box, {0, 3, 0}), {1, 0.5f, 0, 1});
-    FlashTree(Place(box, {3, 3, 0}), kWhite);
-    TintTree(Place(box, {-3, 0, 0}), kWhite.WithAlpha(0.5f));
-    Place(box, {0, 0, 0}).layer = 3;
+    PlaceModel(box, {-3, 3, 0}).SetLocalScale({-1, 1, 1});
+    TintTree(PlaceModel(box, {0, 3, 0}), {1, 0.5f, 0, 1});
+    FlashTree(PlaceModel(box, {3, 3, 0}), kWhite);
+    TintTree(PlaceModel(box, {-3, 0, 0}), kWhite.WithAlpha(0.5f));
+    PlaceModel(box, {0, 0, 0}).layer = 3;
     camera.layers = ~MaskOf(3);
-    Place(box, {3, 0, 0}).Add<PaintedTree>();
-    Place(box, {0, -3, 0});
+    PlaceModel(box, {3, 0, 0}).Add<PaintedTree>();
+    PlaceModel(box, {0, -3, 0});
     Object::Create("Line").Add<LineRenderer>().points = {{-5, -3, 4}, {5, -3, 4}};
     Object::FindByType<LineRenderer>()->width = 1;
 
@@ -136,7 +125,7 @@ TEST_F(RenderTest, ACameraDrawsSkyAndFogUprightIntoATextureThatOutlivesARestart)
     fog.color = kWhite;
     fog.start = 0;
     fog.end = 40;
-    Place("box 6,6,2 #ff0000 round=0 plain", {0, -6, 1});
+    PlaceModel("box 6,6,2 #ff0000 round=0 plain", {0, -6, 1});
     CaptureScreen();
 
     engine.emplace(EngineOptions{.screenSize = {100, 100}});

@@ -3,38 +3,29 @@
 #include "platform/render/camera.h"
 #include "platform/render/fog.h"
 #include "platform/render/frame.h"
-#include "platform/render/model.h"
 #include "platform/render/offscreen.h"
 #include "platform/render/renderer.h"
-#include "support/engine_test.h"
+#include "support/view_test.h"
 
 namespace zorvers {
 namespace {
 
 /// A view with sky and fog over a crowd of balls that stand still, and a box that moves through them.
-class StillPictureTest : public EngineTest {
+class StillPictureTest : public ViewTest {
 protected:
-    StillPictureTest() {
-        Engine::SetScreenSize({160, 120});
-        camera.Owner().SetPosition({0, 0, -16});
+    StillPictureTest() : ViewTest({160, 120}, {0, 0, -16}) {
         camera.sky = {Rgb(0x40a0ff), Rgb(0xffe0a0)};
         Fog& fog = camera.Owner().Add<Fog>();
         fog.color = kWhite;
         fog.start = 10;
         fog.end = 40;
         for (int x = -4; x <= 4; ++x) {
-            for (int y = -2; y <= 2; ++y) balls.push_back(&Place("ball 1.4 #c08040 ink=.3", {x * 1.6f, y * 1.6f, x}));
+            for (int y = -2; y <= 2; ++y)
+                balls.push_back(&PlaceModel("ball 1.4 #c08040 ink=.3", {x * 1.6f, y * 1.6f, x}));
         }
-        box = &Place("box 2 #3060c0 round=0 ink=.4", {-6, 0, -1});
+        box = &PlaceModel("box 2 #3060c0 round=0 ink=.4", {-6, 0, -1});
         Gl::RequireContext();
         screen.emplace(Engine::ScreenSize(), false);
-    }
-
-    static Object& Place(std::string_view model, Vec3 position) {
-        Object& object = Object::Create("Model");
-        object.SetPosition(position);
-        BuildModel(object, model);
-        return object;
     }
 
     /// Draws a frame on the screen, moving the box first.
@@ -61,7 +52,6 @@ protected:
         return count;
     }
 
-    Camera& camera = Object::Create("Camera").Add<Camera>();
     std::vector<Object*> balls;
     Object* box = nullptr;
     std::optional<Offscreen> screen;
