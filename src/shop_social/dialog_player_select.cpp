@@ -61,7 +61,7 @@ void DialogPlayerSelect::OnStart() {
 
 void DialogPlayerSelect::Show() {
     DialogPlayerSelect& carousel = *instance;
-    surroundings::CoverCastle();
+    surroundings::CoverCastle(carousel);
     if (UIManager::instance) UIManager::instance->HideVignette();
     carousel.Dialog->SetLocalPosition({});
     carousel.Owner().SetActive(true);
@@ -207,7 +207,7 @@ void DialogPlayerSelect::ShowInfo(bool open) {
 
 void DialogPlayerSelect::Hide() {
     inMove = false;
-    surroundings::UncoverCastle();
+    surroundings::UncoverCastle(*this);
     if (Castle::instance) Castle::instance->SelectPlayerRoom();
     AudioManager::StopLoop(true);
     AudioManager::PlaySoundSingle("SwishOut");
