@@ -56,11 +56,14 @@ Object& BuildLeague(Object& shelf) {
     Object& card = BuildSignpost(object, item, {540, 490}, kParchment);
     item.Environment = Picture(card, {}, AlongTop(226, 76, 20));
     item.Icon = Picture(item.Environment->Owner(), {}, Sized(200, 200));
-    item.CardsHolder = Row(card, "Cards", AlongBottom(140, 34, 14), 2);
+    // The first league brings six traps: the strip keeps clear of the card's border and, below it, of the hand that
+    // points at the card's "collect" plate, and its name plates are narrower than
+    // the slots, so that none touches the next.
+    item.CardsHolder = Row(card, "Cards", AlongBottom(112, 74, 34), 6);
     for (int slot = 0; slot < kLeagueSlots; ++slot) {
-        Object& picture = Picture(*item.CardsHolder, {}, Flexible(124)).Owner();
-        Label(Panel(picture, "TypeHolder", Surface::Round, At(anchor::kBottom, {0, -12}, {82, 26})), {}, Fill(1),
-              kCaption.Sized(18));
+        Object& picture = Picture(*item.CardsHolder, {}, Flexible(96)).Owner();
+        Label(Panel(picture, "TypeHolder", Surface::Round, At(anchor::kBottom, {0, -12}, {70, 26})), {}, Fill(1),
+              kCaption.Sized(17));
     }
     return object;
 }
