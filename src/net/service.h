@@ -117,7 +117,7 @@ public:
 
     void GetDefenseData();
     void LeaveDefense();
-    void SaveDefense(const std::vector<std::vector<std::string>>& actions);
+    void SaveDefense(const std::vector<std::vector<std::string>>& actions, int save);
     void DefenseValidated(int seconds, const std::vector<Vec2>& path, const std::string& validationData);
     void CollectLandElixirBarrel();
     void CollectItemElixir(int userItemID);

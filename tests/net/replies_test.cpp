@@ -186,7 +186,7 @@ TEST_F(Replies, TheServersOtherRepliesAreUnderstood) {
          {&Service::GetDailyActions, &Service::UpdateDailyActions, &Service::GetShopOffers, &Service::GetNotifications,
           &Service::GetStatistics, &Service::GiveCinemaReward, &Service::GetDefenseData})
         Ask(request);
-    Ask(&Service::SaveDefense, link::StringRows{{"Insert", "-1000", "101", "90", "21"}});
+    Ask(&Service::SaveDefense, link::StringRows{{"Insert", "-1000", "101", "90", "21"}}, 1);
     Ask(&Service::GetDefenseData);
     Ask(&Service::DefenseValidated, 20, std::vector<Vec2>{{1, 2.5f}, {10.25f, -3}}, "run");
     Ask(&Service::LeaveDefense);
