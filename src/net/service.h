@@ -184,6 +184,8 @@ private:
     void OnZoneLeft(const link::Params& event);
     void OnZoneJoinFailed(const link::Params& event);
     void MessageBoxConnectionLost();
+    /// The way on from a reply that its handler could not use.
+    void LeaveUnusableReply(std::string_view name);
 
     void JoinToSignupZone();
     void JoinToGameZone();
