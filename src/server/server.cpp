@@ -86,6 +86,14 @@ void Server::FillLandBarrel(const std::string& username, int elixir) {
     });
 }
 
+void Server::SpendKeys(const std::string& username, int count) {
+    Live().sockets.Administer([&](Call& call) {
+        Account* account = call.FindPlayer(AccountOfUsername(username));
+        Require(account, "no such account");
+        account->keys = std::max(0, account->keys - count);
+    });
+}
+
 std::optional<int> Server::MailedCode(const std::string& email) const {
     std::ifstream outbox(options.dataFolder / kOutboxFile);
     std::optional<int> newest;

@@ -59,6 +59,8 @@ public:
     void OpenSingleLevels(const std::string& username, int level);
     /// Leaves this much elixir in the barrel of the account's own land, as attackers who fell there would.
     void FillLandBarrel(const std::string& username, int elixir);
+    /// Takes keys from the account, as the chests that they open would, so that the chest room makes new ones.
+    void SpendKeys(const std::string& username, int count);
     /// The newest code that the outbox holds for the address.
     std::optional<int> MailedCode(const std::string& email) const;
 
