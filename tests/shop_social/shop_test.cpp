@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "castle/castle.h"
 #include "core/data/database.h"
 #include "core/data/user_data.h"
 #include "core/ui/dialog_message.h"
@@ -202,6 +203,21 @@ TEST_F(ShopTest, AHeroIsBoughtInTheCarouselAndStaysOwned) {
     game.Wait(1);
     EXPECT_THAT(TextFaults(), testing::IsEmpty());
     const int gems = UserData::GetPlayerGem();
+    // The carousel gives way to the confirmation, and comes back only when asked for.
+    game.Tap("BuyHero");
+    game.Until("DialogShopConfirm/BuyButton");
+    EXPECT_FALSE(DialogPlayerSelect::instance->Owner().Active());
+    game.Tap("DialogShopConfirm/Close");
+    game.UntilGone("DialogShopConfirm/BuyButton");
+    game.Wait(1);
+    EXPECT_FALSE(DialogPlayerSelect::instance->Owner().Active());
+    EXPECT_FALSE(Castle::isModalShow);
+    EXPECT_EQ(UserData::GetPlayerGem(), gems);
+
+    DialogPlayerSelect::Show();
+    game.Wait(0.5f);
+    while (DialogPlayerSelect::instance->currentHeroIndex != kGoblin) game.Tap("NextHero");
+    game.Wait(1);
     game.Tap("BuyHero");
     game.Tap("DialogShopConfirm/BuyButton");
     TapRewardsAway();
