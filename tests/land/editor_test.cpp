@@ -9,6 +9,7 @@
 #include "land/item.h"
 #include "land/wall.h"
 #include "net/service.h"
+#include "platform/link/client.h"
 #include "platform/render/camera.h"
 #include "platform/storage/profile.h"
 #include "platform/ui/button.h"
@@ -207,6 +208,26 @@ TEST_F(EditorTest, EditsMadeWhileASaveIsOnItsWayGoIntoTheNextWithTheServersIds) 
     RestartIntoDraft();
     EXPECT_TRUE(At(kLedge));
     EXPECT_FALSE(At(kSaw));
+}
+
+// A save whose reply never comes holds back no later one: the next save sends what the lost one carried as well, and
+// the server, which did take the first, builds nothing twice and charges nothing twice.
+TEST_F(EditorTest, ASaveAfterALostReplySendsTheWholeListAgain) {
+    const int platforms = Wall::instance->GetItemCount("Platform");
+    DragFromInventory(game, "Platform", kLedge);
+    link::Client::LoseNextReply("SaveDefense");
+    game.Run("tap SaveButton\nwait 2");
+    DragFromInventory(game, "Saw", kSaw);
+    SaveAndReopenDraft();
+    EXPECT_TRUE(At(kLedge) && At(kSaw));
+    EXPECT_EQ(Wall::instance->GetItemCount("Platform"), platforms + 1);
+    const int gold = UserData::GetPlayerGold(), gems = UserData::GetPlayerGem();
+
+    RestartIntoDraft();
+    EXPECT_TRUE(At(kLedge) && At(kSaw));
+    EXPECT_EQ(Wall::instance->GetItemCount("Platform"), platforms + 1);
+    EXPECT_EQ(UserData::GetPlayerGold(), gold);
+    EXPECT_EQ(UserData::GetPlayerGem(), gems);
 }
 
 TEST_F(EditorTest, ARefusedSaveOrValidationIsSaidToHaveFailed) {
