@@ -30,6 +30,8 @@ void BuildChestCard(Object& screen) {
     const DialogParts frame = Dialog(screen, "DialogChest", {}, {1220, 780}, "purple");
     auto& card = frame.root.Add<DialogChest>();
     card.panel = frame.panel.Owner();
+    // Low enough that its ribbon lies below the shop's, over which it opens.
+    card.panel->Ui().SetAnchoredPosition({0, -80});
     card.textTitle = frame.title;
     frame.close.onClick.Bind(card, &DialogChest::Hide);
 

@@ -156,7 +156,8 @@ TEST_F(ShopTest, DailyOffersAreTakenOnceAndCardOffersArePaid) {
 
     OpenShop("ShopGroup/Shop Button", "Offer1");
     EXPECT_EQ(Object::FindInScene("Offer1")->Get<ShopOffer>()->Price->Key(), "collected");
-    game.Tap("Offer1/Buy");
+    // The taken offer's button is switched off; a touch on it takes nothing.
+    game.TapAt(Look("Offer1/Buy").at(0).position);
     game.Wait(1);
     EXPECT_EQ(UserData::GetPlayerGold(), gold + free.count);
 
