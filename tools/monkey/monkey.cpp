@@ -33,6 +33,7 @@ void Monkey::Play() {
     while ((played = seconds()) < options.seconds) {
         ++step;
         Act();
+        CheckScreens();
         if (Engine::QuitRequested()) {
             // As a player opens the game again after it has closed itself.
             Say("the game has quit");
@@ -114,6 +115,7 @@ void Monkey::PressSomeKey() {
     const auto [key, name] = kKeys[Below(std::size(kKeys))];
     const float held = Uniform(0, 1) < 0.5f ? 0 : Uniform(0.1f, 3);
     Say(fmt::format("key {} for {:.1f} s", name, held));
+    if (key == Key::Escape && held == 0) return PressBack();
     game.HoldKey(key);
     if (held > 0) Wait(held);
     game.ReleaseKey(key);
