@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 struct Server::Running {
     Running(const Options& options, std::function<Time()> clock)
         : world(options.assetsFolder, options.dataFolder, options.seed.value_or(std::random_device()())),
-          sockets(world, std::move(clock), options.allowDebug, options.address, options.port),
+          sockets(world, std::move(clock), options.allowDebug, options.address, options.port, options.limits),
           route(options.address, options.httpPort, sockets.Port()) {}
 
     World world;

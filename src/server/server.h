@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "server/limits.h"
+
 namespace zorvers::server {
 
 struct Options {
@@ -24,6 +26,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     /// Milliseconds since 1970 UTC, called on the server's thread. The system's clock if absent.
     std::function<std::int64_t()> clock;
+    ConnectionLimits limits;
 };
 
 struct Credentials {

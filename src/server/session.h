@@ -49,6 +49,8 @@ struct ShownRoom {
 /// What lives only as long as a connection. Lands are locked by the visits here, so no lock outlives the process.
 struct Session {
     Zone zone = Zone::None;
+    /// Where the connection comes from.
+    std::string address;
     std::string device;
     int account = 0;
     std::optional<Visit> visit;

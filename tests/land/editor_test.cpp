@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/data/user_data.h"
+#include "core/ui/dialog_message.h"
+#include "core/ui/localize_text.h"
 #include "land/defense_data.h"
 #include "land/editor/defense.h"
 #include "land/editor/ui_manager_defense.h"
@@ -91,6 +93,26 @@ TEST_F(EditorTest, ItemsAreBoughtSavedValidatedByARunAndLaterFillUpAndAreRepaire
     EXPECT_EQ(UserData::GetPlayerElixir(), expected);
     game.Restart();
     EXPECT_EQ(UserData::GetPlayerElixir(), expected);
+}
+
+/// The Validate button tells what the land needs; it does not speak of a test run that the player has not made.
+TEST_F(EditorTest, TheValidateButtonSaysWhatTheLandNeeds) {
+    const auto press = [&] {
+        game.Tap("ValidateButton");
+        game.Until("\"ok\"");
+        const std::string said = DialogMessage::instance->Message->Key();
+        game.Tap("\"ok\"");
+        game.Wait(0.5f);
+        return said;
+    };
+    ASSERT_TRUE(DefenseData::ValidatedLand());
+    EXPECT_EQ(press(), "validate_up_to_date");
+    DragFromInventory(game, "Platform", kLedge);
+    EXPECT_EQ(press(), "validate_save_changes");
+    SaveAndReopenDraft();
+    ASSERT_FALSE(DefenseData::ValidatedLand());
+    DragFromInventory(game, "Saw", kSaw);
+    EXPECT_EQ(press(), "validate_save_first");
 }
 
 TEST_F(EditorTest, DiscardingReturnsTheGoldAndATrapDroppedInTheAirIsRefunded) {
