@@ -15,6 +15,8 @@ namespace {
 using Layout = std::vector<PlacedItem>;
 
 constexpr std::size_t kMaxLandItems = 500;
+/// Records of earlier saves that a connection keeps for a save that is sent again; past this it forgets them all.
+constexpr std::size_t kRememberedSaveRecords = 4096;
 constexpr int kValidationSeconds = 600;
 constexpr std::size_t kMaxGhostBytes = 512 << 10;
 /// A land needs a barrel, so a run too quick to leave a point gets one in front of the bank.
@@ -72,6 +74,10 @@ Params ApplyActions(Call& call, Layout& layout) {
         return nullptr;
     };
     Session& session = call.session;
+    if (session.savedItems.size() + session.removedItems.size() > kRememberedSaveRecords) {
+        session.savedItems.clear();
+        session.removedItems.clear();
+    }
     for (const auto& action : call.in.Rows("actions")) {
         const auto is = [&](const char* verb, std::size_t size) { return action.size() == size && action[0] == verb; };
         const bool inserts = is("Insert", 5);
