@@ -136,7 +136,7 @@ void DialogPlayerSelect::ReadSwipe() {
     if (touches.empty() || DialogShopConfirm::instance->Owner().Active()) return;
     const Touch& touch = touches.front();
     if (touch.phase == TouchPhase::Began) startPos = touch.position;
-    if (touch.phase != TouchPhase::Ended) return;
+    if (!touch.Gone()) return;
     const Vec2 moved = touch.position - startPos;
     if (glm::length(moved) > MinSwipeDist) Swipe(moved.x < 0 ? 1 : -1);
 }

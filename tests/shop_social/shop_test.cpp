@@ -320,6 +320,12 @@ TEST_F(ShopTest, TheCarouselSwipesByTouchAndShowsAHerosInformation) {
     while (carousel.currentHeroIndex != 0) swipe(-200);
     swipe(200);
     EXPECT_EQ(carousel.currentHeroIndex, 3) << "a swipe to the right on the first hero brings the last";
+    // A swipe that the device takes away before the finger lifts is a swipe all the same.
+    game.TouchDownAt({640, 400});
+    game.TouchMoveTo({440, 400}, 0.2f);
+    game.TouchCancel();
+    game.Wait(1.2f);
+    EXPECT_EQ(carousel.currentHeroIndex, 0) << "a cancelled swipe";
 
     game.Tap("HeroInfoButton");
     game.Wait(0.5f);
