@@ -340,5 +340,22 @@ TEST_F(ShopTest, TheCarouselSwipesByTouchAndShowsAHerosInformation) {
     EXPECT_FALSE(carousel.Owner().Active());
 }
 
+TEST(HeroCarousel, ShowsAsMuchAcrossOnEveryShapeOfWindow) {
+    // The row of heroes takes the view of a camera that sees as far to the sides as 60 degrees do at 16:9.
+    const std::pair<Vec2, float> cases[] = {
+        {{1280, 720}, 60}, {{960, 720}, 75.2f}, {{1440, 720}, 54.3f}, {{1600, 720}, 49.6f}};
+    for (const auto& [screen, view] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Playtest game{{.screenSize = screen, .veteran = true}};
+        DialogPlayerSelect::Show();
+        game.Wait(1.5f);
+        const DialogPlayerSelect& carousel = *DialogPlayerSelect::instance;
+        EXPECT_NEAR(glm::degrees(carousel.fieldOfView), view, 0.1f);
+        const float apart =
+            Canvas::LocalToScreen(*carousel.heroes[1], {}).x - Canvas::LocalToScreen(*carousel.heroes[0], {}).x;
+        EXPECT_NEAR(apart / screen.x, DialogPlayerSelect::kHeroSpacing / Canvas::kReferenceSize.x, 1e-3);
+    }
+}
+
 }  // namespace
 }  // namespace zorvers
