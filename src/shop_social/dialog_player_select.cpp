@@ -69,7 +69,7 @@ void DialogPlayerSelect::FitTheView() {
 
 void DialogPlayerSelect::Show() {
     DialogPlayerSelect& carousel = *instance;
-    surroundings::CoverCastle();
+    surroundings::CoverCastle(carousel);
     if (UIManager::instance) UIManager::instance->HideVignette();
     carousel.Dialog->SetLocalPosition({});
     carousel.Owner().SetActive(true);
@@ -218,7 +218,7 @@ void DialogPlayerSelect::ShowInfo(bool open) {
 
 void DialogPlayerSelect::Hide() {
     inMove = false;
-    surroundings::UncoverCastle();
+    surroundings::UncoverCastle(*this);
     if (Castle::instance) Castle::instance->SelectPlayerRoom();
     AudioManager::StopLoop(true);
     AudioManager::PlaySoundSingle("SwishOut");

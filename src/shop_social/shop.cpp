@@ -111,7 +111,7 @@ void Shop::Reset() {
     const auto daily = ContentOf(*this, ShopItemType::Daily).Children();
     for (std::size_t i = 0; i < daily.size(); ++i) {
         if (auto label = daily[i]->GetInChildren<LocalizeText>()) {
-            label->SetTheText(fmt::format("{}\n{}", unlocks,
+            label->SetTheText(fmt::format(fmt::runtime(unlocks),
                                           LocalizationManager::GetLocalizedValue(fmt::format("league_{}", i + 1))));
         }
     }
