@@ -3,6 +3,7 @@
 
 #include "core/data/convertor.h"
 #include "core/data/number_format.h"
+#include "core/data/player_name.h"
 #include "core/ui/fa.h"
 #include "core/ui/localize_text.h"
 #include "platform/base/assets.h"
@@ -162,6 +163,30 @@ TEST(Numbers, FollowTheirPatterns) {
         {Convertor{IncType::VALUEwithMAX, 0, 100, 12.9}.ToString(), "12 / 100"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(PlayerName, LettersOfEveryScriptMakeANameAndNothingElseDoes) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Nguyễn", true},              // an accented letter of its own
+        {"Nguye\u0302\u0303n", true},  // the same, with its accents as marks after the letter
+        {"Արամ", true},                // Armenian
+        {"अनिल", true},                // Devanagari, whose vowel signs are marks
+        {"სოფო 3", true},              // Georgian, then a digit
+        {"สมชาย", true},               // Thai
+        {"Ṣọlá Àdìsá", true},          // two words of Yoruba
+        {"Zoë 12 Ōta", true},          // a word, digits, a word
+        {"مریم ۱۳۸۰", true},           // Persian digits
+        {"مریم ١٣٨٠", false},          // Arabic-Indic digits are not the Persian ones
+        {"\u0302Nguyen", false},       // a mark with no letter to sit on
+        {"علی\u200cرضا", false},       // a joiner is no letter
+        {"Zoë 12 Ōta Kim", false},     // a third word
+        {"Zoë★", false},               // a symbol
+        {"Zoë\xff", false},            // a byte that is not UTF-8
+        {"Zoë\n", false},              // a line end after the name
+        {"9Zoë", false},
+        {"", false},
+    };
+    for (const auto& [name, valid] : cases) EXPECT_EQ(IsWellFormedName(name), valid) << name;
 }
 
 }  // namespace
