@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "playtest/lip_hangs.h"
 #include "playtest/playtest.h"
 
 namespace zorvers {
@@ -53,6 +54,9 @@ struct MonkeyFault {
 class Monkey {
 public:
     Monkey(Playtest& game, MonkeyOptions chosen);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
 
     /// Plays for the chosen time; then compares the holdings once more.
     void Play();
@@ -63,6 +67,8 @@ public:
     int Restarts() const { return restarts; }
     int ServerKills() const { return serverKills; }
     int Comparisons() const { return comparisons; }
+    /// The hero's hangs under a ledge's lip in the runs that it played.
+    const LipHangs& Hangs() const { return hangs; }
 
 private:
     void Act();
@@ -116,6 +122,7 @@ private:
     int step = 0, restarts = 0, serverKills = 0, comparisons = 0;
     std::string lastScreen;
     float sameScreenSince = 0;
+    LipHangs hangs;
 };
 
 }  // namespace zorvers
