@@ -1,7 +1,9 @@
 #include "run/in_game_menu.h"
 
 #include "core/services/audio_manager.h"
+#include "core/ui/dialog_base.h"
 #include "core/ui/kit/kit.h"
+#include "run/player_manager.h"
 
 namespace zorvers {
 
@@ -51,6 +53,11 @@ void InGameMenu::musicLableText(LocalizeText& text) const { StateText(text, musi
 void InGameMenu::OnMenuButton() {
     AudioManager::PlaySoundSingle("Click");
     Show(!panel->Active());
+}
+
+void InGameMenu::OnUpdate() {
+    if (DialogBase::BackPressedWithNoDialog() && PlayerManager::CurrentSituation == PlayerSituation::Alive)
+        OnMenuButton();
 }
 
 void InGameMenu::Show(bool shown) {

@@ -10,6 +10,7 @@
 #include "run/character_handler.h"
 #include "run/input_manager.h"
 #include "run/player_manager.h"
+#include "run/run_pause.h"
 
 namespace zorvers {
 namespace {
@@ -40,7 +41,8 @@ void PlayerController::OnStart() {
 }
 
 void PlayerController::OnUpdate() {
-    if (!IsAlive()) return;
+    // What is pressed while a dialog covers the run is meant for the dialog.
+    if (!IsAlive() || RunPause::Paused()) return;
     const Vec2 input = InputManager::CurrentInput();
     horizontalAxis = input.x;
     verticalAxis = input.y;
