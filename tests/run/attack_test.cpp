@@ -344,13 +344,14 @@ TEST_F(AttackTest, HealthIsBoughtInStepsAndReachesTheServerOnLeavingOrAtTheKeyPr
     game.Wait(0.5f);
     EXPECT_THAT(TextFaults(), IsEmpty());
     const int left = UserData::GetPlayerElixir();
-    EXPECT_EQ(left, elixir - steps * step * Database::GetHealthExchangeFactor(UserData::Level()));
+    // The last step only fills up to the top, and costs no more than what it fills.
+    EXPECT_EQ(left, elixir - (full - health) * Database::GetHealthExchangeFactor(UserData::Level()));
 
     UserData::SetKey(0);
     game.Tap("ElixirToHealth/OnlineAttack");
     game.Wait(0.2f);
     game.Restart();
-    EXPECT_EQ(Attack::PlayerCurrentHealth, health + steps * step);
+    EXPECT_EQ(Attack::PlayerCurrentHealth, full);
     EXPECT_EQ(UserData::GetPlayerElixir(), left);
 }
 
