@@ -51,6 +51,8 @@ void PlayerController::OnUpdate() {
 
 void PlayerController::OnFixedUpdate() {
     if (useGravityMultiplier) body->AddForce({0, -gravityMultiplier, 0});
+    const float feet = Owner().Position().y;
+    highestFeet = IsIn(PlayerState::Air) || IsIn(PlayerState::WallJump) ? std::max(highestFeet, feet) : feet;
     CheckGround();
     CheckChain();
     if (IsAlive()) {
