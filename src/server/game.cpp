@@ -49,6 +49,18 @@ Game::Game(World& shared, std::function<Time()> source, bool developer, Outlet c
     std::ranges::move(DeveloperExtensions(), std::back_inserter(extensions));
 }
 
+void Game::Connected(int connection, const std::string& address) { world.sessions[connection].address = address; }
+
+bool Game::LoggedIn(int connection) const {
+    const auto found = world.sessions.find(connection);
+    return found != world.sessions.end() && found->second.zone != Zone::None;
+}
+
+bool Game::InGame(int connection) const {
+    const auto found = world.sessions.find(connection);
+    return found != world.sessions.end() && found->second.zone == Zone::Game;
+}
+
 void Game::Receive(int connection, const link::Frame& frame) {
     switch (frame.kind) {
         case FrameKind::Login: return Login(connection, frame);
@@ -128,7 +140,7 @@ void Game::Leave(Session& session) {
     } catch (const std::exception& error) {
         fmt::print(stderr, "Could not close the visit of account {}: {}\n", session.account, error.what());
     }
-    session = {.device = session.device};
+    session = {.address = session.address, .device = session.device};
 }
 
 void Game::Dispatch(int connection, const link::Frame& frame) {
@@ -151,6 +163,9 @@ void Game::Dispatch(int connection, const link::Frame& frame) {
         reply = {{"error", refusal.what()}};
     } catch (const link::ParamError&) {
         reply = {{"error", "bad request"}};
+    } catch (const StorageFull& error) {
+        fmt::print(stderr, "{} {} failed: {}\n", extension->name, command->name, error.what());
+        reply = {{"error", "storage full"}};
     } catch (const std::exception& error) {
         fmt::print(stderr, "{} {} failed: {}\n", extension->name, command->name, error.what());
         reply = {{"error", "server error"}};

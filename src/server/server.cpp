@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 struct Server::Running {
     Running(const Options& options, std::function<Time()> clock)
         : world(options.assetsFolder, options.dataFolder, options.seed.value_or(std::random_device()())),
-          sockets(world, std::move(clock), options.allowDebug, options.address, options.port),
+          sockets(world, std::move(clock), options.allowDebug, options.address, options.port, options.limits),
           route(options.address, options.httpPort, sockets.Port()) {}
 
     World world;
@@ -83,6 +83,14 @@ void Server::FillLandBarrel(const std::string& username, int elixir) {
         Account* account = call.FindPlayer(AccountOfUsername(username));
         Require(account, "no such account");
         account->land.barrelElixir = elixir;
+    });
+}
+
+void Server::SpendKeys(const std::string& username, int count) {
+    Live().sockets.Administer([&](Call& call) {
+        Account* account = call.FindPlayer(AccountOfUsername(username));
+        Require(account, "no such account");
+        account->keys = std::max(0, account->keys - count);
     });
 }
 

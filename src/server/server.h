@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "server/limits.h"
+
 namespace zorvers::server {
 
 struct Options {
@@ -24,6 +26,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     /// Milliseconds since 1970 UTC, called on the server's thread. The system's clock if absent.
     std::function<std::int64_t()> clock;
+    ConnectionLimits limits;
 };
 
 struct Credentials {
@@ -59,6 +62,8 @@ public:
     void OpenSingleLevels(const std::string& username, int level);
     /// Leaves this much elixir in the barrel of the account's own land, as attackers who fell there would.
     void FillLandBarrel(const std::string& username, int elixir);
+    /// Takes keys from the account, as the chests that they open would, so that the chest room makes new ones.
+    void SpendKeys(const std::string& username, int count);
     /// The newest code that the outbox holds for the address.
     std::optional<int> MailedCode(const std::string& email) const;
 

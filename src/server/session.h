@@ -49,6 +49,8 @@ struct ShownRoom {
 /// What lives only as long as a connection. Lands are locked by the visits here, so no lock outlives the process.
 struct Session {
     Zone zone = Zone::None;
+    /// Where the connection comes from.
+    std::string address;
     std::string device;
     int account = 0;
     std::optional<Visit> visit;
@@ -57,6 +59,10 @@ struct Session {
     /// The client's idea of the server's time, which stands still between replies.
     Time clockSent = 0;
     ShownRoom mine, keys;
+    /// The editor's saves on this connection: the items that they built, under the client's temporary ids, and the
+    /// items that they removed. A save sent again after a lost reply carries these records once more.
+    std::map<int, int> savedItems;
+    std::set<int> removedItems;
 };
 
 }  // namespace zorvers::server

@@ -1,5 +1,7 @@
 #include "server/socket_host.h"
 
+#include <sys/resource.h>
+
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/packaged_task.hpp>
@@ -16,31 +18,59 @@ namespace zorvers::server {
 namespace {
 
 using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
 
-/// A live client is heard every few seconds; a vanished one would otherwise hold its land for ever.
-constexpr std::chrono::seconds kSilenceLimit{60};
 constexpr std::chrono::milliseconds kAcceptPause{100};
-/// A client that does not read its replies is dropped before they fill the memory.
-constexpr std::size_t kMaxUnsentBytes = 4 * link::kMaxFrameBytes;
+/// Descriptors that the database, the route host and the log need besides the connections.
+constexpr rlim_t kReservedFiles = 64;
 
 struct Peer {
-    Peer(int number, tcp::socket accepted) : id(number), socket(std::move(accepted)), silence(socket.get_executor()) {}
+    Peer(int number, tcp::socket accepted, std::string from, std::size_t frameLimit)
+        : id(number),
+          socket(std::move(accepted)),
+          address(std::move(from)),
+          deadline(socket.get_executor()),
+          pause(socket.get_executor()),
+          reader(frameLimit) {}
 
     const int id;
     tcp::socket socket;
-    asio::steady_timer silence;
+    const std::string address;
+    const Clock::time_point opened = Clock::now();
+    /// Into either zone; the time to log in is then over, even after a logout.
+    bool loggedIn = false;
+    asio::steady_timer deadline, pause;
     std::array<char, 16384> chunk{};
     link::FrameReader reader;
+    /// When the frame that is arriving began; none while no frame is partly read.
+    std::optional<Clock::time_point> frameBegan;
+    /// Bytes that may be read at once; it refills with time, up to one frame.
+    double allowance = 0;
+    Clock::time_point refilled = Clock::now();
     std::deque<std::string> outbox;
     std::size_t unsentBytes = 0;
 };
+
+/// Raises the process's limit on open files as far as it may go, and returns what it leaves for connections.
+std::size_t ConnectionRoom(std::size_t wanted) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return wanted;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur == RLIM_INFINITY) return wanted;
+    return std::min<std::size_t>(wanted, files.rlim_cur > kReservedFiles ? files.rlim_cur - kReservedFiles : 1);
+}
 
 }  // namespace
 
 class SocketHost::Loop {
 public:
-    Loop(World& world, std::function<Time()> clock, bool allowDebug, const tcp::endpoint& endpoint)
-        : acceptor(io, endpoint),
+    Loop(World& world, std::function<Time()> clock, bool allowDebug, const tcp::endpoint& endpoint,
+         const ConnectionLimits& bounds)
+        : limits(bounds),
+          room(ConnectionRoom(bounds.connections)),
+          acceptor(io, endpoint),
           port(acceptor.local_endpoint().port()),
           game(world, std::move(clock), allowDebug,
                {[this](int id, const link::Frame& frame) { Send(id, frame); }, [this](int id) { Close(id); }}) {
@@ -68,24 +98,94 @@ private:
                 return acceptPause.async_wait([this](auto) { Accept(); });
             }
             socket.set_option(tcp::no_delay(true), error);
-            const auto peer = std::make_shared<Peer>(++lastPeerId, std::move(socket));
-            peers[peer->id] = peer;
-            Read(peer);
+            const auto remote = socket.remote_endpoint(error);
+            if (!error && Admit(remote.address().to_string())) {
+                const auto peer = std::make_shared<Peer>(++lastPeerId, std::move(socket), remote.address().to_string(),
+                                                         limits.loginFrameBytes);
+                peer->allowance = static_cast<double>(limits.loginFrameBytes);
+                peers[peer->id] = peer;
+                ++perAddress[peer->address];
+                game.Connected(peer->id, peer->address);
+                Read(peer);
+            }
             Accept();
         });
     }
 
+    /// Whether a new connection from `address` may be kept, making room for it if the server is full.
+    bool Admit(const std::string& address) {
+        if (const auto known = perAddress.find(address);
+            known != perAddress.end() && known->second >= limits.connectionsPerAddress) {
+            return false;
+        }
+        if (open < room) return true;
+        // Idle sockets must not lock players out, so the oldest one that has not logged in gives way.
+        std::shared_ptr<Peer> oldest;
+        for (const auto& [id, peer] : peers) {
+            if (!peer->socket.is_open() || game.InGame(id)) continue;
+            if (!oldest || peer->opened < oldest->opened) oldest = peer;
+        }
+        if (oldest) Close(oldest->id);
+        return open < room;
+    }
+
     void Read(const std::shared_ptr<Peer>& peer) {
-        peer->silence.expires_after(kSilenceLimit);
-        peer->silence.async_wait([this, id = peer->id](auto heard) {
-            if (!heard) Close(id);
-        });
-        peer->socket.async_read_some(asio::buffer(peer->chunk), [this, peer](auto error, std::size_t size) {
-            if (!error) Deliver(*peer, size);
-            if (!error && peer->socket.is_open()) return Read(peer);
-            Close(peer->id);
-            peers.erase(peer->id);
-            game.Disconnected(peer->id);
+        ++open;
+        Listen(peer);
+    }
+
+    void Listen(const std::shared_ptr<Peer>& peer) {
+        Watch(*peer);
+        const double wait = Refill(*peer);
+        if (wait > 0) {
+            // Reading on would let one connection spend the thread that every player shares.
+            peer->pause.expires_after(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait)));
+            return peer->pause.async_wait([this, peer](auto error) {
+                if (!error && peer->socket.is_open()) return Listen(peer);
+                Forget(peer);
+            });
+        }
+        const std::size_t most = std::min(peer->chunk.size(), static_cast<std::size_t>(peer->allowance));
+        peer->socket.async_read_some(asio::buffer(peer->chunk.data(), most),
+                                     [this, peer](auto error, std::size_t size) {
+                                         if (!error) {
+                                             peer->allowance -= static_cast<double>(size);
+                                             Deliver(*peer, size);
+                                         }
+                                         if (!error && peer->socket.is_open()) return Listen(peer);
+                                         Forget(peer);
+                                     });
+    }
+
+    /// The seconds to wait before the connection may be read again.
+    double Refill(Peer& peer) {
+        const auto now = Clock::now();
+        const double burst = static_cast<double>(FrameLimit(peer.id) + sizeof(std::uint32_t));
+        const double earned =
+            std::chrono::duration<double>(now - peer.refilled).count() * static_cast<double>(limits.readBytesPerSecond);
+        peer.allowance = std::min(burst, peer.allowance + earned);
+        peer.refilled = now;
+        return peer.allowance >= 1 ? 0 : (1 - peer.allowance) / static_cast<double>(limits.readBytesPerSecond);
+    }
+
+    std::size_t FrameLimit(int id) const { return game.InGame(id) ? limits.gameFrameBytes : limits.loginFrameBytes; }
+
+    /// Sets the moment at which the connection is closed unless it has spoken: the end of the frame that it began,
+    /// its login, or the silence of a vanished client.
+    void Watch(Peer& peer) {
+        const auto now = Clock::now();
+        auto until = now + limits.silenceSeconds;
+        peer.loggedIn = peer.loggedIn || game.LoggedIn(peer.id);
+        if (!peer.loggedIn) until = std::min(until, peer.opened + limits.loginSeconds);
+        if (peer.reader.Partial()) {
+            if (!peer.frameBegan) peer.frameBegan = now;
+            until = std::min(until, *peer.frameBegan + limits.frameSeconds);
+        } else {
+            peer.frameBegan.reset();
+        }
+        peer.deadline.expires_at(until);
+        peer.deadline.async_wait([this, id = peer.id](auto cancelled) {
+            if (!cancelled) Close(id);
         });
     }
 
@@ -95,6 +195,8 @@ private:
             const auto frame = peer.reader.Next();
             if (!frame) break;
             game.Receive(peer.id, *frame);
+            peer.reader.Limit(FrameLimit(peer.id));
+            peer.frameBegan.reset();
         }
     } catch (const std::exception&) {
         Close(peer.id);
@@ -105,7 +207,7 @@ private:
         if (found == peers.end()) return;
         const auto& peer = found->second;
         peer->unsentBytes += peer->outbox.emplace_back(link::Encode(frame)).size();
-        if (peer->unsentBytes > kMaxUnsentBytes) return Close(id);
+        if (peer->unsentBytes > limits.unsentBytes) return Close(id);
         if (peer->outbox.size() == 1) Write(peer);
     }
 
@@ -118,28 +220,45 @@ private:
         });
     }
 
-    /// The pending read then fails, and that is the one place where a connection is forgotten.
+    /// The pending read or pause then fails, and that is the one place where a connection is forgotten.
     void Close(int id) {
         const auto found = peers.find(id);
-        if (found == peers.end()) return;
+        if (found == peers.end() || !found->second->socket.is_open()) return;
         asio::error_code ignored;
         static_cast<void>(found->second->socket.close(ignored));
-        found->second->silence.cancel();
+        found->second->deadline.cancel();
+        found->second->pause.cancel();
+        --open;
     }
 
+    void Forget(const std::shared_ptr<Peer>& peer) {
+        Close(peer->id);
+        if (peers.erase(peer->id) == 0) return;
+        if (--perAddress[peer->address] == 0) perAddress.erase(peer->address);
+        game.Disconnected(peer->id);
+    }
+
+    const ConnectionLimits limits;
+    /// Connections that may be open at once.
+    const std::size_t room;
     asio::io_context io;
     tcp::acceptor acceptor;
     const int port;
     asio::steady_timer acceptPause{io};
     Game game;
     std::map<int, std::shared_ptr<Peer>> peers;
+    std::map<std::string, std::size_t> perAddress;
+    /// Peers whose socket is open.
+    std::size_t open = 0;
     int lastPeerId = 0;
     std::thread thread;
 };
 
-SocketHost::SocketHost(World& world, std::function<Time()> clock, bool allowDebug, const std::string& address, int port)
+SocketHost::SocketHost(World& world, std::function<Time()> clock, bool allowDebug, const std::string& address, int port,
+                       const ConnectionLimits& limits)
     : loop(std::make_unique<Loop>(world, std::move(clock), allowDebug,
-                                  tcp::endpoint(asio::ip::make_address(address), static_cast<unsigned short>(port)))) {}
+                                  tcp::endpoint(asio::ip::make_address(address), static_cast<unsigned short>(port)),
+                                  limits)) {}
 
 SocketHost::~SocketHost() = default;
 

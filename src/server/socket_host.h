@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/call.h"
+#include "server/limits.h"
 
 namespace zorvers::server {
 
@@ -12,7 +13,8 @@ namespace zorvers::server {
 class SocketHost {
 public:
     /// Listens at once; port 0 takes a free one. Throws if the address cannot be bound.
-    SocketHost(World& world, std::function<Time()> clock, bool allowDebug, const std::string& address, int port);
+    SocketHost(World& world, std::function<Time()> clock, bool allowDebug, const std::string& address, int port,
+               const ConnectionLimits& limits);
     ~SocketHost();
 
     int Port() const;

@@ -143,8 +143,11 @@ ServerTest::~ServerTest() {
 }
 
 void ServerTest::Restart(bool allowDebug) {
-    server.emplace(
-        Options{.dataFolder = folder, .allowDebug = allowDebug, .seed = 7, .clock = [] { return 1800000000000; }});
+    server.emplace(Options{.dataFolder = folder,
+                           .allowDebug = allowDebug,
+                           .seed = 7,
+                           .clock = [] { return 1800000000000; },
+                           .limits = limits});
 }
 
 Credentials ServerTest::Veteran() {

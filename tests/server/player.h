@@ -83,6 +83,8 @@ protected:
     int Port() const { return server->Port(); }
 
     std::filesystem::path folder;
+    /// Those of the next start.
+    ConnectionLimits limits;
     std::optional<Server> server;
 };
 
