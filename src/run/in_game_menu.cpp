@@ -1,8 +1,8 @@
 #include "run/in_game_menu.h"
 
 #include "core/services/audio_manager.h"
-#include "core/ui/dialog_base.h"
 #include "core/ui/kit/kit.h"
+#include "core/ui/modal.h"
 #include "run/player_manager.h"
 
 namespace zorvers {
@@ -56,7 +56,7 @@ void InGameMenu::OnMenuButton() {
 }
 
 void InGameMenu::OnUpdate() {
-    if (DialogBase::BackPressedWithNoDialog() && PlayerManager::CurrentSituation == PlayerSituation::Alive)
+    if (modal::BackPressedWithNothingOpen() && PlayerManager::CurrentSituation == PlayerSituation::Alive)
         OnMenuButton();
 }
 
