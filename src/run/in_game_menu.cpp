@@ -2,6 +2,8 @@
 
 #include "core/services/audio_manager.h"
 #include "core/ui/kit/kit.h"
+#include "core/ui/modal.h"
+#include "run/player_manager.h"
 
 namespace zorvers {
 
@@ -52,6 +54,11 @@ void InGameMenu::musicLableText(LocalizeText& text) const { StateText(text, musi
 void InGameMenu::OnMenuButton() {
     AudioManager::PlaySoundSingle("Click");
     Show(!panel->Active());
+}
+
+void InGameMenu::OnUpdate() {
+    if (modal::BackPressedWithNothingOpen() && PlayerManager::CurrentSituation == PlayerSituation::Alive)
+        OnMenuButton();
 }
 
 void InGameMenu::Show(bool shown) {

@@ -35,7 +35,11 @@ PlaytestOptions MonkeyGame(std::uint64_t seed, bool veteran) {
     return {.seed = seed, .screenSize = kShapes[seed % 3], .language = kLanguages[seed / 3 % 3], .veteran = veteran};
 }
 
-Monkey::Monkey(Playtest& game, MonkeyOptions chosen) : game(game), options(std::move(chosen)), random(options.seed) {}
+Monkey::Monkey(Playtest& game, MonkeyOptions chosen) : game(game), options(std::move(chosen)), random(options.seed) {
+    game.afterFrame = [this] { hangs.Watch(); };
+}
+
+Monkey::~Monkey() { game.afterFrame = nullptr; }
 
 void Monkey::Play() {
     const std::int64_t start = game.FramesPlayed();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "castle/room.h"
+#include "playtest/lip_hangs.h"
 #include "playtest/playtest.h"
 
 namespace zorvers {
@@ -86,6 +87,9 @@ struct MonkeyFault {
 class Monkey {
 public:
     Monkey(Playtest& game, MonkeyOptions chosen);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
 
     /// Plays for the chosen time; then compares the holdings once more.
     void Play();
@@ -96,6 +100,8 @@ public:
     int Restarts() const { return restarts; }
     int ServerKills() const { return serverKills; }
     int Comparisons() const { return comparisons; }
+    /// The hero's hangs under a ledge's lip in the runs that it played.
+    const LipHangs& Hangs() const { return hangs; }
 
 private:
     void Act();
@@ -158,6 +164,7 @@ private:
     std::string lastScreen;
     std::map<std::string, bool> seenDisagreements;
     float sameScreenSince = 0;
+    LipHangs hangs;
 };
 
 }  // namespace zorvers

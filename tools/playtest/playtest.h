@@ -99,6 +99,8 @@ public:
 
     /// When set, errors stay in the log for the caller to take.
     bool expectsErrors = false;
+    /// Called after every frame that the game played.
+    std::function<void()> afterFrame;
 
 private:
     void Launch();
