@@ -55,6 +55,8 @@ std::int64_t Server::Now() const {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + clockOffset;
 }
 
+void Server::CatchUp() { Live().sockets.CatchUp(); }
+
 Credentials Server::CreateAccount() {
     Params issued;
     Live().sockets.Administer([&](Call& call) { issued = IssuePassword(call, server::CreateAccount(call).id); });
@@ -83,6 +85,14 @@ void Server::FillLandBarrel(const std::string& username, int elixir) {
         Account* account = call.FindPlayer(AccountOfUsername(username));
         Require(account, "no such account");
         account->land.barrelElixir = elixir;
+    });
+}
+
+void Server::SetKeys(const std::string& username, int keys) {
+    Live().sockets.Administer([&](Call& call) {
+        Account* account = call.FindPlayer(AccountOfUsername(username));
+        Require(account, "no such account");
+        account->keys = keys;
     });
 }
 
