@@ -91,7 +91,9 @@ Params Rate(Call& call) {
 Params ClientUpdated(Call& call) {
     Account& me = call.Me();
     const std::string& version = RequestedText(call, "version", kMaxShortText);
-    const bool due = me.giftedVersions.size() < kMaxGiftedVersions && me.giftedVersions.insert(version).second;
+    // Only the version that is shipped now has a gift, so invented names earn nothing.
+    const bool due = version == call.world.clientVersion && me.giftedVersions.size() < kMaxGiftedVersions &&
+                     me.giftedVersions.insert(version).second;
     const int gems = due ? call.tables.economy.updateGems : 0;
     Earn(me, Currency::Gem, gems);
     return {{"updated", !due}, {"Gem", gems}};
