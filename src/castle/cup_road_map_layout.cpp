@@ -144,9 +144,11 @@ void BuildRoad(Object& page, CupRoadMap& road) {
     // Positions along the road count from here, so that scrolling to an item brings it near the middle of the window.
     Object& origin = Group(view.content, "Origin", At(anchor::kLeft, {800, 62}, {}));
     const Place along = At(anchor::kLeft, {0, -kRoadDrop}, {100, 44});
-    road.HighestCupProgress = Bar(origin, "HighestCups", along, kGray).slider;
+    const BarParts highest = Bar(origin, "HighestCups", along, kGray);
+    road.HighestCupProgress = highest.slider;
     const BarParts cups = Bar(origin, "Cups", along, kGold);
-    // The road runs from its first league on the left in every language, and the cups fill it from there.
+    // The road runs from its first league on the left in every language, and both its bars fill it from there.
+    KeepLeftToRight(highest.root);
     KeepLeftToRight(cups.root);
     cups.root.Get<Image>()->color = kClear;
     road.CupProgress = cups.slider;

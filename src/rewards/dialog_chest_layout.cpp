@@ -53,6 +53,7 @@ void BuildChestCard(Object& screen) {
     card.txtBuyPrice = buy.price;
     card.goQuestInfo = Panel(frame.body, "QuestInfo", Surface::Paper, AlongBottom(140, 6, 10));
     card.txtQuestInfo = Label(*card.goQuestInfo, {}, Fill(20));
+    MirrorWhenReadFromRight(frame.body);
 }
 
 }  // namespace zorvers

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "castle/room.h"
+#include "playtest/lip_hangs.h"
 #include "playtest/playtest.h"
 
 namespace zorvers {
@@ -37,6 +39,8 @@ std::vector<std::string> ScreenDisagreements();
 
 /// The game that a seed plays: its screen's shape and its language follow from the seed.
 PlaytestOptions MonkeyGame(std::uint64_t seed, bool veteran);
+/// The time zone that a seed plays in; it takes effect for the whole process.
+void UseMonkeyTimeZone(std::uint64_t seed);
 
 /// The client's holdings, as it shows them.
 struct Balances {
@@ -46,6 +50,27 @@ struct Balances {
     std::string Describe() const;
     /// What the game shows now; empty before a login.
     static std::optional<Balances> Shown();
+};
+
+/// What the producing rooms and the HUD's countdown to a key show, in whole units.
+struct Productions {
+    int mine = 0, keys = 0;
+    std::optional<int> keyCountdown;
+    float mineRate = 0;
+
+    /// Empty outside the castle.
+    static std::optional<Productions> Shown();
+    /// Empty if a fresh login agrees with what the game showed `seconds` earlier.
+    static std::string Differs(const Productions& shown, const Productions& fresh, float seconds);
+};
+
+/// A tap on the bubble of a producing room, and what it should pay.
+struct Collection {
+    Ref<Room> room;
+    int shown = 0, held = 0, paid = 0;
+
+    /// Empty unless the path is the bubble of a room that offers its production.
+    static std::optional<Collection> Before(const std::string& path);
 };
 
 /// What went wrong in a monkey's play, each with the step at which it was seen.
@@ -62,6 +87,9 @@ struct MonkeyFault {
 class Monkey {
 public:
     Monkey(Playtest& game, MonkeyOptions chosen);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
 
     /// Plays for the chosen time; then compares the holdings once more.
     void Play();
@@ -72,6 +100,8 @@ public:
     int Restarts() const { return restarts; }
     int ServerKills() const { return serverKills; }
     int Comparisons() const { return comparisons; }
+    /// The hero's hangs under a ledge's lip in the runs that it played.
+    const LipHangs& Hangs() const { return hangs; }
 
 private:
     void Act();
@@ -96,6 +126,10 @@ private:
     void DelayReplies();
     void DropServer();
     void KillGame();
+    /// Garbles a reply of the next login, which the game must find its way past.
+    void GarbleReply();
+    /// After a tap on a room's bubble: the counter gained what the room showed, and the mine kept what did not fit.
+    void CheckCollection(const Collection& collection);
 
     /// Plays on while the game is busy, and notes what it logs.
     void Wait(float seconds);
@@ -130,6 +164,7 @@ private:
     std::string lastScreen;
     std::map<std::string, bool> seenDisagreements;
     float sameScreenSince = 0;
+    LipHangs hangs;
 };
 
 }  // namespace zorvers
