@@ -1,11 +1,20 @@
 #include "server/call.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "server/production.h"
 
 namespace zorvers::server {
 namespace {
+
+std::string ShippedVersion(const std::filesystem::path& assets) {
+    std::ifstream settings(assets / "BuildSettings.txt");
+    for (std::string word; settings >> word;) {
+        if (word.starts_with("version=")) return word.substr(8, word.rfind('.') - 8);
+    }
+    throw std::runtime_error("BuildSettings.txt names no version");
+}
 
 /// Far more than play at once; the rest are read again when they are needed.
 constexpr std::size_t kRememberedAccounts = 5000;
@@ -16,6 +25,7 @@ World::World(const std::filesystem::path& assets, const std::filesystem::path& d
     : tables(assets / "tables"),
       lands(assets / "lands", tables),
       dataFolder(data),
+      clientVersion(ShippedVersion(assets)),
       db(data / "zorvers.sqlite"),
       random(seed) {}
 

@@ -32,11 +32,17 @@ struct World {
     const Tables tables;
     const LandBook lands;
     const std::filesystem::path dataFolder;
+    /// The version of the game that is shipped beside this server, as the client names it: "1.0" for 1.0.3.
+    const std::string clientVersion;
     Database db;
     /// For the game's luck only; secrets never come from it.
     std::mt19937_64 random;
     /// By connection.
     std::map<int, Session> sessions;
+    /// Quotas that need not outlive the process. By address.
+    std::map<std::string, Window> signups;
+    /// By account.
+    std::unordered_map<int, Window> chatMessages;
     /// Accounts as they were last committed, so that most requests need not read and parse them again.
     std::unordered_map<int, Account> committed;
 };

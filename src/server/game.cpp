@@ -82,12 +82,17 @@ void Game::Administer(const std::function<void(Call&)>& work) {
     Transact(nobody, {}, work);
 }
 
+bool Game::Background() {
+    bool worked = false;
+    Administer([&](Call& call) { worked = RollSeasonOver(call); });
+    return worked;
+}
+
 void Game::Transact(Session& session, const Params& request, const std::function<void(Call&)>& work) {
     const Session before = session;
     Call call(world, session, request, clock());
     try {
         Database::Transaction transaction(world.db);
-        RollSeasonOver(call);
         work(call);
         call.StoreAccounts();
         transaction.Commit();

@@ -27,6 +27,8 @@ public:
     bool LoggedIn(int connection) const;
     bool InGame(int connection) const;
 
+    /// Does one piece of the work that no request waits for. Returns whether there was any.
+    bool Background();
     /// Runs `work` as one transaction on behalf of no player.
     void Administer(const std::function<void(Call&)>& work);
 

@@ -55,6 +55,8 @@ std::int64_t Server::Now() const {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + clockOffset;
 }
 
+void Server::CatchUp() { Live().sockets.CatchUp(); }
+
 Credentials Server::CreateAccount() {
     Params issued;
     Live().sockets.Administer([&](Call& call) { issued = IssuePassword(call, server::CreateAccount(call).id); });
@@ -91,6 +93,14 @@ void Server::SpendKeys(const std::string& username, int count) {
         Account* account = call.FindPlayer(AccountOfUsername(username));
         Require(account, "no such account");
         account->keys = std::max(0, account->keys - count);
+    });
+}
+
+void Server::SetKeys(const std::string& username, int keys) {
+    Live().sockets.Administer([&](Call& call) {
+        Account* account = call.FindPlayer(AccountOfUsername(username));
+        Require(account, "no such account");
+        account->keys = keys;
     });
 }
 

@@ -51,6 +51,8 @@ public:
 
     std::int64_t Now() const;
     void AdvanceClock(std::chrono::milliseconds span) { clockOffset += span.count(); }
+    /// Finishes the work that the server does between requests and that is due by now, such as the end of a season.
+    void CatchUp();
 
     /// A new player's account that belongs to no device.
     Credentials CreateAccount();
@@ -64,6 +66,8 @@ public:
     void FillLandBarrel(const std::string& username, int elixir);
     /// Takes keys from the account, as the chests that they open would, so that the chest room makes new ones.
     void SpendKeys(const std::string& username, int count);
+    /// Leaves the account with so many keys, as if it had spent the others on chests.
+    void SetKeys(const std::string& username, int keys);
     /// The newest code that the outbox holds for the address.
     std::optional<int> MailedCode(const std::string& email) const;
 

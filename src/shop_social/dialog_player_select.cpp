@@ -18,6 +18,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "rewards/dialog_show_reward.h"
 #include "rewards/surroundings.h"
@@ -53,10 +54,17 @@ void DialogPlayerSelect::OnCreate() {
     InfoHolder->SetActive(false);
 }
 
-void DialogPlayerSelect::OnStart() {
+void DialogPlayerSelect::OnStart() { Owner().SetActive(false); }
+
+void DialogPlayerSelect::FitTheView() {
+    // Read at every opening, as a window can change its shape while the castle is open.
     const Vec2 screen = Engine::ScreenSize();
     fieldOfView = 2 * std::atan(1.0264004f / (screen.x / std::max(screen.y, 1.f)));
-    Owner().SetActive(false);
+    // The heroes are drawn flat into the screen's canvas, whose height holds 1080 units or more. A camera of this view
+    // shows a thing at a share of the height that grows as tan(view / 2) shrinks; that is the stage's scale.
+    const float unitsHigh = screen.y / Canvas::ScreenScale();
+    const float scale = std::tan(glm::radians(30.f)) / std::tan(fieldOfView / 2) * unitsHigh / Canvas::kReferenceSize.y;
+    HeroesStage->SetLocalScale(Vec3{scale});
 }
 
 void DialogPlayerSelect::Show() {
@@ -72,6 +80,7 @@ void DialogPlayerSelect::Show() {
 
 void DialogPlayerSelect::Reset() {
     inMove = false;
+    FitTheView();
     for (const Ref<Object>& hero : heroes) Shade(*hero, false);
     currentHero = UserData::GetHero();
     currentHeroIndex = std::clamp(static_cast<int>(currentHero), 0, heroCount - 1);
@@ -136,7 +145,7 @@ void DialogPlayerSelect::ReadSwipe() {
     if (touches.empty() || DialogShopConfirm::instance->Owner().Active()) return;
     const Touch& touch = touches.front();
     if (touch.phase == TouchPhase::Began) startPos = touch.position;
-    if (touch.phase != TouchPhase::Ended) return;
+    if (!touch.Gone()) return;
     const Vec2 moved = touch.position - startPos;
     if (glm::length(moved) > MinSwipeDist) Swipe(moved.x < 0 ? 1 : -1);
 }

@@ -65,10 +65,18 @@ TEST_F(Connections, APlayerMaySendMoreThanAStranger) {
 TEST_F(Connections, IdleSocketsGiveWayToPlayers) {
     limits.connectionsPerAddress = 4;
     limits.connections = 12;
+    limits.connectionBurst = 6;
+    limits.connectionsPerSecond = 0.01;
     Restart(false);
     std::vector<std::unique_ptr<RawSocket>> crowd;
     for (int i = 0; i < 4; ++i) crowd.push_back(Stranger("127.0.0.2"));
     EXPECT_EQ(Stranger("127.0.0.2")->ReadToEnd(), "") << "one more from a full address";
+    crowd.clear();
+    std::this_thread::sleep_for(200ms);  // until the server has seen them close
+    std::vector<std::unique_ptr<RawSocket>> again;
+    for (int i = 0; i < 2; ++i) again.push_back(Stranger("127.0.0.2"));
+    EXPECT_FALSE(again.back()->Closed());
+    EXPECT_EQ(Stranger("127.0.0.2")->ReadToEnd(), "") << "too many new connections from one address";
     for (int i = 0; i < 8; ++i) crowd.push_back(Stranger(i % 2 ? "127.0.0.3" : "127.0.0.4"));
 
     // Every place is taken by a socket that has not logged in.

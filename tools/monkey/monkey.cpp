@@ -35,7 +35,11 @@ PlaytestOptions MonkeyGame(std::uint64_t seed, bool veteran) {
     return {.seed = seed, .screenSize = kShapes[seed % 3], .language = kLanguages[seed / 3 % 3], .veteran = veteran};
 }
 
-Monkey::Monkey(Playtest& game, MonkeyOptions chosen) : game(game), options(std::move(chosen)), random(options.seed) {}
+Monkey::Monkey(Playtest& game, MonkeyOptions chosen) : game(game), options(std::move(chosen)), random(options.seed) {
+    game.afterFrame = [this] { hangs.Watch(); };
+}
+
+Monkey::~Monkey() { game.afterFrame = nullptr; }
 
 void Monkey::Play() {
     const std::int64_t start = game.FramesPlayed();
@@ -43,6 +47,7 @@ void Monkey::Play() {
     while ((played = seconds()) < options.seconds) {
         ++step;
         Act();
+        CheckScreens();
         if (Engine::QuitRequested()) {
             // As a player opens the game again after it has closed itself.
             Say("the game has quit");
@@ -134,6 +139,7 @@ void Monkey::PressSomeKey() {
     const auto [key, name] = kKeys[Below(std::size(kKeys))];
     const float held = Uniform(0, 1) < 0.5f ? 0 : Uniform(0.1f, 3);
     Say(fmt::format("key {} for {:.1f} s", name, held));
+    if (key == Key::Escape && held == 0) return PressBack();
     game.HoldKey(key);
     if (held > 0) Wait(held);
     game.ReleaseKey(key);

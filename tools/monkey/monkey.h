@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "castle/room.h"
+#include "playtest/lip_hangs.h"
 #include "playtest/playtest.h"
 
 namespace zorvers {
@@ -26,6 +28,14 @@ struct MonkeyOptions {
 
 /// The scene and the controls that a touch would reach: what a player can do here.
 std::string Choices();
+
+/// Whether a dialog or panel covers the castle or the editor, by what the screen shows as well as by the flags.
+bool SceneCovered();
+/// Whether the message box asks to leave the castle or the editor.
+bool AsksToLeave();
+/// What two screens show that cannot both be right: a darkened scene that still takes its touches, or a dialog that
+/// opened by itself over another one. Empty when they agree.
+std::vector<std::string> ScreenDisagreements();
 
 /// The game that a seed plays: its screen's shape and its language follow from the seed.
 PlaytestOptions MonkeyGame(std::uint64_t seed, bool veteran);
@@ -77,6 +87,9 @@ struct MonkeyFault {
 class Monkey {
 public:
     Monkey(Playtest& game, MonkeyOptions chosen);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
 
     /// Plays for the chosen time; then compares the holdings once more.
     void Play();
@@ -87,6 +100,8 @@ public:
     int Restarts() const { return restarts; }
     int ServerKills() const { return serverKills; }
     int Comparisons() const { return comparisons; }
+    /// The hero's hangs under a ledge's lip in the runs that it played.
+    const LipHangs& Hangs() const { return hangs; }
 
 private:
     void Act();
@@ -104,6 +119,10 @@ private:
     void TapAnywhere();
     void DragAnywhere();
     void PressSomeKey();
+    /// Back over a dialog or a panel closes it; it never asks to leave the scene beneath.
+    void PressBack();
+    /// Notes each kind of disagreement between screens once.
+    void CheckScreens();
     void DelayReplies();
     void DropServer();
     void KillGame();
@@ -143,7 +162,9 @@ private:
     float played = 0;
     int step = 0, restarts = 0, serverKills = 0, comparisons = 0;
     std::string lastScreen;
+    std::map<std::string, bool> seenDisagreements;
     float sameScreenSince = 0;
+    LipHangs hangs;
 };
 
 }  // namespace zorvers

@@ -35,6 +35,11 @@ void Device::Share(const std::string& text, const std::filesystem::path& picture
 
 void Device::Vibrate() { Outside::Note(OutsideService::Haptics, "vibrate"); }
 
+void Device::KeepScreenOn() {
+    Outside::Note(OutsideService::Screen, "keep on");
+    if (!Engine::IsHeadless()) SDL_DisableScreenSaver();
+}
+
 int Device::ScreenDensity() {
     float density = 0;
     if (Engine::IsHeadless() || SDL_GetDisplayDPI(0, &density, nullptr, nullptr) != 0) return 0;
