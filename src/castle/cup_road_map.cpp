@@ -13,6 +13,7 @@
 #include "core/services/utility.h"
 #include "core/ui/dialog_base.h"
 #include "core/ui/localize_text.h"
+#include "core/ui/modal.h"
 #include "net/service.h"
 #include "platform/particles/particle_system.h"
 #include "platform/scene/templates.h"
@@ -45,7 +46,7 @@ void CupRoadMap::OnUpdate() {
         scrolling = progress <= 1;
     }
     if (loaded) CountSeasonDown();
-    if (DialogBase::BackPressedWithNoDialog() && !TutorialManager::instance) _Hide();
+    if (modal::BackPressed(*this) && !TutorialManager::instance) _Hide();
 }
 
 void CupRoadMap::CountSeasonDown() {
@@ -59,7 +60,7 @@ void CupRoadMap::CountSeasonDown() {
 
 void CupRoadMap::_Show() {
     Owner().SetActive(true);
-    Castle::isModalShow = true;
+    modal::Open(*this, Covers::Castle);
     OverlayButtons::Instance->HideOverlay();
     UIManager::instance->HideOverlay();
     UIManager::instance->HideVignette();
@@ -79,7 +80,7 @@ void CupRoadMap::_Hide() {
     OverlayButtons::Instance->ShowOverlay();
     UIManager::instance->ShowOverlay(true, true);
     UIManager::instance->ShowVignette();
-    Castle::isModalShow = false;
+    modal::Close(*this);
     AudioManager::PlaySoundSingle("SwishOut");
     Owner().SetActive(false);
 }

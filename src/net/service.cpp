@@ -192,7 +192,17 @@ void Service::OnExtensionResponse(const Params& event) {
     } catch (const std::exception& failure) {
         Log::Error("Unusable reply \"{}\": {}", name, failure.what());
         Loading::RaycasterBlockerState(false);
+        LeaveUnusableReply(name);
     }
+}
+
+void Service::LeaveUnusableReply(std::string_view name) {
+    // The castle asks the server for the true state again. When the castle's own data or the player's is what
+    // failed, there is no state to go back to: the way on is a new connection, from the title.
+    if (name != "CastleData" && hasPlayerData) return Loading::LoadScene("Castle");
+    client->Disconnect();
+    if (DialogVersionCheck::instance && !hasPlayerData) return DialogVersionCheck::instance->NoConnection();
+    ShowConnecntionLost();
 }
 
 }  // namespace zorvers

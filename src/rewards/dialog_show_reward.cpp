@@ -73,7 +73,6 @@ void DialogShowReward::InitBundle(int gem, int gold, const itemsClass* gift) {
 
 void DialogShowReward::OnUpdate() {
     RewardCard::OnUpdate();
-    surroundings::HoldCastleCovered();
     if (startUnlockItemRotation) ItemBase->Rotate({0, kSpinDegreesPerSecond * Time::Delta(), 0});
 }
 
@@ -85,7 +84,7 @@ void DialogShowReward::_Show(RewardType type, RewardSource from, BundleType chai
     goldAtOpening = UserData::GetPlayerGold();
     finished = notifyWitchRoom = startUnlockItemRotation = false;
 
-    surroundings::CoverCastle();
+    surroundings::CoverCastle(*this);
     Owner().SetActive(true);
     BlackBG->color = kClear;
     Tween::alpha(BlackBG->Owner(), 0.2f, 0, 0.85f).method = TweenMethod::easeOut;
@@ -211,7 +210,7 @@ bool DialogShowReward::Finished() {
 }
 
 void DialogShowReward::_Hide() {
-    surroundings::UncoverCastle();
+    surroundings::UncoverCastle(*this);
     startUnlockItemRotation = false;
     bundle = BundleType::None;
     if (notifyWitchRoom) surroundings::NotifyWitch();

@@ -193,7 +193,7 @@ void DialogUnlock::OnButtonUpgrade() {
     if (ZorvCenter::OnClickedCard) ZorvCenter::OnClickedUpgrade = true;
     // The level-up returns to the screen that the card came from.
     Close();
-    if (InCastle()) surroundings::CoverCastle();
+    if (InCastle()) surroundings::CoverCastle(*this);
 }
 
 bool DialogUnlock::PayForUpgrade(int price) {

@@ -169,9 +169,10 @@ void ElixirToHealth::OnClickExchangeHealth() {
                                                  true);
 
     if (IsStage(TutorialStates::RetryThirdAttack)) {
-        // The lesson's refill is a gift: the server never hears of it, and the elixir bar keeps what the player holds,
-        // which the castle shows again afterwards.
+        // The lesson's refill fills the bottle at once and shows its price taken from the bar, but the server never
+        // hears of it: what the player holds stays as it is, and the castle shows that again afterwards.
         ShowHealth(Attack::PlayerCurrentHealth = Database::GetPlayerHealth(UserData::Level()));
+        elixirConvertor.ChangeTo(elixirLeft);
         TutorialManager::increasedHealth = true;
         SingleAttackButtonEnable(true);
         return;

@@ -68,7 +68,11 @@ Database::Database(const std::filesystem::path& file) {
     if (sqlite3_exec(handle, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
 }
 
-void Database::Fail() const { throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection.get())); }
+void Database::Fail() const {
+    const std::string message = std::string("database: ") + sqlite3_errmsg(connection.get());
+    if (sqlite3_errcode(connection.get()) == SQLITE_FULL) throw StorageFull(message);
+    throw std::runtime_error(message);
+}
 
 sqlite3_stmt* Database::Prepare(const char* sql) {
     if (const auto known = prepared.find(sql); known != prepared.end()) return known->second.get();

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,8 +16,14 @@ struct sqlite3_stmt;
 
 namespace zorvers::server {
 
+/// The disk has no room for what a request changed; the request is undone.
+class StorageFull : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The SQLite file with the server's schema. Statements are literals and values are always bound. Every failure
-/// throws std::runtime_error.
+/// throws std::runtime_error, and StorageFull when the disk is full.
 class Database {
 public:
     using Value = std::variant<std::int64_t, std::string>;

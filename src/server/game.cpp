@@ -168,6 +168,9 @@ void Game::Dispatch(int connection, const link::Frame& frame) {
         reply = {{"error", refusal.what()}};
     } catch (const link::ParamError&) {
         reply = {{"error", "bad request"}};
+    } catch (const StorageFull& error) {
+        fmt::print(stderr, "{} {} failed: {}\n", extension->name, command->name, error.what());
+        reply = {{"error", "storage full"}};
     } catch (const std::exception& error) {
         fmt::print(stderr, "{} {} failed: {}\n", extension->name, command->name, error.what());
         reply = {{"error", "server error"}};

@@ -80,6 +80,14 @@ void Server::OpenSingleLevels(const std::string& username, int level) {
     });
 }
 
+void Server::SetCups(const std::string& username, int cups) {
+    Live().sockets.Administer([&](Call& call) {
+        Account* account = call.FindPlayer(AccountOfUsername(username));
+        Require(account, "no such account");
+        account->cups = account->highestCups = cups;
+    });
+}
+
 void Server::FillLandBarrel(const std::string& username, int elixir) {
     Live().sockets.Administer([&](Call& call) {
         Account* account = call.FindPlayer(AccountOfUsername(username));
@@ -88,11 +96,11 @@ void Server::FillLandBarrel(const std::string& username, int elixir) {
     });
 }
 
-void Server::SetKeys(const std::string& username, int keys) {
+void Server::SpendKeys(const std::string& username, int count) {
     Live().sockets.Administer([&](Call& call) {
         Account* account = call.FindPlayer(AccountOfUsername(username));
         Require(account, "no such account");
-        account->keys = keys;
+        account->keys = std::max(0, account->keys - count);
     });
 }
 

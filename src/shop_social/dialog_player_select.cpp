@@ -61,7 +61,7 @@ void DialogPlayerSelect::OnStart() {
 
 void DialogPlayerSelect::Show() {
     DialogPlayerSelect& carousel = *instance;
-    surroundings::CoverCastle();
+    surroundings::CoverCastle(carousel);
     if (UIManager::instance) UIManager::instance->HideVignette();
     carousel.Dialog->SetLocalPosition({});
     carousel.Owner().SetActive(true);
@@ -165,6 +165,9 @@ void DialogPlayerSelect::SetHero() {
         return Hide();
     }
     Analytics::DesingEvent("Hero:Buy:Started:" + NameOf(currentHero));
+    // The carousel gives way to the confirmation. It closes first, as closing uncovers the castle, which the
+    // confirmation then covers again.
+    Hide();
     DialogShopConfirm::Show(currentHero);
 }
 
@@ -181,7 +184,6 @@ void DialogPlayerSelect::OnHeroBought() {
         DialogShowReward::Show(hero, GetHeroModel(static_cast<int>(hero)), RewardSource::PlayerRoom);
     // Choosing the hero is what tells the server of the purchase: it charges for a hero not yet owned.
     if (CharacterManager::instance) CharacterManager::instance->SetHeroModel(hero);
-    carousel.Hide();
 }
 
 Ref<Object> DialogPlayerSelect::GetHeroModel(int heroNumber) {
@@ -207,7 +209,7 @@ void DialogPlayerSelect::ShowInfo(bool open) {
 
 void DialogPlayerSelect::Hide() {
     inMove = false;
-    surroundings::UncoverCastle();
+    surroundings::UncoverCastle(*this);
     if (Castle::instance) Castle::instance->SelectPlayerRoom();
     AudioManager::StopLoop(true);
     AudioManager::PlaySoundSingle("SwishOut");

@@ -12,6 +12,7 @@
 #include "core/ui/dialog_base.h"
 #include "core/ui/dialog_message.h"
 #include "core/ui/kit/kit.h"
+#include "core/ui/modal.h"
 #include "core/ui/tween.h"
 #include "net/service.h"
 #include "platform/scene/scenes.h"
@@ -82,7 +83,7 @@ void GlobalChat::MakeRulesRow() {
 }
 
 void GlobalChat::OnUpdate() {
-    if (!isOpen || !DialogBase::BackPressedWithNoDialog()) return;
+    if (!isOpen || !modal::BackPressed(*this)) return;
     // The Back key closes what was opened last.
     if (StickersContent->Active())
         HideStickers();
@@ -224,7 +225,7 @@ void GlobalChat::_Show() {
     Owner().Ui().SetAnchoredPosition({});
     Owner().SetActive(true);
     backdrop->color = Color{0, 0, 0, 0};
-    Castle::isModalShow = true;
+    modal::Open(*this, Covers::Castle);
     ShareContent->SetActive(false);
     StickersContent->SetActive(false);
     Tween::anchoredPosition(Dialog, kSlideSeconds, {750, 0}, {0, 0}).method = TweenMethod::easeOut;
@@ -248,7 +249,7 @@ void GlobalChat::_Hide() {
     Tween::alpha(backdrop->Owner(), kSlideSeconds, kBackdropAlpha, 0).method = TweenMethod::easeOut;
     deactivation = Tween::enable(Owner(), 0.01f, false);
     deactivation->delay = 0.4f;
-    Castle::isModalShow = false;
+    modal::Close(*this);
     isOpen = false;
     if (std::exchange(hidCounters, false) && UIManager::instance) UIManager::instance->AppearRightsideGo();
 }

@@ -109,12 +109,12 @@ void MessageItem::ShowText(std::string_view text, bool isKey) {
 }
 
 void MessageItem::FitLines() {
-    const float lineHeight = TxtMessage->Owner().Ui().Height();
-    const auto lines =
-        static_cast<float>(std::max<std::size_t>(1, TxtMessage->LineStarts(TxtMessage->GetText()).size()));
-    if (lines < 2) return;
-    TxtMessage->Owner().Ui().SetHeight(lineHeight * lines);
-    Owner().Ui().SetHeight(Owner().Ui().Height() + lineHeight * (lines - 1));
+    // The lines of each font lie at its own pitch, so the row takes the height of the text as it is laid out.
+    UiRect& box = TxtMessage->Owner().Ui();
+    const float growth = TxtMessage->PreferredHeight() - box.Height();
+    if (growth <= 0) return;
+    box.SetHeight(box.Height() + growth);
+    Owner().Ui().SetHeight(Owner().Ui().Height() + growth);
 }
 
 void MessageItem::OnReportClicked() {

@@ -38,7 +38,7 @@ private:
     void ShowLandCode(const std::string& payload);
     void ShowSticker(const std::string& payload);
     void ShowText(std::string_view text, bool isKey);
-    /// Grows the text and everything around it by whole lines.
+    /// Grows the text and everything around it to hold all its lines.
     void FitLines();
 
     int stickerPack = -1, stickerIndex = -1;

@@ -10,7 +10,7 @@ using namespace kit;
 namespace {
 
 const Vec2 kOfferSize{460, 260};
-constexpr float kOfferColumnStep = 490, kOfferRowStep = 280;
+constexpr float kOfferFirstColumn = 315, kOfferFirstRow = -165, kOfferColumnStep = 510, kOfferRowStep = 280;
 
 Place TopLeftCentered(Vec2 position, Vec2 size) {
     return {anchor::kTopLeft, anchor::kTopLeft, Vec2{0.5f}, position, size};
@@ -88,12 +88,13 @@ ShopOffer& OfferCard(Object& parent, Name name, bool cards) {
 }
 
 Vec2 OfferPlace(int index) {
-    // The first column keeps the same margin from the group's edge as the last. The first card stands where reading
-    // starts.
+    // Three columns and rows of cards, the first card where reading starts.
     const int across = LocalizationManager::RightToLeft ? 2 - index % 3 : index % 3, down = index / 3;
     const float column = static_cast<float>(across), row = static_cast<float>(down);
-    return {kOfferSize.x / 2 + 14 + column * kOfferColumnStep, -kOfferSize.y / 2 - 35 - row * kOfferRowStep};
+    return {kOfferFirstColumn + column * kOfferColumnStep, kOfferFirstRow - row * kOfferRowStep};
 }
+
+float OfferMargin() { return kOfferFirstColumn - kOfferSize.x / 2; }
 
 void LockedOfferCard(Object& parent, int index) {
     Object& card = Panel(parent, fmt::format("Locked{}", index + 1), Surface::Dark,

@@ -106,7 +106,7 @@ TEST_F(Replies, PurchasesAreCountedAsTheServerBooksThem) {
     }
     Ask(&Service::CollectCalendar, UserData::instance->heldCalendar.value().id, 0);
     UserData::SetKey(1);
-    server.SetKeys(Service::GetPlayerUsername(), 1);
+    server.SpendKeys(Service::GetPlayerUsername(), 1);
     Ask(&Service::BuyKeys);
     EXPECT_EQ(UserData::Key(), 5);
     Ask(&Service::ClientUpdated);
@@ -191,7 +191,7 @@ TEST_F(Replies, TheServersOtherRepliesAreUnderstood) {
          {&Service::GetDailyActions, &Service::UpdateDailyActions, &Service::GetShopOffers, &Service::GetNotifications,
           &Service::GetStatistics, &Service::GiveCinemaReward, &Service::GetDefenseData})
         Ask(request);
-    Ask(&Service::SaveDefense, link::StringRows{{"Insert", "-1000", "101", "90", "21"}});
+    Ask(&Service::SaveDefense, link::StringRows{{"Insert", "-1000", "101", "90", "21"}}, 1);
     Ask(&Service::GetDefenseData);
     Ask(&Service::DefenseValidated, 20, std::vector<Vec2>{{1, -10}, {10.25f, -9}},
         server::PackRun(server::StraightRun()));
@@ -282,6 +282,36 @@ TEST_F(Replies, NoMalformedReplyEscapesOrChangesTheAccount) {
         }
     }
     EXPECT_THAT(Log::TakeErrors(), Contains(testing::HasSubstr("Unusable reply")));
+}
+
+// A reply that its handler cannot use leaves no player where they were: the castle is loaded again, or, where the
+// castle's own data is what failed, the connection counts as lost and the title connects anew.
+TEST_F(Replies, AnUnusableReplyLeadsBackToTheCastleOrToANewConnection) {
+    LogIn();
+    bool reconnected = false, reloaded = false;
+    using namespace replies;
+    for (const Table& table :
+         {AccountReplies(), SocialReplies(), CastleReplies(), LandReplies(), AttackReplies(), ShopReplies()}) {
+        for (const NamedHandler& handler : table) {
+            const std::string name{handler.name};
+            SCOPED_TRACE(name);
+            const bool playing = service->HasPlayerData();
+            Receive(name, {{"error", "none"}});
+            Play(0.2f);
+            // A handler that needs nothing more than this, or whose screen is gone, has nothing to leave.
+            if (Log::TakeErrors().empty()) continue;
+            const bool lost =
+                DialogMessage::IsShow() && DialogMessage::instance->Message->GetText() == "connection_lost";
+            EXPECT_EQ(lost, !playing || name == "CastleData" || name == "UserData");
+            EXPECT_TRUE(lost || Loading::IsFaded());
+            (lost ? reconnected : reloaded) = true;
+            DialogMessage::ForceClose();
+            Play(1);
+            if (lost) LogIn();
+            Loading::FadeOut();
+        }
+    }
+    EXPECT_TRUE(reconnected && reloaded);
 }
 
 TEST_F(Replies, TheKeepAliveWaitsForSilence) {

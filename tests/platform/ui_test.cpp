@@ -222,16 +222,16 @@ TEST_F(UiTest, MarksAreDrawnOnTheirLetterAboveOrBelowItsInk) {
         }
         return std::pair{letter, mark};
     };
-    // Right-to-left words come in drawing order, with each mark before its letter.
+    // Right-to-left words come in drawing order, with each mark after its letter as in every script.
     struct Case {
         std::u32string marked, bare;
         bool above;
     };
     const Case cases[] = {
-        {U"\u064d\u0646", U"\u0646", false},  // noon with kasratan, as in the Arabic word for seconds
-        {U"\u064e\u0627", U"\u0627", true},   // a fatha over the tall alef
-        {U"\u0650\u0628", U"\u0628", false},  // a kasra under beh, as Persian writes it
-        {U"\u064f\ufee3", U"\ufee3", true},   // a damma over an initial meem
+        {U"\u0646\u064d", U"\u0646", false},  // noon with kasratan, as in the Arabic word for seconds
+        {U"\u0627\u064e", U"\u0627", true},   // a fatha over the tall alef
+        {U"\u0628\u0650", U"\u0628", false},  // a kasra under beh, as Persian writes it
+        {U"\ufee3\u064f", U"\ufee3", true},   // a damma over an initial meem
         {U"e\u0301", U"e", true},             // an accent follows its letter
     };
     for (const Case& each : cases) {

@@ -16,6 +16,7 @@
 #include "run/land_elixir_barrel.h"
 #include "run/replay/ghost_player_controller.h"
 #include "run/replay/replay_manager.h"
+#include "run/replay/replay_mode_ui.h"
 #include "run/replay/replay_player_controller.h"
 #include "run/timer_system.h"
 #include "run/ui_in_game.h"
@@ -127,6 +128,12 @@ TEST_F(AttackTest, ADeathByTimeIsReplayedWithItsHitsEvenAfterAGuidedAttack) {
         "a hit", [&] { return health.Target() < health.Max(); }, 60);
     EXPECT_TRUE(Is(Alive));
     game.Until("\"victory_defense\"", 60);
+    // Each card shows its own player's change: the defender's is the one that the battle log books for them.
+    const std::string defended =
+        std::to_string(notificationResultClass::FromJson(UserData::GetNewDefenses().at(0).meta).value().cups);
+    const ReplayModeUI& panel = *ReplayModeUI::instance;
+    EXPECT_EQ(panel.EndDefenderCupText->GetText(), defended);
+    EXPECT_NE(panel.EndAttackerCupText->GetText(), defended);
     EXPECT_EQ(health.Target(), 0);
     EXPECT_NEAR(PlayerManager::ragdoll->Position().x, place.x, 3);
     game.Tap("ReplayCastle");

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/data/database.h"
@@ -124,6 +125,22 @@ TEST_F(HeroRunTest, FallsKillInTheEndAndEveryRetryStartsAfresh) {
         EXPECT_EQ(Health(), full);
     }
     RunToTheBank(Controls::Keys);
+}
+
+/// What a fall costs rises where the player looks: over the hero put back on his ledge, or at the foot of the view for
+/// the fall that kills him, never down where he fell.
+TEST_F(HeroRunTest, EveryFallShowsItsCostInView) {
+    Enter(1);
+    const std::string cost = fmt::format(
+        "\"-{}\"",
+        RoundToInt(Attack::DeadzoneDamageMultiplier * static_cast<float>(PlayerHealthManager::instance->Health.Max())));
+    for (int fall = 0; fall < 20 && Is(PlayerSituation::Alive); ++fall) {
+        SCOPED_TRACE(fall);
+        game.UntilGone(cost, 5);
+        PlayerController::instance->Owner().SetPosition({0, kDeadZoneTopY + 1, 0});
+        game.Until(cost, 1);
+    }
+    EXPECT_TRUE(Is(PlayerSituation::Dead));
 }
 
 TEST_F(HeroRunTest, ARetryLeftOverFromAnotherSceneDoesNotHoldUpTheRun) {

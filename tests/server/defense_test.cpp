@@ -80,6 +80,29 @@ TEST_F(Defense, ARefusedSaveChangesNothing) {
     EXPECT_EQ(player.Fetch().gold, gold);
 }
 
+// The editor sends a save again, with what came after it, when its reply was lost; the server had carried it out.
+TEST_F(Defense, ASaveSentAgainAfterALostReplyDoesNothingTwice) {
+    Player player(Port(), owner);
+    const std::size_t before = player.Land().Object("path").Array("validatedItems").size();
+    const link::StringRows first = {{"Insert", "-5", "1", "10", "20"}, {"Remove", std::to_string(saw)}};
+    const int platform = player.Save(first).Int("-5");
+    link::StringRows again = first;
+    again.push_back({"Update", "-5", "12", "20"});
+    again.push_back({"Insert", "-6", "3", "20", "20"});
+    const Params reply = player.Save(again);
+    EXPECT_EQ(reply.String("error"), "none");
+    EXPECT_EQ(reply.Int("-5"), platform);
+
+    const ParamArray draft = player.Land().Object("path").Array("notValidatedItems");
+    ASSERT_EQ(draft.size(), before + 1);
+    const auto moved = std::ranges::find(draft, platform, [](const Params& record) { return record.Int("id"); });
+    ASSERT_NE(moved, draft.end());
+    EXPECT_EQ(moved->Int("pos_x"), 12);
+    EXPECT_FALSE(FindItem(draft, 101));
+    holdings.gold -= 10 + 8;
+    EXPECT_EQ(player.Fetch(), holdings);
+}
+
 TEST_F(Defense, ValidationChecksTheTrapLimitAndThePath) {
     Player player(Port(), owner);
     const int second = player.Save({{"Insert", "1", "117", "0", "20"}, {"Insert", "2", "117", "10", "20"}}).Int("2");

@@ -160,12 +160,13 @@ TEST_F(Economy, AFullStarRowBringsAChestOrWaitsForAKey) {
     mine.elixir = player.TableRow("playerLevels", "level", 5).Int("elixir_capacity");
     EXPECT_EQ(player.Fetch(), mine);
 
-    // The client drops the half key that it finds at a castle visit and counts on from the whole ones.
+    // The castle tells the half key that it finds as time already spent on it, and the client counts on from there:
+    // forty minutes later it shows two keys, and two are paid.
     server->AdvanceClock(90min);
     player.Castle();
     server->AdvanceClock(40min);
     player.Do("Collect", "CollectKeys");
-    ++mine.keys;
+    mine.keys += 2;
     EXPECT_EQ(player.ErrorOf("Collect", "CollectKeys"), "less than minProduction");
     EXPECT_EQ(player.Fetch(), mine);
 

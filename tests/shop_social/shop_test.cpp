@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "castle/castle.h"
 #include "core/data/database.h"
 #include "core/data/user_data.h"
 #include "core/ui/dialog_message.h"
@@ -96,6 +97,46 @@ TEST_F(ShopTest, AShopChestIsPaidOnceAndOpenedAndItsContentIsKept) {
     ExpectTheSameAfterARestart();
 }
 
+TEST_F(ShopTest, TheShopGlidesToTheFocusedGroupAndPulsesItOnce) {
+    game.Tap("ShopGroup/Gem Plus");
+    game.Until("the item list", [] { return !TheShop().ConnectionIndicator->Active(); });
+    const Shop& shop = TheShop();
+    ASSERT_EQ(shop.focusedType, ShopItemGroup::Gem);
+    Object& group = *shop.Groups[static_cast<std::size_t>(ShopItemGroup::Gem)];
+    int pulses = 0;
+    bool raised = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        game.Frame();
+        const bool now = group.LocalScale().x > 1.025f;
+        if (now && !raised) ++pulses;
+        raised = now;
+    }
+    EXPECT_EQ(pulses, 1);
+    EXPECT_FLOAT_EQ(group.LocalScale().x, 1);
+    // The glide measures the strip's travel against the shop's own rectangle, which is wider than the scroller.
+    const float holder = shop.ShopHolder->Ui().Width(), own = shop.Owner().Ui().Width();
+    ASSERT_GT(own, shop.Scroller->Owner().Ui().Width());
+    const float groupX = group.Ui().AnchoredPosition().x;
+    const float expected =
+        (groupX - (group.Ui().Width() / static_cast<float>(shop.ShopHolder->ChildCount()) - 50)) / (holder - own);
+    EXPECT_NEAR(shop.Scroller->HorizontalPosition(), std::clamp(expected, 0.f, 1.f), 1e-4);
+}
+
+TEST_F(ShopTest, DailyOffersStandInThreeColumnsInsideTheirGroup) {
+    OpenShop("ShopGroup/Shop Button", "Offer1");
+    const Shop& shop = TheShop();
+    ASSERT_GE(shop.offers.size(), 4u);
+    Object& daily = *shop.Groups[static_cast<std::size_t>(ShopItemGroup::Daily)];
+    const Rect group = Canvas::ScreenRect(daily);
+    const Vec2 places[] = {{315, -165}, {825, -165}, {1335, -165}, {315, -445}};
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        Object& card = *Object::FindInScene(fmt::format("Offer{}", i + 1));
+        EXPECT_EQ(card.Ui().AnchoredPosition(), places[i]) << card.name;
+        const Rect drawn = Canvas::ScreenRect(card);
+        EXPECT_EQ(drawn.Intersection(group), drawn) << card.name << " lies outside its group";
+    }
+}
+
 TEST_F(ShopTest, DailyOffersAreTakenOnceAndCardOffersArePaid) {
     OpenShop("ShopGroup/Shop Button", "Offer1");
     EXPECT_EQ(TheShop().focusedType, ShopItemGroup::Daily);
@@ -162,6 +203,21 @@ TEST_F(ShopTest, AHeroIsBoughtInTheCarouselAndStaysOwned) {
     game.Wait(1);
     EXPECT_THAT(TextFaults(), testing::IsEmpty());
     const int gems = UserData::GetPlayerGem();
+    // The carousel gives way to the confirmation, and comes back only when asked for.
+    game.Tap("BuyHero");
+    game.Until("DialogShopConfirm/BuyButton");
+    EXPECT_FALSE(DialogPlayerSelect::instance->Owner().Active());
+    game.Tap("DialogShopConfirm/Close");
+    game.UntilGone("DialogShopConfirm/BuyButton");
+    game.Wait(1);
+    EXPECT_FALSE(DialogPlayerSelect::instance->Owner().Active());
+    EXPECT_FALSE(Castle::isModalShow);
+    EXPECT_EQ(UserData::GetPlayerGem(), gems);
+
+    DialogPlayerSelect::Show();
+    game.Wait(0.5f);
+    while (DialogPlayerSelect::instance->currentHeroIndex != kGoblin) game.Tap("NextHero");
+    game.Wait(1);
     game.Tap("BuyHero");
     game.Tap("DialogShopConfirm/BuyButton");
     TapRewardsAway();

@@ -44,6 +44,36 @@ TEST_P(SocialScreens, ShowTheirTextsWhole) {
     EXPECT_THAT(TextFaults(), testing::IsEmpty()) << "battle log";
 }
 
+/// What players write shows as they wrote it, and a row holds every line of its message at the pitch of the font.
+TEST_P(SocialScreens, ChatRowsShowWhatPlayersWroteWhole) {
+    Playtest game{{.screenSize = {1024, 768}, .language = GetParam(), .veteran = true}};
+    game.Wait(2);
+    game.Tap("OverlayButtons/Chat Button");
+    game.Wait(1);
+    GlobalChat& chat = *GlobalChat::instance;
+    chat.OnNewMessageRecieved({7, "Gold", "ok", 10, "Message"});
+    const MessageItem& literal = *chat.Messages().back();
+    EXPECT_EQ(literal.TxtName->GetText(), "Gold");
+    EXPECT_EQ(literal.TxtMessage->GetText(), "ok");
+    const float rowMargin = literal.Owner().Ui().Height() - literal.TxtMessage->Owner().Ui().Height();
+
+    const std::string verse =
+        "أحب لعبة Zorvers! فزت بنسبة 100%. من أجمل ما لعبت (تقريبا) في هذه الأيام كلها مع 12 345 صديق";
+    chat.OnNewMessageRecieved({7, "Bard", verse, 10, "Message"});
+    chat.OnNewMessageRecieved(
+        {7, "Bard", "A verse that runs on and on over the castle walls, past the moat and home", 10, "Message"});
+    game.Wait(1);
+    EXPECT_THAT(TextFaults(), testing::IsEmpty());
+    const auto& rows = chat.Messages();
+    for (std::size_t i = rows.size() - 2; i < rows.size(); ++i) {
+        LocalizeText& text = *rows[i]->TxtMessage;
+        SCOPED_TRACE(text.GetText());
+        EXPECT_GE(text.LineStarts(text.GetText()).size(), 2u);
+        EXPECT_LE(text.PreferredHeight(), text.Owner().Ui().Height() + 0.5f);
+        EXPECT_FLOAT_EQ(rows[i]->Owner().Ui().Height() - text.Owner().Ui().Height(), rowMargin);
+    }
+}
+
 /// The chat outlives the start-up scene that a change of language reloads.
 TEST(SocialLanguage, TheChatFollowsAChangeOfLanguage) {
     Playtest game{{.veteran = true}};

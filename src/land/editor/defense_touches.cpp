@@ -1,6 +1,7 @@
 #include "core/layers.h"
 #include "core/services/utility.h"
 #include "core/ui/dialog_message.h"
+#include "core/ui/modal.h"
 #include "land/defense_data.h"
 #include "land/editor/defense.h"
 #include "land/editor/magnifier_camera.h"
@@ -32,7 +33,7 @@ void CollectBody(DeadBody& body) {
 }  // namespace
 
 void Defense::OnUpdate() {
-    if (DialogBase::BackPressedWithNoDialog() && !isModalShow && !TutorialManager::instance)
+    if (modal::BackPressedWithNothingOpen() && !isModalShow && !TutorialManager::instance)
         UIManagerDefense::instance->OnBackToCastleClicked();
     GlideAfterRelease();
     if (isModalShow || DialogMessage::IsShow()) return;

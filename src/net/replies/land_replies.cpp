@@ -66,7 +66,8 @@ void OnSaveDefense(Service& service, const Params& reply) {
     for (const Params::Entry& entry : reply.Entries()) {
         if (const auto temporaryId = ParseInt(entry.key)) serverIds[*temporaryId] = reply.Int(entry.key);
     }
-    if (Defense::instance) Defense::instance->PathSavedOnServer(serverIds, modified);
+    const int save = reply.Has("save") ? reply.Int("save") : 0;
+    if (Defense::instance) Defense::instance->PathSavedOnServer(serverIds, modified, save);
     Log::Info("Saved");
 }
 

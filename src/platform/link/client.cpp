@@ -289,9 +289,19 @@ bool Client::Transmit(const Frame& frame) {
 
 namespace {
 std::atomic<bool> eventsHeld = false;
+/// Only touched on the thread that processes events.
+std::string lostReply;
+
+bool IsLost(const QueuedEvent& event) {
+    if (lostReply.empty() || event.event != Event::ExtensionResponse || event.params.String("cmd") != lostReply)
+        return false;
+    lostReply.clear();
+    return true;
+}
 }  // namespace
 
 void Client::HoldEvents(bool held) { eventsHeld = held; }
+void Client::LoseNextReply(std::string name) { lostReply = std::move(name); }
 
 int Client::ProcessEvents() {
     if (eventsHeld) return 0;
@@ -303,6 +313,7 @@ int Client::ProcessEvents() {
         const auto next = source->Take();
         if (!next) break;
         ++handled;
+        if (IsLost(*next)) continue;
         const auto [first, last] = targets->byEvent.equal_range(next->event);
         for (auto entry = first; entry != last; ++entry) entry->second(next->params);
     }

@@ -66,6 +66,8 @@ public:
     static bool SettleAll(bool force = false);
     /// While held, ProcessEvents handles nothing and every event waits in its queue, as behind a slow network.
     static void HoldEvents(bool held);
+    /// The next reply of this name that arrives is thrown away unseen, as a reply that never came would be.
+    static void LoseNextReply(std::string name);
 
 private:
     class Connection;

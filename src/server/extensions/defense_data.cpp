@@ -61,25 +61,48 @@ PlacedItem Build(Call& call, int itemId, int x, int y) {
 /// Applies the editor's records and returns the ids of the new items under their temporary ids.
 Params ApplyActions(Call& call, Layout& layout) {
     Params newIds;
+    std::size_t replied = 0;
     // Kept apart until the end, so that a temporary id is never mistaken for the id of an item.
     Layout built;
+    const auto find = [&](int id) -> PlacedItem* {
+        for (Layout* items : {&layout, &built}) {
+            if (const auto placed = std::ranges::find(*items, id, &PlacedItem::id); placed != items->end())
+                return &*placed;
+        }
+        return nullptr;
+    };
+    Session& session = call.session;
     for (const auto& action : call.in.Rows("actions")) {
         const auto is = [&](const char* verb, std::size_t size) { return action.size() == size && action[0] == verb; };
-        if (is("Insert", 5)) {
+        const bool inserts = is("Insert", 5);
+        Require(inserts || is("Update", 4) || is("Remove", 2), "bad action");
+        const int given = Number(action[1]);
+        const auto saved = session.savedItems.find(given);
+        if (inserts) {
             // The reply has a key for each, and two more.
-            Require(built.size() + 2 < link::kMaxObjectKeys, "too many items");
-            built.push_back(Build(call, Number(action[2]), Number(action[3]), Number(action[4])));
-            newIds.Put(std::to_string(Number(action[1])), built.back().id);
-            continue;
+            Require(++replied + 2 < link::kMaxObjectKeys, "too many items");
+            if (saved == session.savedItems.end()) {
+                built.push_back(Build(call, Number(action[2]), Number(action[3]), Number(action[4])));
+                newIds.Put(std::to_string(given), built.back().id);
+                session.savedItems[given] = built.back().id;
+                continue;
+            }
+            newIds.Put(std::to_string(given), saved->second);
         }
-        Require(is("Update", 4) || is("Remove", 2), "bad action");
-        const auto placed = std::ranges::find(layout, Number(action[1]), &PlacedItem::id);
-        Require(placed != layout.end(), "unknown item");
-        if (action[0] == "Remove") {
-            layout.erase(placed);
+        // A save sent again after a lost reply carries what an earlier one has done already: an item that it built is
+        // only moved, and one that it removed is gone. Later records may name an item by its temporary id.
+        const int id = saved == session.savedItems.end() ? given : saved->second;
+        PlacedItem* placed = find(id);
+        if (!placed) {
+            Require(session.removedItems.contains(id), "unknown item");
+        } else if (action[0] == "Remove") {
+            session.removedItems.insert(id);
+            for (Layout* items : {&layout, &built})
+                std::erase_if(*items, [&](const PlacedItem& item) { return item.id == id; });
         } else {
-            placed->x = Number(action[2]);
-            placed->y = Number(action[3]);
+            const std::size_t x = inserts ? 3 : 2;
+            placed->x = Number(action[x]);
+            placed->y = Number(action[x + 1]);
         }
     }
     layout.insert(layout.end(), built.begin(), built.end());
@@ -123,6 +146,8 @@ Params Save(Call& call) {
     } else {
         Promote(land, std::move(layout), call.now);
     }
+    // The client numbers its saves, and only the answer to the last one it sent ends its wait.
+    if (call.in.Has("save")) reply.Put("save", call.in.Int("save"));
     return reply.Put("modified", modified);
 }
 

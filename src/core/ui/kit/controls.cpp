@@ -1,4 +1,5 @@
 #include "core/services/audio_manager.h"
+#include "core/services/localization_manager.h"
 #include "core/ui/fa.h"
 #include "core/ui/kit/kit.h"
 
@@ -128,7 +129,9 @@ InputField& Field(Object& parent, Name name, Name placeholderKey, const Place& p
     field.display = display;
     field.placeholder = placeholder;
     field.caret = caret;
-    field.shape = [](const std::string& typed) { return Fa::faConvert(typed); };
+    field.shape = [](const std::string& typed) {
+        return Fa::faConvert(typed, Fa::Writer::Player, LocalizationManager::RightToLeft);
+    };
     return field;
 }
 
