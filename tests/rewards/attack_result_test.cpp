@@ -37,7 +37,7 @@ protected:
 
     void AskForAnAttackWithoutKeys() {
         UserData::SetKey(0);
-        game.Server().SetKeys(Service::GetPlayerUsername(), 0);
+        game.Server().SpendKeys(Service::GetPlayerUsername(), Attack::KeysCapacity);
         ElixirToHealth::Show(1);
         game.Tap("OnlineAttack");
         game.Until("BuyKeys");
