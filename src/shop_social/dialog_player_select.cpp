@@ -12,6 +12,7 @@
 #include "core/services/dialog_manager.h"
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
+#include "core/ui/modal.h"
 #include "core/ui/tween.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
@@ -122,8 +123,8 @@ void DialogPlayerSelect::HeroAction() {
 }
 
 void DialogPlayerSelect::OnUpdate() {
-    if (Input::BackPressed() && !DialogMessage::IsShow() && !DialogShopConfirm::instance->Owner().Active())
-        return Hide();
+    // The confirmation of a purchase and the message box lie over the carousel and take the Back key first.
+    if (modal::BackPressed(*this)) return Hide();
     if (inMove) {
         const float t = Time::Now() - moveStartTime;
         const float blend = std::min(t * lerpLength, 1.f);
