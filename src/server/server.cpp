@@ -80,6 +80,14 @@ void Server::OpenSingleLevels(const std::string& username, int level) {
     });
 }
 
+void Server::SetCups(const std::string& username, int cups) {
+    Live().sockets.Administer([&](Call& call) {
+        Account* account = call.FindPlayer(AccountOfUsername(username));
+        Require(account, "no such account");
+        account->cups = account->highestCups = cups;
+    });
+}
+
 void Server::FillLandBarrel(const std::string& username, int elixir) {
     Live().sockets.Administer([&](Call& call) {
         Account* account = call.FindPlayer(AccountOfUsername(username));
@@ -93,14 +101,6 @@ void Server::SpendKeys(const std::string& username, int count) {
         Account* account = call.FindPlayer(AccountOfUsername(username));
         Require(account, "no such account");
         account->keys = std::max(0, account->keys - count);
-    });
-}
-
-void Server::SetKeys(const std::string& username, int keys) {
-    Live().sockets.Administer([&](Call& call) {
-        Account* account = call.FindPlayer(AccountOfUsername(username));
-        Require(account, "no such account");
-        account->keys = keys;
     });
 }
 

@@ -62,12 +62,12 @@ public:
     void MakeVeteran(const std::string& username, std::optional<int> roadIndex = {});
     /// Lets the account attack every single level up to `level`, as if it had come that far.
     void OpenSingleLevels(const std::string& username, int level);
+    /// Gives the account so many cups, as attacks would have.
+    void SetCups(const std::string& username, int cups);
     /// Leaves this much elixir in the barrel of the account's own land, as attackers who fell there would.
     void FillLandBarrel(const std::string& username, int elixir);
     /// Takes keys from the account, as the chests that they open would, so that the chest room makes new ones.
     void SpendKeys(const std::string& username, int count);
-    /// Leaves the account with so many keys, as if it had spent the others on chests.
-    void SetKeys(const std::string& username, int keys);
     /// The newest code that the outbox holds for the address.
     std::optional<int> MailedCode(const std::string& email) const;
 

@@ -65,12 +65,12 @@ struct Session {
     /// The client's idea of the server's time, which stands still between replies.
     Time clockSent = 0;
     ShownRoom mine, keys;
+    /// The authors of the last chat messages that reached this connection, the newest last.
+    std::deque<int> heardFrom;
     /// The editor's saves on this connection: the items that they built, under the client's temporary ids, and the
     /// items that they removed. A save sent again after a lost reply carries these records once more.
     std::map<int, int> savedItems;
     std::set<int> removedItems;
-    /// The authors of the last chat messages that reached this connection, the newest last.
-    std::deque<int> heardFrom;
 };
 
 }  // namespace zorvers::server

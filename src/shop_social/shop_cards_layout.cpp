@@ -139,7 +139,8 @@ ShopBundle& BundleCard(Object& parent) {
     bundle.TxtInfo = Label(card, {}, At(anchor::kBottom, {0, 108}, {596, 36}), kCaption.Sized(26));
     bundle.TxtOff = Seal(card, "Off", anchor::kTopLeft, kRed);
     bundle.TxtMultiply = Seal(card, "Value", anchor::kTopRight, kGold);
-    TextButton(card, "BuyBundle", "shop_get", At(anchor::kBottom, {0, 14}, {320, 90}), "green")
+    // Like the gem packs, a bundle costs no money here: the button says so.
+    TextButton(card, "BuyBundle", "shop_get_free", At(anchor::kBottom, {0, 14}, {320, 90}), "green")
         .onClick.Bind(bundle, &ShopBundle::OnClicked);
     bundle.UnavailableBG = Group(card, "Unavailable", Fill());
     bundle.UnavailableBG->SetActive(false);

@@ -123,7 +123,8 @@ void ViewDraft(Playtest& game) {
 
 void Nothing(Playtest&) {}
 
-void WinAnAttack(Playtest& game) {
+/// From the castle into a run on the land of the player that this profile was, as another player.
+void StartAnAttack(Playtest& game) {
     const std::string defender = UserData::GetPlayerName();
     game.Restart("attacker");
     InCastle(game);
@@ -140,6 +141,35 @@ void WinAnAttack(Playtest& game) {
     }
     game.Tap("ViewMode/Attack Button");
     game.UntilTheRunStarts();
+}
+
+/// Gives up an attack, which costs health, and buys health back with elixir.
+void RefillHealth(Playtest& game) {
+    StartAnAttack(game);
+    if (testing::Test::HasFatalFailure()) return;
+    // The button is armed ten seconds after the run starts.
+    game.Wait(11);
+    game.Tap("SurrenderButton");
+    game.Tap("\"yes\"");
+    game.Until("CancleButton");
+    game.Wait(2);
+    game.Tap("CancleButton");
+    TapRewardsAway(game);
+    if (game.Sees("DialogFinishAttack/Sheet/Buttons/BackButton"))
+        game.Tap("DialogFinishAttack/Sheet/Buttons/BackButton");
+    InCastle(game);
+    ASSERT_LT(Attack::PlayerCurrentHealth, Database::GetPlayerHealth(UserData::GetPlayerLevel()));
+    game.Tap("ZorvCenterButton");
+    game.Tap("FindMatch");
+    game.Tap("PlusButton");
+    game.Wait(2);
+    game.Tap("ElixirToHealth/Panel/Close");
+    game.Wait(2);
+}
+
+void WinAnAttack(Playtest& game) {
+    StartAnAttack(game);
+    if (testing::Test::HasFatalFailure()) return;
     Autopilot pilot;
     for (float left = 60; left > 0 && PlayerManager::CurrentSituation == PlayerSituation::Alive;
          left -= Playtest::kFrameSeconds) {
@@ -258,6 +288,7 @@ const SharedState kStates[] = {
       {"xp", [] { return UserData::DebugMenuGetXpTotal(); }},
       {"gold", Gold},
       {"elixir", Elixir},
+      {"health", [] { return Attack::PlayerCurrentHealth; }},
       {"gems in the piggy bank", [] { return UserData::GetGemsInPiggyCount(); }},
       {"keys", Keys},
       {"stars of the chest row",
@@ -267,6 +298,12 @@ const SharedState kStates[] = {
        }},
       {"the first daily quest", [] { return CastleData::instance->daily_actions.at(0).current; }},
       {"the second daily quest", [] { return CastleData::instance->daily_actions.at(1).current; }}}},
+    {"HealthRefilled",
+     RefillHealth,
+     Nothing,
+     {{"health", [] { return Attack::PlayerCurrentHealth; }},
+      {"elixir", Elixir},
+      {"cups", [] { return UserData::GetPlayerCups(); }}}},
     {"CastleLeftOpen",
      Nothing,
      Nothing,

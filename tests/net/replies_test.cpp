@@ -106,7 +106,7 @@ TEST_F(Replies, PurchasesAreCountedAsTheServerBooksThem) {
     }
     Ask(&Service::CollectCalendar, UserData::instance->heldCalendar.value().id, 0);
     UserData::SetKey(1);
-    server.SetKeys(Service::GetPlayerUsername(), 1);
+    server.SpendKeys(Service::GetPlayerUsername(), 1);
     Ask(&Service::BuyKeys);
     EXPECT_EQ(UserData::Key(), 5);
     Ask(&Service::ClientUpdated);

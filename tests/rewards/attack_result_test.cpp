@@ -1,5 +1,6 @@
 #include <cctype>
 
+#include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
 #include "land/editor/ui_manager_defense.h"
 #include "net/service.h"
@@ -36,7 +37,7 @@ protected:
 
     void AskForAnAttackWithoutKeys() {
         UserData::SetKey(0);
-        game.Server().SetKeys(Service::GetPlayerUsername(), 0);
+        game.Server().SpendKeys(Service::GetPlayerUsername(), Attack::KeysCapacity);
         ElixirToHealth::Show(1);
         game.Tap("OnlineAttack");
         game.Until("BuyKeys");
@@ -131,6 +132,8 @@ TEST_F(AttackResult, TheGuideCostsGemsAloneAndNothingWhenTheyAreShort) {
 
     UserData::Gem.ChangeTo(gems);
     game.Tap("GhostButton");
+    // The question tells the price that a yes pays.
+    EXPECT_THAT(DialogMessage::instance->Message->GetText(), testing::HasSubstr(std::to_string(price)));
     game.Tap("\"yes\"");
     UntilRunning();
     EXPECT_EQ(UserData::GetPlayerGem(), gems - price);

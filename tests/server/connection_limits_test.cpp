@@ -94,9 +94,11 @@ TEST_F(Connections, TheRouteFileIsServedWhileSlowClientsHang) {
         slow.back()->Connect(server->HttpPort());
         slow.back()->Write("GET /route.txt HTTP/1.1\r\n");
     }
-    for (int round = 0; round < 3; ++round) {
+    // They go on sending a line a second, longer than a request may last.
+    for (int round = 0; round < 5; ++round) {
         for (auto& socket : slow) socket->Write("X-Wait: 1\r\n");
         RawSocket browser;
+        browser.Patience({2, 0});
         browser.Connect(server->HttpPort());
         browser.Write("GET /route.txt HTTP/1.1\r\nHost: castle.local\r\n\r\n");
         EXPECT_THAT(browser.ReadToEnd().value_or("no answer"), HasSubstr(R"(<Item Key="ip" Value="castle.local"/>)"));

@@ -13,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "playtest/targets.h"
+#include "run/character_manager.h"
 #include "tutorial/introducing.h"
 #include "tutorial/tutorial_select_player.h"
 #include "tutorial_stages.h"
@@ -53,6 +54,8 @@ TEST(TutorialStagesTest, TheCupRoadAndTheNameEndTheTutorial) {
     game.Until("the end of the tutorial", [] { return !TutorialManager::instance; });
     EXPECT_EQ(UserData::instance->PlayerName, "Zara 7");
     EXPECT_EQ(UserData::instance->Character, Hero::Girl);
+    ASSERT_TRUE(CharacterManager::instance);
+    EXPECT_EQ(CharacterManager::instance->Showing(), Hero::Girl);
     EXPECT_THAT(Milestones(), ElementsAre("TrainingLeague_Completed", "Name_Set", "Tutorial_Completed"));
     EXPECT_TRUE(Reported("named tutorial_Tutorial_Completed"));
     EXPECT_EQ(Preferences::GetString("CurrentTutorialState"), "EndOfTutorial");
@@ -133,6 +136,10 @@ TEST(TutorialStagesTest, ANameIsCheckedAsTypedAndATakenOneCanBeChangedAgain) {
     game.Until("ConfirmName");
     game.Tap("ConfirmName");
     EXPECT_TRUE(game.Sees("\"empty_name\""));
+    game.Tap("NameField");
+    game.Type("Z");
+    game.Frame();
+    EXPECT_FALSE(game.Sees("\"empty_name\"")) << "the note on the empty name stays while one is typed";
     for (const char* refused : {"3 Kings", "Ali_Reza", "Ana Maria Lopez"}) {
         TutorialSelectPlayer::instance->nameInputField->SetText("");
         ChooseName(game, refused);

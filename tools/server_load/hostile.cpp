@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <memory>
 #include <mutex>
 #include <random>
@@ -23,6 +26,7 @@ constexpr const char* kHome = "127.2.0.1";
 constexpr std::size_t kLargestRecording = 128 << 10;
 /// Nearly all that one address may hold open, so that its sign-ups still get through.
 constexpr std::size_t kHangingSockets = 28;
+constexpr int kLowestPriority = 19;
 constexpr std::size_t kStrangerFrame = 16 << 10, kPlayerFrame = 256 << 10;
 
 class Tally {
@@ -206,10 +210,18 @@ HostileReport PlayHostile(const Settings& settings, const std::vector<Credential
     }
     Hostile hostile(settings, Clock::now() + settings.duration);
     std::vector<std::thread> threads;
-    threads.emplace_back([&] { hostile.Deaths(accounts.at(0), code, land); });
-    threads.emplace_back([&] { hostile.WinsAndChat(accounts.at(1), land); });
-    threads.emplace_back([&] { hostile.PlayerFrames(accounts.at(2)); });
-    threads.emplace_back([&] { hostile.Strangers(); });
+    // On a network the hostile machine's own work is not done by the server's, so here it runs only when nothing else
+    // wants the processor; what it makes the server do still counts in full.
+    const auto aside = [](auto work) {
+        return [work] {
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowestPriority);
+            work();
+        };
+    };
+    threads.emplace_back(aside([&] { hostile.Deaths(accounts.at(0), code, land); }));
+    threads.emplace_back(aside([&] { hostile.WinsAndChat(accounts.at(1), land); }));
+    threads.emplace_back(aside([&] { hostile.PlayerFrames(accounts.at(2)); }));
+    threads.emplace_back(aside([&] { hostile.Strangers(); }));
     for (std::thread& thread : threads) thread.join();
     return hostile.tally.Take();
 }

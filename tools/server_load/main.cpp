@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <future>
+#include <thread>
 
 #include "crowd.h"
 #include "hostile.h"
@@ -18,6 +19,9 @@ namespace {
 using namespace zorvers;
 
 constexpr long kTargetMicros = 20000;
+/// Above the road's season mark, and the season's length in settings.json.
+constexpr int kSeasonCups = 5000;
+constexpr std::int64_t kSeasonSeconds = 2419200;
 
 double Millis(long micros) { return static_cast<double>(micros) / 1000; }
 
@@ -83,6 +87,7 @@ int main(int argc, char** argv) try {
     long seconds = 60, thinkMin = 300, thinkMax = 1500;
     std::string dataFolder;
     bool hostile = false;
+    int seasonAccounts = 0;
 
     CLI::App program("Connects many players to a game server at once and times its replies");
     program.option_defaults()->always_capture_default();
@@ -99,6 +104,10 @@ int main(int argc, char** argv) try {
     program.add_option("--data-dir", dataFolder, "For the server started inside; a new temporary folder if absent");
     program.add_flag("--hostile", hostile,
                      "Adds one hostile client that does at once, as fast as it is let, all that the server must bear");
+    program
+        .add_option("--season-accounts", seasonAccounts,
+                    "Accounts above the season's mark, whose season the server started inside ends halfway")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(program, argc, argv);
     settings.duration = std::chrono::seconds(seconds);
     settings.thinkMin = std::chrono::milliseconds(thinkMin);
@@ -123,6 +132,19 @@ int main(int argc, char** argv) try {
     const auto accounts = load::SignUp(settings, settings.players + std::max(offline, 1) + kHostileAccounts);
     if (embedded) {
         for (const auto& account : accounts) embedded->MakeVeteran(account.username);
+    }
+    for (int i = 0; embedded && i < seasonAccounts; ++i) {
+        embedded->SetCups(embedded->CreateAccount().username, kSeasonCups);
+    }
+    std::future<void> seasonEnd;
+    if (embedded && seasonAccounts > 0) {
+        seasonEnd = std::async(std::launch::async, [&] {
+            std::this_thread::sleep_for(settings.duration / 2);
+            const std::int64_t length = std::int64_t{1000} * kSeasonSeconds;
+            embedded->AdvanceClock(
+                std::chrono::milliseconds((embedded->Now() / length + 1) * length - embedded->Now()));
+            fmt::print("The season ended for {} accounts\n", seasonAccounts);
+        });
     }
     fmt::print("{} accounts signed up; playing for {} s\n", accounts.size(), seconds);
     std::fflush(stdout);

@@ -40,6 +40,14 @@ void Device::KeepScreenOn() {
     if (!Engine::IsHeadless()) SDL_DisableScreenSaver();
 }
 
+bool Device::HasTouchScreen() {
+    if (Engine::IsHeadless()) return false;
+    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(index)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+    }
+    return false;
+}
+
 int Device::ScreenDensity() {
     float density = 0;
     if (Engine::IsHeadless() || SDL_GetDisplayDPI(0, &density, nullptr, nullptr) != 0) return 0;

@@ -17,6 +17,8 @@ public:
     static void Vibrate();
     /// Keeps the screen from blanking or locking while the game runs, whatever the desktop's saver is set to.
     static void KeepScreenOn();
+    /// Whether the player can touch the screen, rather than play by keys and mouse alone.
+    static bool HasTouchScreen();
     /// Pixels to the inch; 0 when there is no screen or it does not say.
     static int ScreenDensity();
 };

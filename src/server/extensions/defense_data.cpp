@@ -152,9 +152,10 @@ Params Save(Call& call) {
     } else {
         Promote(land, std::move(layout), call.now);
     }
-    // The client numbers its saves, and only the answer to the last one it sent ends its wait.
+    // The client numbers its saves, and only the answer to the last one it sent ends its wait. After an answer that
+    // was lost, "modified" tells of this save alone, and "draft" whether the land has become one.
     if (call.in.Has("save")) reply.Put("save", call.in.Int("save"));
-    return reply.Put("modified", modified);
+    return reply.Put("modified", modified).Put("draft", land.hasDraft);
 }
 
 Params Validate(Call& call) {
