@@ -7,6 +7,8 @@
 #include "core/ui/localize_text.h"
 #include "land/editor/defense.h"
 #include "land/editor/inventory.h"
+#include "net/dialog_set_email.h"
+#include "net/settings_dialog_login.h"
 #include "platform/storage/preferences.h"
 #include "playtest/playtest.h"
 #include "playtest/targets.h"
@@ -104,6 +106,24 @@ TEST(ACardOverAPanel, CoversTheSceneAndTakesTheBackKeyFirst) {
             << "closed on one press";
         EXPECT_TRUE(covered());
         EXPECT_FALSE(DialogMessage::IsShow());
+    }
+}
+
+/// The account's dialogs are no modal dialogs, but over the castle they cover it: its Back key asks nothing.
+TEST(TheAccountDialogs, CoverTheCastle) {
+    Playtest game{{.veteran = true}};
+    SettleCastle(game);
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"e-mail", [] { DialogSetEmail::Show(); }}, {"sign-in", [] { SettingsDialogLogin::instance->Show(); }}};
+    for (const auto& [name, open] : openings) {
+        open();
+        game.Wait(1);
+        EXPECT_TRUE(Castle::isModalShow) << name;
+        game.PressKey(Key::Escape);
+        game.Wait(1);
+        EXPECT_FALSE(DialogMessage::IsShow()) << name << ": " << DialogMessage::instance->Message->Key();
+        DialogMessage::ForceClose();
+        ReenterCastle(game);
     }
 }
 
