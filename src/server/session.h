@@ -57,6 +57,9 @@ struct Session {
     /// The client's idea of the server's time, which stands still between replies.
     Time clockSent = 0;
     ShownRoom mine, keys;
+    /// The count of players online that this connection was last sent, and when.
+    int toldOnline = -1;
+    Time toldOnlineAt = 0;
 };
 
 }  // namespace zorvers::server

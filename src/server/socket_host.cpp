@@ -1,16 +1,17 @@
 #include "server/socket_host.h"
 
+#include <algorithm>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/packaged_task.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
-#include <deque>
 #include <future>
 #include <thread>
 
 #include "server/game.h"
+#include "server/senders.h"
 
 namespace zorvers::server {
 namespace {
@@ -22,6 +23,8 @@ constexpr std::chrono::seconds kSilenceLimit{60};
 constexpr std::chrono::milliseconds kAcceptPause{100};
 /// A client that does not read its replies is dropped before they fill the memory.
 constexpr std::size_t kMaxUnsentBytes = 4 * link::kMaxFrameBytes;
+/// Threads that write to the sockets, each for its share of the connections.
+const int kSenderThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1U, 4U));
 
 struct Peer {
     Peer(int number, tcp::socket accepted) : id(number), socket(std::move(accepted)), silence(socket.get_executor()) {}
@@ -31,8 +34,7 @@ struct Peer {
     asio::steady_timer silence;
     std::array<char, 16384> chunk{};
     link::FrameReader reader;
-    std::deque<std::string> outbox;
-    std::size_t unsentBytes = 0;
+    std::shared_ptr<Senders::Line> outbox;
 };
 
 }  // namespace
@@ -43,7 +45,12 @@ public:
         : acceptor(io, endpoint),
           port(acceptor.local_endpoint().port()),
           game(world, std::move(clock), allowDebug,
-               {[this](int id, const link::Frame& frame) { Send(id, frame); }, [this](int id) { Close(id); }}) {
+               {[this](int id, const link::Frame& frame) { Send(id, link::Encode(frame)); },
+                [this](int id) { Close(id); },
+                [this](const std::vector<int>& ids, const link::Frame& frame) {
+                    const std::string bytes = link::Encode(frame);
+                    for (const int id : ids) Send(id, bytes);
+                }}) {
         Accept();
         thread = std::thread([this] { io.run(); });
     }
@@ -51,6 +58,8 @@ public:
     ~Loop() {
         io.stop();
         thread.join();
+        // Before the sockets close, so that no write goes to a descriptor that the system has handed out again.
+        senders.reset();
     }
 
     int Port() const { return port; }
@@ -69,6 +78,7 @@ private:
             }
             socket.set_option(tcp::no_delay(true), error);
             const auto peer = std::make_shared<Peer>(++lastPeerId, std::move(socket));
+            peer->outbox = senders->Open(peer->socket.native_handle(), kMaxUnsentBytes);
             peers[peer->id] = peer;
             Read(peer);
             Accept();
@@ -100,22 +110,10 @@ private:
         Close(peer.id);
     }
 
-    void Send(int id, const link::Frame& frame) {
+    void Send(int id, std::string_view bytes) {
         const auto found = peers.find(id);
-        if (found == peers.end()) return;
-        const auto& peer = found->second;
-        peer->unsentBytes += peer->outbox.emplace_back(link::Encode(frame)).size();
-        if (peer->unsentBytes > kMaxUnsentBytes) return Close(id);
-        if (peer->outbox.size() == 1) Write(peer);
-    }
-
-    void Write(const std::shared_ptr<Peer>& peer) {
-        asio::async_write(peer->socket, asio::buffer(peer->outbox.front()), [this, peer](auto error, std::size_t size) {
-            if (error) return Close(peer->id);
-            peer->unsentBytes -= size;
-            peer->outbox.pop_front();
-            if (!peer->outbox.empty()) Write(peer);
-        });
+        if (found == peers.end() || !found->second->socket.is_open()) return;
+        if (!senders->Queue(*found->second->outbox, bytes)) Close(id);
     }
 
     /// The pending read then fails, and that is the one place where a connection is forgotten.
@@ -123,10 +121,12 @@ private:
         const auto found = peers.find(id);
         if (found == peers.end()) return;
         asio::error_code ignored;
+        Senders::Close(*found->second->outbox);
         static_cast<void>(found->second->socket.close(ignored));
         found->second->silence.cancel();
     }
 
+    std::unique_ptr<Senders> senders = std::make_unique<Senders>(kSenderThreads);
     asio::io_context io;
     tcp::acceptor acceptor;
     const int port;

@@ -72,7 +72,8 @@ private:
     Params reply;
 };
 
-/// A server in a folder of its own, whose clock moves only when told to.
+/// A server in a folder of its own, whose clock moves only when told to. With ZORVERS_TEST_DATABASE set to a
+/// PostgreSQL URL, its tables are in a new schema of that database instead of an SQLite file.
 class ServerTest : public testing::Test {
 protected:
     ServerTest();
@@ -83,7 +84,12 @@ protected:
     int Port() const { return server->Port(); }
 
     std::filesystem::path folder;
+    /// Empty for the SQLite file in the folder.
+    std::string database;
     std::optional<Server> server;
+
+private:
+    std::string schema;
 };
 
 }  // namespace zorvers::server

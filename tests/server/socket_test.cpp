@@ -61,10 +61,11 @@ private:
 /// The real program, killed without warning when this object ends.
 class Program {
 public:
-    explicit Program(const std::filesystem::path& data) {
+    Program(const std::filesystem::path& data, const std::string& database) {
         std::vector<std::string> words = {
             std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zorvers-server",
             "--data-dir=" + data.string(), "--port=0", "--http-port=0"};
+        if (!database.empty()) words.push_back("--database=" + database);
         std::vector<char*> arguments;
         arguments.reserve(words.size() + 1);
         for (std::string& word : words) arguments.push_back(word.data());
@@ -100,7 +101,7 @@ TEST_F(Sockets, AKilledServerKeepsWhatItAcknowledgedAndNoLocks) {
     const int land = Player(Port(), owner).id;
     server.reset();
 
-    std::optional<Program> program(folder);
+    std::optional<Program> program(std::in_place, folder, database);
     Player player(program->port, attacker);
     Holdings mine = player.Fetch();
     const Params chest = player.Do("Shop", "Buy", {{"shop_id", 1}});
@@ -114,7 +115,7 @@ TEST_F(Sockets, AKilledServerKeepsWhatItAcknowledgedAndNoLocks) {
     player.Listen();
     EXPECT_EQ(player.events.back(), Event::ConnectionLost);
 
-    program.emplace(folder);
+    program.emplace(folder, database);
     EXPECT_EQ(Player(program->port, attacker).Fetch(), mine);
     Player defender(program->port, owner);
     defender.Land();

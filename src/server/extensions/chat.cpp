@@ -17,7 +17,7 @@ void KickIfDue(Call& call, Account& account) {
     account.chatStrikes = 0;
     account.reportedBy.clear();
     account.chatBanEnd = call.now + chat.kickSeconds * kSecond;
-    call.PushTo([&](int id) { return id == account.id; }, "KickedFromChat", {{"kicked", true}});
+    call.PushToPlayer(account.id, "KickedFromChat", {{"kicked", true}});
 }
 
 bool Swears(const Call& call, const std::string& message) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace zorvers::server {
+
+/// Writes to sockets on threads of their own, so that the thread that owns the game's state never spends its time in
+/// the network: a message to every player is thousands of writes. What is queued for one socket leaves in order, and
+/// what is queued while a write is under way leaves with the next one.
+class Senders {
+public:
+    class Line;
+
+    explicit Senders(int threads);
+    Senders(const Senders&) = delete;
+    ~Senders();
+
+    /// For a connected, non-blocking-safe socket that the caller owns and keeps open until it has called Close.
+    std::shared_ptr<Line> Open(int descriptor, std::size_t unsentLimit);
+    /// False, and nothing queued, if the line would then hold more than its limit: the reader is not reading.
+    bool Queue(Line& line, std::string_view bytes);
+    /// Drops what is unsent. Once it returns, no thread uses the descriptor, which may be closed.
+    static void Close(Line& line);
+
+private:
+    struct Worker {
+        std::mutex lock;
+        std::condition_variable wake;
+        std::deque<std::shared_ptr<Line>> ready;
+        bool stopping = false;
+        std::thread thread;
+    };
+
+    void Work(Worker& worker);
+
+    std::vector<std::unique_ptr<Worker>> workers;
+    std::size_t nextWorker = 0;
+};
+
+}  // namespace zorvers::server
