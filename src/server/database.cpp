@@ -64,7 +64,9 @@ class Checkpointer {
 public:
     explicit Checkpointer(const std::string& file) {
         if (sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-            sqlite3_busy_timeout(handle, kBusyMillis) != SQLITE_OK) {
+            sqlite3_busy_timeout(handle, kBusyMillis) != SQLITE_OK ||
+            // Until it has read the file, a connection does not know that the file has a log to checkpoint.
+            sqlite3_exec(handle, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
             const std::string error = sqlite3_errmsg(handle);
             sqlite3_close(handle);
             throw std::runtime_error("database: " + error);
@@ -163,7 +165,9 @@ public:
         return sqlite3_last_insert_rowid(connection.get());
     }
 
-    void Begin() override { Run("BEGIN", {}); }
+    // Immediate: the one writer takes the write lock at once, waiting out a checkpoint that holds it. A deferred
+    // transaction that read first could not wait for it and would fail.
+    void Begin() override { Run("BEGIN IMMEDIATE", {}); }
     void Commit() override { Run("COMMIT", {}); }
     void Rollback() override {
         sqlite3* handle = connection.get();
