@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kSchema = R"(
 PRAGMA journal_mode = WAL;
 PRAGMA wal_autocheckpoint = 0;
-PRAGMA journal_size_limit = 67108864;
+PRAGMA journal_size_limit = 268435456;
 BEGIN EXCLUSIVE;
 CREATE TABLE IF NOT EXISTS accounts (
     id INTEGER PRIMARY KEY, land_code INTEGER NOT NULL UNIQUE, email TEXT UNIQUE,
@@ -55,7 +55,7 @@ COMMIT;
 constexpr std::chrono::seconds kCheckpointInterval{1};
 /// Pages of log past which the checkpoint waits for a pause between two writes. Under steady writing a checkpoint
 /// that leaves them alone never catches up with them, and the log would grow for ever.
-constexpr int kLogPagesToRestart = 16384;
+constexpr int kLogPagesToRestart = 65536;
 /// How long a write waits for that checkpoint to finish.
 constexpr int kBusyMillis = 10000;
 

@@ -60,6 +60,8 @@ public:
     std::size_t sent = 0;
     /// In a worker's hands: in its queue, or being written.
     bool scheduled = false;
+    /// In a worker's list of lines that can wait.
+    bool deferred = false;
     bool closed = false, broken = false;
 };
 
@@ -86,13 +88,21 @@ std::shared_ptr<Senders::Line> Senders::Open(int descriptor, std::size_t unsentL
     return std::make_shared<Line>(descriptor, unsentLimit, worker);
 }
 
-bool Senders::Queue(Line& line, std::string_view bytes) {
+bool Senders::Queue(Line& line, std::string_view bytes, bool urgent) {
     {
         const std::lock_guard guard(line.lock);
         if (line.closed || line.broken) return true;
         if (line.queued.size() - line.sent + bytes.size() > line.unsentLimit) return false;
         line.queued.append(bytes);
-        if (std::exchange(line.scheduled, true)) return true;
+        if (line.scheduled) return true;
+        if (!urgent) {
+            if (std::exchange(line.deferred, true)) return true;
+            // The worker looks at these at its own pace, so it needs no waking.
+            const std::lock_guard list(line.worker.lock);
+            line.worker.deferred.push_back(line.shared_from_this());
+            return true;
+        }
+        line.scheduled = true;
     }
     {
         const std::lock_guard guard(line.worker.lock);
@@ -110,20 +120,34 @@ void Senders::Close(Line& line) {
 }
 
 void Senders::Work(Worker& worker) {
-    std::vector<std::shared_ptr<Line>> batch, waiting;
+    std::vector<std::shared_ptr<Line>> batch, waiting, deferred;
+    auto nextDeferred = std::chrono::steady_clock::now() + kPatience;
     for (;;) {
         {
             std::unique_lock guard(worker.lock);
             const auto due = [&] { return worker.stopping || !worker.ready.empty(); };
-            if (waiting.empty()) {
-                worker.wake.wait(guard, due);
-            } else {
+            if (!waiting.empty()) {
                 worker.wake.wait_for(guard, kRetry, due);
+            } else if (!worker.deferred.empty()) {
+                worker.wake.wait_until(guard, nextDeferred, due);
+            } else {
+                worker.wake.wait(guard, due);
             }
             if (worker.stopping) return;
             batch.assign(std::make_move_iterator(worker.ready.begin()), std::make_move_iterator(worker.ready.end()));
             worker.ready.clear();
+            if (const auto now = std::chrono::steady_clock::now(); now >= nextDeferred) {
+                deferred.swap(worker.deferred);
+                nextDeferred = now + kPatience;
+            }
         }
+        for (auto& line : deferred) {
+            const std::lock_guard guard(line->lock);
+            line->deferred = false;
+            // One that is scheduled is written anyway.
+            if (!std::exchange(line->scheduled, true)) batch.push_back(std::move(line));
+        }
+        deferred.clear();
         std::ranges::move(waiting, std::back_inserter(batch));
         waiting.clear();
         for (auto& line : batch) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -14,7 +15,8 @@ namespace zorvers::server {
 
 /// Writes to sockets on threads of their own, so that the thread that owns the game's state never spends its time in
 /// the network: a message to every player is thousands of writes. What is queued for one socket leaves in order, and
-/// what is queued while a write is under way leaves with the next one.
+/// what is queued while a write is under way leaves with the next one. What is not urgent waits a little for company,
+/// so that a busy chat costs a write per player every so often and not one per message.
 class Senders {
 public:
     class Line;
@@ -26,7 +28,10 @@ public:
     /// For a connected, non-blocking-safe socket that the caller owns and keeps open until it has called Close.
     std::shared_ptr<Line> Open(int descriptor, std::size_t unsentLimit);
     /// False, and nothing queued, if the line would then hold more than its limit: the reader is not reading.
-    bool Queue(Line& line, std::string_view bytes);
+    /// Without `urgent`, the bytes may wait up to kPatience for the next urgent ones.
+    bool Queue(Line& line, std::string_view bytes, bool urgent = true);
+
+    static constexpr std::chrono::milliseconds kPatience{50};
     /// Drops what is unsent. Once it returns, no thread uses the descriptor, which may be closed.
     static void Close(Line& line);
 
@@ -35,6 +40,8 @@ private:
         std::mutex lock;
         std::condition_variable wake;
         std::deque<std::shared_ptr<Line>> ready;
+        /// Lines with bytes that can wait.
+        std::vector<std::shared_ptr<Line>> deferred;
         bool stopping = false;
         std::thread thread;
     };

@@ -47,9 +47,10 @@ public:
           game(world, std::move(clock), allowDebug,
                {[this](int id, const link::Frame& frame) { Send(id, link::Encode(frame)); },
                 [this](int id) { Close(id); },
+                // What is pushed to many is news that can wait for the next reply, or a moment.
                 [this](const std::vector<int>& ids, const link::Frame& frame) {
                     const std::string bytes = link::Encode(frame);
-                    for (const int id : ids) Send(id, bytes);
+                    for (const int id : ids) Send(id, bytes, false);
                 }}) {
         Accept();
         thread = std::thread([this] { io.run(); });
@@ -110,10 +111,10 @@ private:
         Close(peer.id);
     }
 
-    void Send(int id, std::string_view bytes) {
+    void Send(int id, std::string_view bytes, bool urgent = true) {
         const auto found = peers.find(id);
         if (found == peers.end() || !found->second->socket.is_open()) return;
-        if (!senders->Queue(*found->second->outbox, bytes)) Close(id);
+        if (!senders->Queue(*found->second->outbox, bytes, urgent)) Close(id);
     }
 
     /// The pending read then fails, and that is the one place where a connection is forgotten.
