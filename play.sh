@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and plays. Arguments go to the game: ./play.sh --profile second
+# Installs what is missing, builds the game and the server, and plays. Arguments go to the game: ./play.sh --profile second
+# The tools (solver, monkey, bench and the rest) are left to ./test.sh, so that a first game waits only for these two.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-packages.sh
 [ -f build/release/build.ninja ] || cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --build --preset release --target play
 
 listening() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 

@@ -10,6 +10,7 @@
 #include "core/data/user_data.h"
 #include "core/services/audio_manager.h"
 #include "core/ui/dialog_message.h"
+#include "core/ui/modal.h"
 #include "core/ui/tween.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
@@ -30,7 +31,8 @@ constexpr int kKeyBoostAction = 3, kProductionAction = 4;
 
 void Castle::OnCreate() {
     instance = this;
-    isModalShow = false;
+    // What covered the last scene has gone with it, unless it outlives scenes and is still open.
+    modal::Refresh();
     currentCameraZ = zoomMax;
 }
 

@@ -12,6 +12,7 @@
 #include "core/services/ads.h"
 #include "core/services/audio_manager.h"
 #include "core/services/loading.h"
+#include "core/ui/modal.h"
 #include "net/service.h"
 #include "platform/base/log.h"
 #include "platform/storage/preferences.h"
@@ -31,13 +32,14 @@ void ShowDialogRate() {
     if (Preferences::GetInt("Rated") == 0) DialogRate::Show();
 }
 
+/// Whatever opened first, a daily gift or a notice, is read before this one opens.
 void ShowStartUpPopup() {
     if (!Preferences::Has(Service::VersionKey())) {
         DialogUpdateChanges::Show();
     } else if (Preferences::GetInt("BundlePopup") == 1) {
         ShopPopup::Show(ShopItemType::LeagueBundle);
         Preferences::SetInt("BundlePopup", 2);
-    } else if (!UserData::GetNewDefenses().empty()) {
+    } else if (!UserData::GetNewDefenses().empty() && !UserData::instance->newDefensesAnnounced) {
         Notifications::ShowNewDefenses();
     }
 }
@@ -88,7 +90,7 @@ void CastleData::OnCastleDataReceived(const std::vector<roomActionsClass>& actio
         Preferences::Delete("show_rate_end_tutorial");
         CallLater("ShowDialogRate", 1.5f, ShowDialogRate);
     }
-    ShowStartUpPopup();
+    modal::OpenWhenFree(*this, ShowStartUpPopup);
     Log::Info("Castle Fade Out!");
     UIManager::instance->ShowVignette();
     Loading::FadeOut();

@@ -7,12 +7,14 @@
 #include "core/data/database.h"
 #include "core/data/user_data.h"
 #include "core/services/audio_manager.h"
+#include "core/services/auto_destruct_particle.h"
 #include "core/services/loading.h"
 #include "core/services/localization_manager.h"
 #include "core/services/time_manager.h"
 #include "core/services/utility.h"
 #include "core/ui/dialog_base.h"
 #include "core/ui/localize_text.h"
+#include "core/ui/modal.h"
 #include "net/service.h"
 #include "platform/particles/particle_system.h"
 #include "platform/scene/templates.h"
@@ -45,7 +47,7 @@ void CupRoadMap::OnUpdate() {
         scrolling = progress <= 1;
     }
     if (loaded) CountSeasonDown();
-    if (DialogBase::BackPressedWithNoDialog() && !TutorialManager::instance) _Hide();
+    if (modal::BackPressed(*this) && !TutorialManager::instance) _Hide();
 }
 
 void CupRoadMap::CountSeasonDown() {
@@ -59,7 +61,7 @@ void CupRoadMap::CountSeasonDown() {
 
 void CupRoadMap::_Show() {
     Owner().SetActive(true);
-    Castle::isModalShow = true;
+    modal::Open(*this, Covers::Castle);
     OverlayButtons::Instance->HideOverlay();
     UIManager::instance->HideOverlay();
     UIManager::instance->HideVignette();
@@ -79,7 +81,7 @@ void CupRoadMap::_Hide() {
     OverlayButtons::Instance->ShowOverlay();
     UIManager::instance->ShowOverlay(true, true);
     UIManager::instance->ShowVignette();
-    Castle::isModalShow = false;
+    modal::Close(*this);
     AudioManager::PlaySoundSingle("SwishOut");
     Owner().SetActive(false);
 }
@@ -173,8 +175,8 @@ void CupRoadMap::CollectResourceVisual(Object& item) {
         ParticleSystem& burst = AddParticles(Owner(), "Collect");
         burst.Owner().SetPosition(item.Position());
         burst.Owner().SetLocalScale(kUnitsPerMetre);
-        burst.destroyObjectWhenDone = true;
         burst.Play();
+        burst.Owner().Add<AutoDestructParticle>();
     }
     AudioManager::PlaySoundSingle("Collect");
     FirstRewardPointer->SetActive(false);

@@ -7,6 +7,7 @@
 #include "castle/ui_manager.h"
 #include "core/services/audio_manager.h"
 #include "core/ui/dialog_base.h"
+#include "core/ui/modal.h"
 #include "core/ui/tween.h"
 #include "platform/scene/object.h"
 
@@ -15,13 +16,13 @@ namespace zorvers {
 void Quest::OnStart() { Owner().SetActive(false); }
 
 void Quest::OnUpdate() {
-    if (DialogBase::BackPressedWithNoDialog()) _Hide();
+    if (modal::BackPressed(*this)) _Hide();
 }
 
 void Quest::_Show() {
     if (deactivation) deactivation->DestroyComponent();
     Owner().SetActive(true);
-    Castle::isModalShow = true;
+    modal::Open(*this, Covers::Castle);
     // The panel would lie over the counters and the buttons on the right.
     if (OverlayButtons::Instance) OverlayButtons::Instance->HideOverlay();
     if (UIManager::instance) UIManager::instance->HideOverlay();
@@ -37,7 +38,7 @@ void Quest::_Hide() {
     Slide(800, 0.5f, 0);
     deactivation = Tween::enable(Owner(), 0.01f, false);
     deactivation->delay = 0.4f;
-    Castle::isModalShow = false;
+    modal::Close(*this);
     if (OverlayButtons::Instance) OverlayButtons::Instance->ShowOverlay();
     if (UIManager::instance) UIManager::instance->ShowOverlay(true, true);
 }

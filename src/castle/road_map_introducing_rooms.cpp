@@ -5,6 +5,7 @@
 #include "castle/room.h"
 #include "castle/ui_manager.h"
 #include "core/ui/kit/kit.h"
+#include "core/ui/modal.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/camera.h"
 #include "platform/scene/templates.h"
@@ -45,7 +46,7 @@ void RoadMapIntroducingRooms::Init(RoomKind kind, float playableTime) {
     RoadMapIntroducingCanvas->camera = CreateCanvasCamera();
     PlayableDirector->SetTime(playableTime);
     PlayableDirector->Play();
-    Castle::isModalShow = true;
+    modal::Open(*this, Covers::Castle);
     OverlayButtons::Instance->HideOverlay();
     UIManager::instance->HideOverlay();
 
@@ -88,7 +89,7 @@ void RoadMapIntroducingRooms::SelectRoom(bool select) {
 }
 
 void RoadMapIntroducingRooms::BackToDefault() {
-    Castle::isModalShow = false;
+    modal::Close(*this);
     OverlayButtons::Instance->ShowOverlay();
     UIManager::instance->ShowOverlay(true, true);
     RoadMapIntroducingCanvas->camera->Owner().Destroy();

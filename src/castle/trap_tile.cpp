@@ -104,7 +104,7 @@ void WitchItem::Init(int itemId) {
         DisabledInfo->SetTranslateText("not_found");
     } else {
         DisabledInfo->SetTheText(
-            fmt::format("{}\n{}", LocalizationManager::GetLocalizedValue("unlocks"),
+            fmt::format(fmt::runtime(LocalizationManager::GetLocalizedValue("unlocks")),
                         LocalizationManager::GetLocalizedValue(fmt::format("league_{}", item.league_req))));
     }
 }

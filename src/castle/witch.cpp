@@ -15,6 +15,7 @@
 #include "core/ui/card_entrance.h"
 #include "core/ui/dialog_base.h"
 #include "core/ui/kit/kit.h"
+#include "core/ui/modal.h"
 #include "platform/scene/time.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
@@ -64,12 +65,12 @@ void Witch::OnEnable() {
 void Witch::OnUpdate() {
     XpConvertor.Update();
     TrapsInfo->color = {1, 1, (55 + RoundToInt(PingPong(Time::Now() * 1.5f, 1) * 150)) / 255.f, 1};
-    if (DialogBase::BackPressedWithNoDialog() && !TutorialManager::instance) Hide();
+    if (modal::BackPressed(*this) && !TutorialManager::instance) Hide();
 }
 
 void Witch::_Show() {
     Owner().SetActive(true);
-    Castle::isModalShow = true;
+    modal::Open(*this, Covers::Castle);
     Castle::instance->RoomUnselect();
     Castle::instance->SelectWitchRoom();
     OverlayButtons::Instance->HideOverlay();
@@ -131,10 +132,10 @@ void Witch::Hide() {
         OverlayButtons::Instance->ShowOverlay();
         UIManager::instance->ShowOverlay(true, true);
         UIManager::instance->ShowVignette();
-        Castle::isModalShow = false;
+        modal::Close(*this);
     } else if (AtCastleStep(4)) {
         OverlayButtons::Instance->ShowOverlay();
-        Castle::isModalShow = false;
+        modal::Close(*this);
         Castle::instance->goldMine->roomInfoUI->groupProgress->SetActive(true);
         TutorialManager::instance->WitchRoomUnselect();
     }

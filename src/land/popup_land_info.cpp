@@ -8,6 +8,7 @@
 #include "core/services/native_share_helper.h"
 #include "core/ui/dialog_base.h"
 #include "core/ui/localize_text.h"
+#include "core/ui/modal.h"
 #include "land/defense_data.h"
 #include "land/editor/defense.h"
 #include "platform/base/log.h"
@@ -46,19 +47,19 @@ std::string StoreLink() {
 void PopupLandInfo::OnStart() { Owner().SetActive(false); }
 
 void PopupLandInfo::OnUpdate() {
-    if (DialogBase::BackPressedWithNoDialog() && !TutorialManager::instance) _Hide();
+    if (modal::BackPressed(*this) && !TutorialManager::instance) _Hide();
 }
 
 void PopupLandInfo::_Show() {
     Reset();
     Owner().SetActive(true);
-    Defense::isModalShow = true;
+    modal::Open(*this, Covers::Editor);
     AudioManager::PlaySoundSingle("SwishIn");
 }
 
 void PopupLandInfo::_Hide() {
     Owner().SetActive(false);
-    Defense::isModalShow = false;
+    modal::Close(*this);
     AudioManager::PlaySoundSingle("SwishOut");
 }
 

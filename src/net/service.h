@@ -117,7 +117,7 @@ public:
 
     void GetDefenseData();
     void LeaveDefense();
-    void SaveDefense(const std::vector<std::vector<std::string>>& actions);
+    void SaveDefense(const std::vector<std::vector<std::string>>& actions, int save);
     void DefenseValidated(int seconds, const std::vector<Vec2>& path, const std::string& validationData);
     void CollectLandElixirBarrel();
     void CollectItemElixir(int userItemID);
@@ -184,6 +184,8 @@ private:
     void OnZoneLeft(const link::Params& event);
     void OnZoneJoinFailed(const link::Params& event);
     void MessageBoxConnectionLost();
+    /// The way on from a reply that its handler could not use.
+    void LeaveUnusableReply(std::string_view name);
 
     void JoinToSignupZone();
     void JoinToGameZone();

@@ -17,8 +17,8 @@ void Service::GetDefenseData() { SendCommand("DefenseData", "GetData", OwnLand()
 void Service::LeaveDefense() { SendCommand("DefenseData", "LeftDefense", OwnLand()); }
 void Service::CollectLandElixirBarrel() { SendCommand("DefenseData", "CollectLandElixirBarrel", OwnLand()); }
 
-void Service::SaveDefense(const std::vector<std::vector<std::string>>& actions) {
-    SendAsPlayer("DefenseData", "Save", OwnLand({{"actions", actions}}));
+void Service::SaveDefense(const std::vector<std::vector<std::string>>& actions, int save) {
+    SendAsPlayer("DefenseData", "Save", OwnLand({{"actions", actions}, {"save", save}}));
 }
 
 void Service::DefenseValidated(int seconds, const std::vector<Vec2>& path, const std::string& validationData) {

@@ -1,11 +1,9 @@
 #include "rewards/dialog_buy_keys.h"
 
-#include "castle/castle.h"
 #include "castle/zorv_center.h"
 #include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/services/audio_manager.h"
-#include "land/editor/defense.h"
 #include "net/service.h"
 #include "platform/scene/time.h"
 #include "platform/ui/text.h"
@@ -66,13 +64,6 @@ void DialogBuyKeys::OnButtonAttackAnyway() {
         ZorvCenter::FindMatch();
     else
         ZorvCenter::Instance->_SingleAttack();
-}
-
-void DialogBuyKeys::_Hide() {
-    const bool castleCovered = Castle::isModalShow, editorCovered = Defense::isModalShow;
-    DialogBase::_Hide();
-    Castle::isModalShow = castleCovered;
-    Defense::isModalShow = editorCovered;
 }
 
 }  // namespace zorvers

@@ -22,8 +22,6 @@ public:
     void _Show();
     void OnButtonBuy();
     void OnButtonAttackAnyway();
-    /// Leaves the modal flags to the screen beneath, which is still open.
-    void _Hide();
 
 private:
     void OnCreate() override { instance = this; }

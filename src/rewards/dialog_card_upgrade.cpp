@@ -12,6 +12,7 @@
 #include "core/services/analytics.h"
 #include "core/services/audio_manager.h"
 #include "core/ui/kit/kit.h"
+#include "core/ui/modal.h"
 #include "core/ui/tween.h"
 #include "land/editor/defense.h"
 #include "land/editor/inventory.h"
@@ -58,9 +59,9 @@ void DialogCardUpgrade::_Show() {
         if (UIManagerDefense::instance) UIManagerDefense::instance->HideOverlay();
         if (Inventory::instance) Inventory::instance->Hide();
         if (UIManager::instance) UIManager::instance->HideOverlay();
-        Defense::isModalShow = true;
+        modal::Open(*this, Covers::Editor);
     } else {
-        surroundings::CoverCastle();
+        surroundings::CoverCastle(*this);
         ShowTutorialProgress(false);
     }
     Reset();
@@ -234,7 +235,7 @@ void DialogCardUpgrade::ReturnToCastle() const {
 }
 
 void DialogCardUpgrade::ReturnToEditor() const {
-    Defense::isModalShow = false;
+    modal::Close(*this);
     if (UIManagerDefense::instance) UIManagerDefense::instance->ShowOverlay();
     if (UIManager::instance) UIManager::instance->ShowOverlay(false, true);
     if (Wall::instance) Wall::instance->UpgradeItems(item.name);

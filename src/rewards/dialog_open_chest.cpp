@@ -26,10 +26,7 @@ constexpr int kTutorialTrap = 101;
 
 }  // namespace
 
-void DialogOpenChest::OnUpdate() {
-    RewardCard::OnUpdate();
-    if (insideTheCastle) surroundings::HoldCastleCovered();
-}
+void DialogOpenChest::OnUpdate() { RewardCard::OnUpdate(); }
 
 void DialogOpenChest::Show(const std::string& chestType) {
     const ChestType type = EnumNamed(chestType, ChestType::None);
@@ -86,7 +83,7 @@ void DialogOpenChest::_Show() {
     Owner().SetActive(true);
     BlackBG->color = kClear;
     if (insideTheCastle) {
-        surroundings::CoverCastle();
+        surroundings::CoverCastle(*this);
         if (UIManager::instance) UIManager::instance->HideVignette();
         Tween::alpha(BlackBG->Owner(), 0.2f, 0, 0.85f).method = TweenMethod::easeOut;
         AudioManager::PlaySoundSingle("SwishIn");
@@ -177,7 +174,7 @@ void DialogOpenChest::Finish() {
 
 void DialogOpenChest::Hide() {
     _Hide();
-    surroundings::UncoverCastle();
+    surroundings::UncoverCastle(*this);
 }
 
 void DialogOpenChest::OnCkickBackToCastle() {

@@ -73,7 +73,6 @@ void DialogShowReward::InitBundle(int gem, int gold, const itemsClass* gift) {
 
 void DialogShowReward::OnUpdate() {
     RewardCard::OnUpdate();
-    surroundings::HoldCastleCovered();
     if (startUnlockItemRotation) ItemBase->Rotate({0, kSpinDegreesPerSecond * Time::Delta(), 0});
 }
 
@@ -85,7 +84,7 @@ void DialogShowReward::_Show(RewardType type, RewardSource from, BundleType chai
     goldAtOpening = UserData::GetPlayerGold();
     finished = notifyWitchRoom = startUnlockItemRotation = false;
 
-    surroundings::CoverCastle();
+    surroundings::CoverCastle(*this);
     Owner().SetActive(true);
     BlackBG->color = kClear;
     Tween::alpha(BlackBG->Owner(), 0.2f, 0, 0.85f).method = TweenMethod::easeOut;
@@ -108,7 +107,9 @@ void DialogShowReward::ShowReward() {
         }
         case RewardType::Hero:
             ItemBase->DestroyChildren();
-            ShowModel(heroModel->Clone(ItemBase), NameOf(hero), {0, -2, 0}, 90, hero == Hero::Grandma ? 1.3f : 1.5f);
+            // The copy is of the hero's stand, which already turns him to face the player: a quarter turn more
+            // would show him from behind.
+            ShowModel(heroModel->Clone(ItemBase), NameOf(hero), {0, -2, 0}, 0, hero == Hero::Grandma ? 1.3f : 1.5f);
             return TxtRoadmapItemRarity->SetTheText({});
         case RewardType::ItemUpgrade: ShowCards(); break;
         case RewardType::Gold: ShowResource(PlayerData::Gold, rewardAmount, goldAtOpening); break;
@@ -211,7 +212,7 @@ bool DialogShowReward::Finished() {
 }
 
 void DialogShowReward::_Hide() {
-    surroundings::UncoverCastle();
+    surroundings::UncoverCastle(*this);
     startUnlockItemRotation = false;
     bundle = BundleType::None;
     if (notifyWitchRoom) surroundings::NotifyWitch();

@@ -6,6 +6,7 @@
 #include "core/services/localization_manager.h"
 #include "core/ui/dialog_message.h"
 #include "core/ui/kit/style.h"
+#include "core/ui/modal.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/model.h"
 #include "platform/scene/templates.h"
@@ -24,29 +25,23 @@ const TemplateFamily chests{"Prefabs/Room/Chest/", [](Object& object, std::strin
 
 }  // namespace
 
-void surroundings::CoverCastle() {
+void surroundings::CoverCastle(const Component& by) {
     if (Castle::instance) {
         Castle::instance->RoomUnselect();
         Castle::instance->HideRoomDisplays();
     }
-    Castle::isModalShow = true;
+    modal::Open(by, Covers::Castle);
     if (OverlayButtons::Instance) OverlayButtons::Instance->HideOverlay();
     if (UIManager::instance) UIManager::instance->HideOverlay();
 }
 
-void surroundings::HoldCastleCovered() {
-    if (!Castle::instance) return;
-    Castle::isModalShow = true;
-    Castle::instance->HideRoomDisplays();
-}
-
-void surroundings::UncoverCastle() {
+void surroundings::UncoverCastle(const Component& by) {
     if (OverlayButtons::Instance) OverlayButtons::Instance->ShowOverlay();
     if (UIManager::instance) {
         UIManager::instance->ShowOverlay(true, true);
         UIManager::instance->ShowVignette();
     }
-    Castle::isModalShow = false;
+    modal::Close(by);
 }
 
 void surroundings::SendForGems() {

@@ -15,11 +15,9 @@ class Text;
 /// What the reward dialogs ask of the scene around them. They live in two scenes, so whatever is absent is skipped.
 namespace surroundings {
 
-/// Takes the castle's bottom bar and the HUD away, and its touches with them.
-void CoverCastle();
-/// Each frame while covering it: a dialog that opened it and closed under this one leaves the castle uncovered.
-void HoldCastleCovered();
-void UncoverCastle();
+/// Takes the castle's bottom bar and the HUD away, and its touches with them while `by` is open.
+void CoverCastle(const Component& by);
+void UncoverCastle(const Component& by);
 /// Opens the shop on its gems; where there is no shop, says that the gems are short.
 void SendForGems();
 /// Remembers that a card can be upgraded, and lights the witch's room.

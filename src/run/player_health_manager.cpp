@@ -15,6 +15,7 @@
 #include "land/traps/enemy.h"
 #include "net/service.h"
 #include "platform/particles/particle_system.h"
+#include "platform/render/camera.h"
 #include "platform/services/device.h"
 #include "platform/storage/preferences.h"
 #include "run/attack.h"
@@ -34,13 +35,26 @@ constexpr int kLastSingleLandId = 100;
 
 bool IsMode(PlayerMode mode) { return Database::PlayerMode == mode; }
 
-void ShowDamageLabel(Object& runner, int amount, Color color) {
+/// The point nearest to `point` that the camera shows with a margin, at the same depth.
+Vec3 InView(Vec3 point) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return point;
+    Vec3 seen = camera->WorldToViewport(point);
+    if (seen.z <= 0) return point;
+    seen.x = std::clamp(seen.x, 0.1f, 0.9f);
+    seen.y = std::clamp(seen.y, 0.15f, 0.85f);
+    return camera->ViewportToWorld(seen);
+}
+
+/// Rises from over the runner; with `intoView`, from the edge of the view nearest to him when he is out of it.
+void ShowDamageLabel(Object& runner, int amount, Color color, bool intoView) {
     if (!UIInGame::instance) return;
     CollectUI& label =
         *UIInGame::instance->AddInGameUI("Prefabs/UI/DamageLabel", runner, {0, 1.5f, 0})->Get<CollectUI>();
     label.ProductedAmount->color = color;
     label.ProductedAmount->SetText(std::to_string(amount));
-    label.Init(runner.Position(), kUp);
+    const Vec3 start = runner.Position() + kUp;
+    label.Init((intoView ? InView(start) : start) - kUp, kUp);
 }
 
 void GreySurrenderButton() {
@@ -52,10 +66,13 @@ void GreySurrenderButton() {
 void PlayerHealthManager::OnCreate() {
     instance = this;
     bar = HealthBar::Find(IsMode(PlayerMode::Replay));
-    if (IsMode(PlayerMode::Replay))
-        BindHealth(0, 0);
-    else
+    if (IsMode(PlayerMode::Replay)) {
+        // The recorded attacker's health from the first frame, not the viewer's own until the hero enters.
+        const AttackRecord* record = ReplayManager::instance ? &ReplayManager::instance->record : nullptr;
+        BindHealth(record ? record->attackerMaxHealth : 0, record ? record->attackerCurrentHealth : 0);
+    } else {
         SetPlayerHealth();
+    }
     timeDamage = Database::GetLeagueTimeDamage(UserData::GetPlayerCups());
     vibrate = Vibrate();
 }
@@ -104,14 +121,18 @@ void PlayerHealthManager::ChangeHealth(Enemy& damager) {
         CallLater("EndInvincibility", PlayerController::GetInvincibilityDuraion(), [this] { damaged = false; });
     }
     if (vibrate) Device::Vibrate();
-    PlayerDamaged(damager.itemID, -damager.attackDamage, damager.Rarity);
+    const bool fell = damager.itemID == DEAD_ZONE_ITEM_ID;
+    const bool kills = !IsMode(PlayerMode::Edit) && Health.Target() - damager.attackDamage <= 0;
+    // A hero who fell and lives is put back first, so that the number rises where the camera finds him again; the
+    // fall that kills him leaves him out of view, and the number rises at the foot of the view above him.
+    if (fell && !kills) PlayerController::instance->PlayerRespawn();
+    PlayerDamaged(damager.itemID, -damager.attackDamage, damager.Rarity, fell && kills);
 
     if (!IsMode(PlayerMode::Edit)) {
         Health.ChangeDelta(-damager.attackDamage);
         if (Health.Target() <= 0) return Die(damager);
         DialogManager::Instance->HitEffect();
     }
-    if (damager.itemID == DEAD_ZONE_ITEM_ID) PlayerController::instance->PlayerRespawn();
 }
 
 void PlayerHealthManager::ReportHit(const Enemy& damager) const {
@@ -172,10 +193,10 @@ void PlayerHealthManager::HitByNoTrap(int id, int damage) {
     ChangeHealth(damager);
 }
 
-void PlayerHealthManager::PlayerDamaged(int itemId, int amount, ItemRarity rarity) {
+void PlayerHealthManager::PlayerDamaged(int itemId, int amount, ItemRarity rarity, bool intoView) {
     if (PlayerManager::CurrentSituation == PlayerSituation::Dead) return;
     const Color color = rarity == ItemRarity::none ? kWhite : Database::GetRarityColor(rarity);
-    ShowDamageLabel(*playerPosition, amount, color);
+    ShowDamageLabel(*playerPosition, amount, color, intoView);
 
     if (!IsMode(PlayerMode::Replay)) PlayerController::instance->OnTakeDamage(false, itemId != NO_TIME_ITEM_ID);
     DamagedParticle->startColor = color;

@@ -52,7 +52,7 @@ private:
     void BindHealth(int maximum, int health);
     void HitByNoTrap(int id, int damage);
     void ReportHit(const Enemy& damager) const;
-    void PlayerDamaged(int itemId, int amount, ItemRarity rarity);
+    void PlayerDamaged(int itemId, int amount, ItemRarity rarity, bool intoView = false);
     void Die(Enemy& damager);
 
     Ref<HealthBar> bar;

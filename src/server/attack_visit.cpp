@@ -67,7 +67,8 @@ Params BeginVisit(Call& call, VisitKind kind, int land) {
                                                     .ownerHero = target.hero,
                                                     .bankElixir = bankElixir,
                                                     .pathElixir = target.elixir - bankElixir,
-                                                    .barrelCount = CountPathPoints(target.run.path)});
+                                                    .barrelCount = CountPathPoints(target.run.path),
+                                                    .allowedSeconds = target.run.seconds + call.MyLeague().addedTime});
     // Only the levels of the traps in sight: the rest of the owner's collection is private.
     std::map<int, Card> cards;
     for (const auto& [trap, level] : target.trapLevels) cards[trap] = {level, 0};

@@ -9,7 +9,12 @@ constexpr int kUnseen = 0;
 constexpr int kSeen = 1;
 constexpr int kAvenged = 2;
 constexpr int kNoticesPerTab = 30;
-constexpr std::size_t kMaxReplayBytes = 512 << 10;
+/// A packed run of the longest time that any land allows is about a third of this.
+constexpr std::size_t kMaxReplayBytes = 128 << 10;
+/// A ranked attack has a few tries; a friendly one may be tried for ever, but only its first ones are kept.
+constexpr int kReplaysPerAttack = 6;
+/// Far beyond a day of honest attacks, each of which keeps a few kilobytes.
+constexpr std::int64_t kReplayBytesPerDay = 8 << 20;
 constexpr Time kReplayLife = rules::kReplaySeconds * kSecond;
 
 ParamArray NoticeRecords(const std::vector<Database::Row>& rows) {
@@ -96,10 +101,12 @@ void MarkAvenged(Call& call, int id) {
     call.db.Run("UPDATE notices SET seen = ? WHERE id = ? AND owner = ?", {kAvenged, id, call.session.account});
 }
 
-int AddReplay(Call& call, const std::string& data) {
+int AddReplay(Call& call, Visit& visit, const std::string& data) {
     call.db.Run("DELETE FROM replays WHERE created <= ?", {call.now - kReplayLife});
-    // A run too long to keep still counts; it just cannot be watched.
-    if (data.empty() || data.size() > kMaxReplayBytes) return 0;
+    // A run beyond the quotas still counts; it just cannot be watched.
+    if (data.empty() || data.size() > kMaxReplayBytes || visit.replaysKept >= kReplaysPerAttack) return 0;
+    if (!call.Me().replayBytes.Take(call.now, kDay, kReplayBytesPerDay, std::ssize(data))) return 0;
+    ++visit.replaysKept;
     return call.db.Insert("INSERT INTO replays (created, data) VALUES (?, ?)", {call.now, data});
 }
 

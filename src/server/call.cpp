@@ -1,11 +1,20 @@
 #include "server/call.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "server/production.h"
 
 namespace zorvers::server {
 namespace {
+
+std::string ShippedVersion(const std::filesystem::path& assets) {
+    std::ifstream settings(assets / "BuildSettings.txt");
+    for (std::string word; settings >> word;) {
+        if (word.starts_with("version=")) return word.substr(8, word.rfind('.') - 8);
+    }
+    throw std::runtime_error("BuildSettings.txt names no version");
+}
 
 /// Accounts of players who are not online that stay in memory; the rest are read again when they are needed.
 constexpr std::size_t kRememberedAccounts = 5000;
@@ -17,6 +26,7 @@ World::World(const std::filesystem::path& assets, const std::filesystem::path& d
     : tables(assets / "tables"),
       lands(assets / "lands", tables),
       dataFolder(data),
+      clientVersion(ShippedVersion(assets)),
       db(database.empty() ? (data / "zorvers.sqlite").string() : database, flushEachCommit),
       random(seed) {}
 
@@ -73,14 +83,6 @@ void Call::Remember() {
 }
 
 bool Call::IsOnline(int account) const { return world.online.contains(account); }
-
-void Call::PushTo(const std::function<bool(int)>& wanted, const std::string& name, const Params& params) {
-    Push push{{}, name, params};
-    for (const auto& [account, connection] : world.online) {
-        if (wanted(account)) push.connections.push_back(connection);
-    }
-    if (!push.connections.empty()) pushes.push_back(std::move(push));
-}
 
 void Call::PushToPlayer(int account, const std::string& name, const Params& params) {
     if (const auto found = world.online.find(account); found != world.online.end()) {

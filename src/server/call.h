@@ -34,6 +34,8 @@ struct World {
     const Tables tables;
     const LandBook lands;
     const std::filesystem::path dataFolder;
+    /// The version of the game that is shipped beside this server, as the client names it: "1.0" for 1.0.3.
+    const std::string clientVersion;
     Database db;
     /// For the game's luck only; secrets never come from it.
     std::mt19937_64 random;
@@ -43,6 +45,10 @@ struct World {
     std::unordered_map<int, int> online;
     /// The connections that view or attack a land with something at stake, by land.
     std::unordered_multimap<int, int> visitors;
+    /// Quotas that need not outlive the process. By address.
+    std::map<std::string, Window> signups;
+    /// By account.
+    std::unordered_map<int, Window> chatMessages;
     /// Accounts as they were last committed, so that most requests need not read and parse them again.
     std::unordered_map<int, Account> committed;
 };
@@ -73,8 +79,6 @@ public:
     void Remember();
 
     bool IsOnline(int account) const;
-    /// Sent after the commit to every player for whom `wanted` holds.
-    void PushTo(const std::function<bool(int account)>& wanted, const std::string& name, const Params& params);
     /// Sent after the commit to one player, if online.
     void PushToPlayer(int account, const std::string& name, const Params& params);
     /// The time for a reply's "clock".

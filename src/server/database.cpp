@@ -49,6 +49,7 @@ CREATE TABLE IF NOT EXISTS notices (
     replay INTEGER NOT NULL, seen INTEGER NOT NULL, announced INTEGER NOT NULL DEFAULT 0, friendly INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS notices_by_owner ON notices (owner, type);
 CREATE TABLE IF NOT EXISTS seasons (ends INTEGER PRIMARY KEY);
+CREATE TABLE IF NOT EXISTS season_rolls (ends INTEGER PRIMARY KEY, next_account INTEGER NOT NULL);
 COMMIT;
 )";
 
@@ -182,7 +183,9 @@ private:
     };
 
     [[noreturn]] void Fail() const {
-        throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection.get()));
+        const std::string message = std::string("database: ") + sqlite3_errmsg(connection.get());
+        if (sqlite3_errcode(connection.get()) == SQLITE_FULL) throw StorageFull(message);
+        throw std::runtime_error(message);
     }
 
     sqlite3_stmt* Prepare(const char* sql) {

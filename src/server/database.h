@@ -4,15 +4,22 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace zorvers::server {
 
+/// The disk has no room for what a request changed; the request is undone.
+class StorageFull : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The server's store and its schema: an SQLite file, or a PostgreSQL database named by a `postgresql://` URL.
 /// Statements are literals, written so that both engines read them alike, and values are always bound. Every
-/// failure throws std::runtime_error.
+/// failure throws std::runtime_error, and StorageFull when the disk is full.
 class Database {
 public:
     using Value = std::variant<std::int64_t, std::string>;

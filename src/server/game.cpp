@@ -45,6 +45,18 @@ Game::Game(World& shared, std::function<Time()> source, bool developer, Outlet c
     std::ranges::move(DeveloperExtensions(), std::back_inserter(extensions));
 }
 
+void Game::Connected(int connection, const std::string& address) { world.sessions[connection].address = address; }
+
+bool Game::LoggedIn(int connection) const {
+    const auto found = world.sessions.find(connection);
+    return found != world.sessions.end() && found->second.zone != Zone::None;
+}
+
+bool Game::InGame(int connection) const {
+    const auto found = world.sessions.find(connection);
+    return found != world.sessions.end() && found->second.zone == Zone::Game;
+}
+
 void Game::Receive(int connection, const link::Frame& frame) {
     if (Session& session = world.sessions[connection]; session.zone == Zone::Game) {
         TellPresence(connection, session, false);
@@ -69,12 +81,17 @@ void Game::Administer(const std::function<void(Call&)>& work) {
     Transact(0, nobody, {}, work);
 }
 
+bool Game::Background() {
+    bool worked = false;
+    Administer([&](Call& call) { worked = RollSeasonOver(call); });
+    return worked;
+}
+
 void Game::Transact(int connection, Session& session, const Params& request, const std::function<void(Call&)>& work) {
     const Session before = session;
     Call call(world, session, request, clock());
     try {
         Database::Transaction transaction(world.db);
-        RollSeasonOver(call);
         work(call);
         call.StoreAccounts();
         transaction.Commit();
@@ -153,7 +170,7 @@ void Game::Leave(int connection) {
         fmt::print(stderr, "Could not close the visit of account {}: {}\n", session.account, error.what());
     }
     TrackVisit(connection, session.visit, std::nullopt);
-    session = {.device = session.device};
+    session = {.address = session.address, .device = session.device};
 }
 
 void Game::Dispatch(int connection, const link::Frame& frame) {
@@ -176,6 +193,9 @@ void Game::Dispatch(int connection, const link::Frame& frame) {
         reply = {{"error", refusal.what()}};
     } catch (const link::ParamError&) {
         reply = {{"error", "bad request"}};
+    } catch (const StorageFull& error) {
+        fmt::print(stderr, "{} {} failed: {}\n", extension->name, command->name, error.what());
+        reply = {{"error", "storage full"}};
     } catch (const std::exception& error) {
         fmt::print(stderr, "{} {} failed: {}\n", extension->name, command->name, error.what());
         reply = {{"error", "server error"}};

@@ -25,9 +25,15 @@ public:
 
     Game(World& shared, std::function<Time()> source, bool developer, Outlet connections);
 
+    void Connected(int connection, const std::string& address);
     void Receive(int connection, const link::Frame& frame);
     void Disconnected(int connection);
+    /// In either zone.
+    bool LoggedIn(int connection) const;
+    bool InGame(int connection) const;
 
+    /// Does one piece of the work that no request waits for. Returns whether there was any.
+    bool Background();
     /// Runs `work` as one transaction on behalf of no player.
     void Administer(const std::function<void(Call&)>& work);
 

@@ -61,6 +61,7 @@ Account& CreateAccount(Call& call) {
     account.health = level.health;
     account.mineElixir = level.mineCapacity;
     account.producedAt = call.now;
+    account.created = call.now;
     account.land.items = plan.items;
     account.land.lastItemId = static_cast<int>(plan.items.size());
     account.starQuest = {++account.lastSerial, call.now};
@@ -83,6 +84,8 @@ Params IssuePassword(Call& call, int account) {
     std::array<unsigned char, kPasswordBytes> secret{};
     randombytes_buf(secret.data(), secret.size());
     const std::string password = Hex(secret);
+    // A password given out before, to another device or a thief, opens the account no more.
+    call.db.Run("DELETE FROM passwords WHERE account = ?", {account});
     call.db.Run("INSERT INTO passwords VALUES (?, ?, ?)", {Hash(password), UsernameOf(account), account});
     return {{"username", UsernameOf(account)}, {"password", password}};
 }

@@ -38,7 +38,11 @@ CREATE TABLE IF NOT EXISTS notices (
     replay BIGINT NOT NULL, seen BIGINT NOT NULL, announced BIGINT NOT NULL DEFAULT 0, friendly BIGINT NOT NULL);
 CREATE INDEX IF NOT EXISTS notices_by_owner ON notices (owner, type);
 CREATE TABLE IF NOT EXISTS seasons (ends BIGINT PRIMARY KEY);
+CREATE TABLE IF NOT EXISTS season_rolls (ends BIGINT PRIMARY KEY, next_account BIGINT NOT NULL);
 )";
+
+/// PostgreSQL's code for a disk without room.
+constexpr std::string_view kDiskFull = "53100";
 
 /// One server keeps the accounts it has committed in memory, so a second one on the same database would work from
 /// stale copies. This lock, held by the connection, keeps it off; it ends with the connection, however that ends.
@@ -178,7 +182,10 @@ private:
                                           values.data(), lengths.data(), formats.data(), 0);
         const auto status = PQresultStatus(result);
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+            const bool full = state && state == kDiskFull;
             PQclear(result);
+            if (full) throw StorageFull(std::string("database: ") + PQerrorMessage(connection.get()));
             Fail();
         }
         return result;

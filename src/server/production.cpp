@@ -12,13 +12,13 @@ int KeyRoom(const Account& account, const Tables& tables) {
     return std::max(0, tables.attack.keysCapacity - account.keys);
 }
 
-Params RoomRecord(int id, const char* kind, int owner, const ShownRoom& room, Time since) {
+Params RoomRecord(int id, const char* kind, int owner, const ShownRoom& room) {
     return {{"id", id},
             {"user_id", owner},
             {"room_kind", kind},
             {"action_id", kProductionAction},
             {"remaining_amount", room.amount},
-            {"created", since}};
+            {"created", room.at}};
 }
 
 }  // namespace
@@ -50,14 +50,17 @@ void FillTraps(Account& account, const Tables& tables, Time now) {
 ParamArray ShowRooms(Call& call) {
     const Account& me = call.Me();
     const LevelRow& level = call.MyLevel();
-    const int keysPerHour = call.tables.attack.keysPerHour * (call.now < me.boostEnd ? 2 : 1);
+    // The client counts keys at the plain rate, also while a boost doubles ours: it never shows more than was made,
+    // and what the boost added beyond that shows at the next load.
+    const int keysPerHour = call.tables.attack.keysPerHour;
     Session& session = call.session;
     session.mine = {static_cast<int>(me.mineElixir), level.mineCapacity, level.mineRate / kSecondsPerHour, call.now};
-    session.keys = {static_cast<int>(me.forgedKeys), KeyRoom(me, call.tables), keysPerHour / kSecondsPerHour, call.now};
-    // The key in the making is told as time already spent on it, from which the client counts down to it.
-    const auto headStart = static_cast<Time>((me.forgedKeys - session.keys.amount) * (kHour - kSecond) / keysPerHour);
-    return {RoomRecord(1, "ElixirMine", me.id, session.mine, call.now),
-            RoomRecord(2, "Chest", me.id, session.keys, call.now - headStart)};
+    // The key in the making is told as time already spent on it, from which the client counts down to it. What the
+    // client counts from is remembered as it is told, so that a collection pays what the client has counted since.
+    const int keys = static_cast<int>(me.forgedKeys);
+    const auto headStart = static_cast<Time>((me.forgedKeys - keys) * (kHour - kSecond) / keysPerHour);
+    session.keys = {keys, KeyRoom(me, call.tables), keysPerHour / kSecondsPerHour, call.now - headStart};
+    return {RoomRecord(1, "ElixirMine", me.id, session.mine), RoomRecord(2, "Chest", me.id, session.keys)};
 }
 
 double ShownAmount(const ShownRoom& room, Time now) {

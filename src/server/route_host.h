@@ -1,28 +1,23 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string>
 
-namespace httplib {
-class Server;
-}
-
 namespace zorvers::server {
 
-/// Serves "/route.txt", which tells a starting client where the game socket is.
+/// Serves "/route.txt", which tells a starting client where the game socket is. Every request has a few seconds in
+/// all, so clients that send slowly cannot keep the others waiting.
 class RouteHost {
 public:
     /// Listens at once; port 0 takes a free one. Throws if the address cannot be bound.
     RouteHost(const std::string& address, int httpPort, int socketPort);
     ~RouteHost();
 
-    int Port() const { return port; }
+    int Port() const;
 
 private:
-    std::unique_ptr<httplib::Server> http;
-    int port;
-    std::future<bool> serving;
+    class Loop;
+    std::unique_ptr<Loop> loop;
 };
 
 }  // namespace zorvers::server

@@ -18,7 +18,7 @@ struct Server::Running {
     Running(const Options& options, std::function<Time()> clock)
         : world(options.assetsFolder, options.dataFolder, options.seed.value_or(std::random_device()()),
                 options.database, options.flushEachCommit),
-          sockets(world, std::move(clock), options.allowDebug, options.address, options.port),
+          sockets(world, std::move(clock), options.allowDebug, options.address, options.port, options.limits),
           route(options.address, options.httpPort, sockets.Port()) {}
 
     World world;
@@ -56,6 +56,8 @@ std::int64_t Server::Now() const {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + clockOffset;
 }
 
+void Server::CatchUp() { Live().sockets.CatchUp(); }
+
 Credentials Server::CreateAccount() {
     Params issued;
     Live().sockets.Administer([&](Call& call) { issued = IssuePassword(call, server::CreateAccount(call).id); });
@@ -79,11 +81,27 @@ void Server::OpenSingleLevels(const std::string& username, int level) {
     });
 }
 
+void Server::SetCups(const std::string& username, int cups) {
+    Live().sockets.Administer([&](Call& call) {
+        Account* account = call.FindPlayer(AccountOfUsername(username));
+        Require(account, "no such account");
+        account->cups = account->highestCups = cups;
+    });
+}
+
 void Server::FillLandBarrel(const std::string& username, int elixir) {
     Live().sockets.Administer([&](Call& call) {
         Account* account = call.FindPlayer(AccountOfUsername(username));
         Require(account, "no such account");
         account->land.barrelElixir = elixir;
+    });
+}
+
+void Server::SpendKeys(const std::string& username, int count) {
+    Live().sockets.Administer([&](Call& call) {
+        Account* account = call.FindPlayer(AccountOfUsername(username));
+        Require(account, "no such account");
+        account->keys = std::max(0, account->keys - count);
     });
 }
 

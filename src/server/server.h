@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "server/limits.h"
+
 namespace zorvers::server {
 
 struct Options {
@@ -28,6 +30,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     /// Milliseconds since 1970 UTC, called on the server's thread. The system's clock if absent.
     std::function<std::int64_t()> clock;
+    ConnectionLimits limits;
 };
 
 struct Credentials {
@@ -52,6 +55,8 @@ public:
 
     std::int64_t Now() const;
     void AdvanceClock(std::chrono::milliseconds span) { clockOffset += span.count(); }
+    /// Finishes the work that the server does between requests and that is due by now, such as the end of a season.
+    void CatchUp();
 
     /// A new player's account that belongs to no device.
     Credentials CreateAccount();
@@ -61,8 +66,12 @@ public:
     void MakeVeteran(const std::string& username, std::optional<int> roadIndex = {});
     /// Lets the account attack every single level up to `level`, as if it had come that far.
     void OpenSingleLevels(const std::string& username, int level);
+    /// Gives the account so many cups, as attacks would have.
+    void SetCups(const std::string& username, int cups);
     /// Leaves this much elixir in the barrel of the account's own land, as attackers who fell there would.
     void FillLandBarrel(const std::string& username, int elixir);
+    /// Takes keys from the account, as the chests that they open would, so that the chest room makes new ones.
+    void SpendKeys(const std::string& username, int count);
     /// The newest code that the outbox holds for the address.
     std::optional<int> MailedCode(const std::string& email) const;
 

@@ -1,14 +1,17 @@
 #include "server/socket_host.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/packaged_task.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
-#include <asio/write.hpp>
 #include <future>
 #include <thread>
+
+#include <fmt/format.h>
 
 #include "server/game.h"
 #include "server/senders.h"
@@ -17,32 +20,71 @@ namespace zorvers::server {
 namespace {
 
 using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
 
-/// A live client is heard every few seconds; a vanished one would otherwise hold its land for ever.
-constexpr std::chrono::seconds kSilenceLimit{60};
 constexpr std::chrono::milliseconds kAcceptPause{100};
-/// A client that does not read its replies is dropped before they fill the memory.
-constexpr std::size_t kMaxUnsentBytes = 4 * link::kMaxFrameBytes;
 /// Threads that write to the sockets, each for its share of the connections.
 const int kSenderThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1U, 4U));
+/// Between two pieces of the work that no request waits for.
+constexpr std::chrono::milliseconds kBackgroundPause{20};
+constexpr long kTicksPerSweep = 50;
+/// Descriptors that the database, the route host and the log need besides the connections.
+constexpr rlim_t kReservedFiles = 64;
+
+/// What the connections from one address have taken.
+struct Address {
+    std::size_t open = 0;
+    /// New connections that the address may open at once; it grows with time.
+    double arrivals = 0;
+    Clock::time_point refilled;
+};
 
 struct Peer {
-    Peer(int number, tcp::socket accepted) : id(number), socket(std::move(accepted)), silence(socket.get_executor()) {}
+    Peer(int number, tcp::socket accepted, std::string from, std::size_t frameLimit)
+        : id(number),
+          socket(std::move(accepted)),
+          address(std::move(from)),
+          deadline(socket.get_executor()),
+          pause(socket.get_executor()),
+          reader(frameLimit) {}
 
     const int id;
     tcp::socket socket;
-    asio::steady_timer silence;
+    const std::string address;
+    const Clock::time_point opened = Clock::now();
+    /// Into either zone; the time to log in is then over, even after a logout.
+    bool loggedIn = false;
+    asio::steady_timer deadline, pause;
     std::array<char, 16384> chunk{};
     link::FrameReader reader;
+    /// When the frame that is arriving began; none while no frame is partly read.
+    std::optional<Clock::time_point> frameBegan;
+    /// What may be read and handled at once. Both grow with time, the bytes up to one frame.
+    double bytes = 0, requests = 0;
+    Clock::time_point refilled = Clock::now();
     std::shared_ptr<Senders::Line> outbox;
 };
+
+/// Raises the process's limit on open files as far as it may go, and returns what it leaves for connections.
+std::size_t ConnectionRoom(std::size_t wanted) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return wanted;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur == RLIM_INFINITY) return wanted;
+    return std::min<std::size_t>(wanted, files.rlim_cur > kReservedFiles ? files.rlim_cur - kReservedFiles : 1);
+}
 
 }  // namespace
 
 class SocketHost::Loop {
 public:
-    Loop(World& world, std::function<Time()> clock, bool allowDebug, const tcp::endpoint& endpoint)
-        : acceptor(io, endpoint),
+    Loop(World& world, std::function<Time()> clock, bool allowDebug, const tcp::endpoint& endpoint,
+         const ConnectionLimits& bounds)
+        : limits(bounds),
+          room(ConnectionRoom(bounds.connections)),
+          acceptor(io, endpoint),
           port(acceptor.local_endpoint().port()),
           game(world, std::move(clock), allowDebug,
                {[this](int id, const link::Frame& frame) { Send(id, link::Encode(frame)); },
@@ -53,6 +95,7 @@ public:
                     for (const int id : ids) Send(id, bytes, false);
                 }}) {
         Accept();
+        Tick();
         thread = std::thread([this] { io.run(); });
     }
 
@@ -69,7 +112,36 @@ public:
         asio::post(io, std::packaged_task<void()>([&] { game.Administer(work); })).get();
     }
 
+    void CatchUp() {
+        asio::post(io, std::packaged_task<void()>([&] {
+                       while (game.Background()) {
+                       }
+                   }))
+            .get();
+    }
+
 private:
+    void Tick() {
+        background.expires_after(kBackgroundPause);
+        background.async_wait([this](auto cancelled) {
+            if (cancelled) return;
+            // An address with nothing open is forgotten once it has earned back all it may open at once.
+            if (++ticks % kTicksPerSweep == 0)
+                std::erase_if(addresses, [&](const auto& entry) {
+                    const Address& from = entry.second;
+                    const double idle = std::chrono::duration<double>(Clock::now() - from.refilled).count();
+                    return from.open == 0 &&
+                           from.arrivals + idle * limits.connectionsPerSecond >= limits.connectionBurst;
+                });
+            try {
+                game.Background();
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "Background work failed: {}\n", error.what());
+            }
+            Tick();
+        });
+    }
+
     void Accept() {
         acceptor.async_accept([this](auto error, tcp::socket socket) {
             if (error) {
@@ -78,37 +150,118 @@ private:
                 return acceptPause.async_wait([this](auto) { Accept(); });
             }
             socket.set_option(tcp::no_delay(true), error);
-            const auto peer = std::make_shared<Peer>(++lastPeerId, std::move(socket));
-            peer->outbox = senders->Open(peer->socket.native_handle(), kMaxUnsentBytes);
-            peers[peer->id] = peer;
-            Read(peer);
+            const auto remote = socket.remote_endpoint(error);
+            if (!error && Admit(remote.address().to_string())) {
+                const auto peer = std::make_shared<Peer>(++lastPeerId, std::move(socket), remote.address().to_string(),
+                                                         limits.loginFrameBytes);
+                peer->outbox = senders->Open(peer->socket.native_handle(), limits.unsentBytes);
+                peer->bytes = static_cast<double>(limits.loginFrameBytes);
+                peer->requests = limits.requestBurst;
+                peers[peer->id] = peer;
+                ++addresses[peer->address].open;
+                game.Connected(peer->id, peer->address);
+                Read(peer);
+            }
             Accept();
         });
     }
 
-    void Read(const std::shared_ptr<Peer>& peer) {
-        peer->silence.expires_after(kSilenceLimit);
-        peer->silence.async_wait([this, id = peer->id](auto heard) {
-            if (!heard) Close(id);
-        });
-        peer->socket.async_read_some(asio::buffer(peer->chunk), [this, peer](auto error, std::size_t size) {
-            if (!error) Deliver(*peer, size);
-            if (!error && peer->socket.is_open()) return Read(peer);
-            Close(peer->id);
-            peers.erase(peer->id);
-            game.Disconnected(peer->id);
-        });
+    /// Whether a new connection from `address` may be kept, making room for it if the server is full.
+    bool Admit(const std::string& address) {
+        // An address earns new connections at a steady rate, so that strangers who come and go cost it alone.
+        const auto now = Clock::now();
+        Address& from = addresses.try_emplace(address, Address{0, limits.connectionBurst, now}).first->second;
+        from.arrivals = std::min(
+            limits.connectionBurst,
+            from.arrivals + std::chrono::duration<double>(now - from.refilled).count() * limits.connectionsPerSecond);
+        from.refilled = now;
+        if (from.open >= limits.connectionsPerAddress || from.arrivals < 1) return false;
+        from.arrivals -= 1;
+        if (open < room) return true;
+        // Idle sockets must not lock players out, so the oldest one that has not logged in gives way.
+        std::shared_ptr<Peer> oldest;
+        for (const auto& [id, peer] : peers) {
+            if (!peer->socket.is_open() || game.InGame(id)) continue;
+            if (!oldest || peer->opened < oldest->opened) oldest = peer;
+        }
+        if (oldest) Close(oldest->id);
+        return open < room;
     }
 
-    void Deliver(Peer& peer, std::size_t size) try {
-        peer.reader.Feed({peer.chunk.data(), size});
-        while (peer.socket.is_open()) {
-            const auto frame = peer.reader.Next();
-            if (!frame) break;
-            game.Receive(peer.id, *frame);
+    void Read(const std::shared_ptr<Peer>& peer) {
+        ++open;
+        Listen(peer);
+    }
+
+    /// Handles one frame that has arrived, or reads on. Each connection gets its turn between two frames of another,
+    /// and none may read or ask faster than its allowance.
+    void Listen(const std::shared_ptr<Peer>& peer) {
+        if (!peer->socket.is_open()) return Forget(peer);
+        Refill(*peer);
+        if (peer->requests >= 1 && Handle(*peer)) {
+            return asio::post(io, [this, peer] { Listen(peer); });
         }
+        if (!peer->socket.is_open()) return Forget(peer);
+        Watch(*peer);
+        const double wait = std::max(Shortfall(peer->bytes, static_cast<double>(limits.readBytesPerSecond)),
+                                     Shortfall(peer->requests, limits.requestsPerSecond));
+        if (wait > 0) {
+            peer->pause.expires_after(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait)));
+            return peer->pause.async_wait([this, peer](auto) { Listen(peer); });
+        }
+        const std::size_t most = std::min(peer->chunk.size(), static_cast<std::size_t>(peer->bytes));
+        peer->socket.async_read_some(asio::buffer(peer->chunk.data(), most),
+                                     [this, peer](auto error, std::size_t size) {
+                                         if (error) return Forget(peer);
+                                         peer->bytes -= static_cast<double>(size);
+                                         peer->reader.Feed({peer->chunk.data(), size});
+                                         Listen(peer);
+                                     });
+    }
+
+    /// Whether a frame was handled.
+    bool Handle(Peer& peer) try {
+        const auto frame = peer.reader.Next();
+        if (!frame) return false;
+        peer.requests -= 1;
+        peer.frameBegan.reset();
+        game.Receive(peer.id, *frame);
+        peer.reader.Limit(FrameLimit(peer.id));
+        return true;
     } catch (const std::exception&) {
         Close(peer.id);
+        return false;
+    }
+
+    void Refill(Peer& peer) {
+        const auto now = Clock::now();
+        const double seconds = std::chrono::duration<double>(now - peer.refilled).count();
+        peer.refilled = now;
+        peer.bytes = std::min(static_cast<double>(FrameLimit(peer.id) + sizeof(std::uint32_t)),
+                              peer.bytes + seconds * static_cast<double>(limits.readBytesPerSecond));
+        peer.requests = std::min(limits.requestBurst, peer.requests + seconds * limits.requestsPerSecond);
+    }
+
+    /// The seconds until an allowance that grows by `rate` a second reaches one.
+    static double Shortfall(double allowance, double rate) { return allowance >= 1 ? 0 : (1 - allowance) / rate; }
+
+    std::size_t FrameLimit(int id) const { return game.InGame(id) ? limits.gameFrameBytes : limits.loginFrameBytes; }
+
+    /// Sets the moment at which the connection is closed unless it has spoken: the end of the frame that it began,
+    /// its login, or the silence of a vanished client.
+    void Watch(Peer& peer) {
+        const auto now = Clock::now();
+        auto until = now + limits.silenceSeconds;
+        peer.loggedIn = peer.loggedIn || game.LoggedIn(peer.id);
+        if (!peer.loggedIn) until = std::min(until, peer.opened + limits.loginSeconds);
+        if (peer.reader.Partial()) {
+            if (!peer.frameBegan) peer.frameBegan = now;
+            until = std::min(until, *peer.frameBegan + limits.frameSeconds);
+        }
+        peer.deadline.expires_at(until);
+        peer.deadline.async_wait([this, id = peer.id](auto cancelled) {
+            if (!cancelled) Close(id);
+        });
     }
 
     void Send(int id, std::string_view bytes, bool urgent = true) {
@@ -117,35 +270,55 @@ private:
         if (!senders->Queue(*found->second->outbox, bytes, urgent)) Close(id);
     }
 
-    /// The pending read then fails, and that is the one place where a connection is forgotten.
+    /// The pending read or pause then fails, and that is the one place where a connection is forgotten.
     void Close(int id) {
         const auto found = peers.find(id);
-        if (found == peers.end()) return;
+        if (found == peers.end() || !found->second->socket.is_open()) return;
         asio::error_code ignored;
         Senders::Close(*found->second->outbox);
         static_cast<void>(found->second->socket.close(ignored));
-        found->second->silence.cancel();
+        found->second->deadline.cancel();
+        found->second->pause.cancel();
+        --open;
     }
 
+    void Forget(const std::shared_ptr<Peer>& peer) {
+        Close(peer->id);
+        if (peers.erase(peer->id) == 0) return;
+        --addresses[peer->address].open;
+        game.Disconnected(peer->id);
+    }
+
+    const ConnectionLimits limits;
+    /// Connections that may be open at once.
+    const std::size_t room;
     std::unique_ptr<Senders> senders = std::make_unique<Senders>(kSenderThreads);
     asio::io_context io;
     tcp::acceptor acceptor;
     const int port;
-    asio::steady_timer acceptPause{io};
+    asio::steady_timer acceptPause{io}, background{io};
     Game game;
     std::map<int, std::shared_ptr<Peer>> peers;
+    std::map<std::string, Address> addresses;
+    /// Peers whose socket is open.
+    std::size_t open = 0;
     int lastPeerId = 0;
+    long ticks = 0;
     std::thread thread;
 };
 
-SocketHost::SocketHost(World& world, std::function<Time()> clock, bool allowDebug, const std::string& address, int port)
+SocketHost::SocketHost(World& world, std::function<Time()> clock, bool allowDebug, const std::string& address, int port,
+                       const ConnectionLimits& limits)
     : loop(std::make_unique<Loop>(world, std::move(clock), allowDebug,
-                                  tcp::endpoint(asio::ip::make_address(address), static_cast<unsigned short>(port)))) {}
+                                  tcp::endpoint(asio::ip::make_address(address), static_cast<unsigned short>(port)),
+                                  limits)) {}
 
 SocketHost::~SocketHost() = default;
 
 int SocketHost::Port() const { return loop->Port(); }
 
 void SocketHost::Administer(const std::function<void(Call&)>& work) { loop->Administer(work); }
+
+void SocketHost::CatchUp() { loop->CatchUp(); }
 
 }  // namespace zorvers::server

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/call.h"
+#include "server/limits.h"
 
 namespace zorvers::server {
 
@@ -12,12 +13,15 @@ namespace zorvers::server {
 class SocketHost {
 public:
     /// Listens at once; port 0 takes a free one. Throws if the address cannot be bound.
-    SocketHost(World& world, std::function<Time()> clock, bool allowDebug, const std::string& address, int port);
+    SocketHost(World& world, std::function<Time()> clock, bool allowDebug, const std::string& address, int port,
+               const ConnectionLimits& limits);
     ~SocketHost();
 
     int Port() const;
     /// Runs `work` as a transaction between two requests and waits for it. What it throws is thrown here.
     void Administer(const std::function<void(Call&)>& work);
+    /// Does the work that waits for quiet moments, such as the end of a season, until none is due.
+    void CatchUp();
 
 private:
     class Loop;

@@ -12,6 +12,7 @@
 #include "core/services/analytics.h"
 #include "core/services/audio_manager.h"
 #include "core/ui/localize_text.h"
+#include "core/ui/modal.h"
 #include "core/ui/tween.h"
 #include "platform/particles/particle_system.h"
 #include "platform/scene/time.h"
@@ -70,7 +71,7 @@ void DialogCinema::_ShowInfo() {
 
     Owner().SetLocalPosition({});
     Owner().SetActive(true);
-    Castle::isModalShow = true;
+    modal::Open(*this, Covers::Castle);
     if (OverlayButtons::Instance) OverlayButtons::Instance->HideOverlay();
     if (UIManager::instance) {
         UIManager::instance->HideOverlay();
@@ -186,7 +187,7 @@ void DialogCinema::Hide() {
         UIManager::instance->ShowOverlay(true, true);
         UIManager::instance->ShowVignette();
     }
-    Castle::isModalShow = false;
+    modal::Close(*this);
     if (Castle::instance) Castle::instance->SelectCinemaRoom();
     AudioManager::PlaySoundSingle("SwishOut");
     Owner().SetActive(false);

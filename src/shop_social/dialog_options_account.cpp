@@ -1,3 +1,4 @@
+#include "core/data/player_name.h"
 #include "core/data/user_data.h"
 #include "core/services/analytics.h"
 #include "core/services/audio_manager.h"
@@ -8,7 +9,6 @@
 #include "net/service.h"
 #include "net/settings_dialog_login.h"
 #include "platform/base/log.h"
-#include "platform/base/strings.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/protected_store.h"
@@ -19,36 +19,7 @@
 
 namespace zorvers {
 
-namespace {
-
-bool IsDigitOrBlank(char32_t c) { return c == U' ' || (c >= U'0' && c <= U'9') || (c >= 0x6F0 && c <= 0x6F9); }
-
-/// The letters of the scripts that players write names in.
-bool IsLetter(char32_t c) {
-    constexpr std::pair<char32_t, char32_t> kLetters[] = {
-        {U'A', U'Z'},     {U'a', U'z'},     {0xC0, 0xD6},     {0xD8, 0xF6},     {0xF8, 0x24F},    {0x370, 0x3FF},
-        {0x400, 0x52F},   {0x531, 0x556},   {0x561, 0x587},   {0x5D0, 0x5EA},   {0x620, 0x64A},   {0x66E, 0x66F},
-        {0x671, 0x6D3},   {0x6D5, 0x6D5},   {0x6FA, 0x6FC},   {0x904, 0x939},   {0xE01, 0xE30},   {0x1E00, 0x1FFF},
-        {0x3041, 0x30FF}, {0x4E00, 0x9FFF}, {0xAC00, 0xD7A3}, {0xFB50, 0xFDFB}, {0xFE70, 0xFEFC},
-    };
-    return std::ranges::any_of(kLetters, [c](const auto& range) { return c >= range.first && c <= range.second; });
-}
-
-}  // namespace
-
-bool DialogOptions::IsValidName(const std::string& name) {
-    const std::u32string text = DecodeUtf8(name);
-    auto at = text.begin();
-    const auto skip = [&](bool (*kind)(char32_t)) {
-        const auto start = at;
-        while (at != text.end() && kind(*at)) ++at;
-        return at != start;
-    };
-    if (!skip(IsLetter)) return false;
-    skip(IsDigitOrBlank);
-    skip(IsLetter);
-    return at == text.end();
-}
+bool DialogOptions::IsValidName(const std::string& name) { return IsWellFormedName(name); }
 
 void DialogOptions::OnClickTutorialChangeName() { RectTransformSetPosToZero(*ChangeNameDialog); }
 

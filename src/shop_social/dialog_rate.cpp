@@ -3,6 +3,7 @@
 #include "core/services/audio_manager.h"
 #include "core/services/build_settings.h"
 #include "core/ui/dialog_message.h"
+#include "core/ui/modal.h"
 #include "net/service.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/time.h"
@@ -27,8 +28,12 @@ void StarSlider::OnLateUpdate() {
 void DialogRate::Show() {
     // Whoever has rated once is not asked again, whichever screen asks.
     if (!instance || Preferences::GetInt("Rated") == 1) return;
-    instance->ShowProcess();
-    instance->SetSibling();
+    // Nobody asked for it, so it never opens over another dialog: it waits for the screen to be free.
+    modal::OpenWhenFree(*instance, [] {
+        if (!instance || Preferences::GetInt("Rated") == 1 || modal::IsOpen(*instance)) return;
+        instance->ShowProcess();
+        instance->SetSibling();
+    });
 }
 
 void DialogRate::Hide() {

@@ -6,6 +6,7 @@
 #include "core/services/audio_manager.h"
 #include "core/services/build_settings.h"
 #include "core/ui/localize_text.h"
+#include "core/ui/modal.h"
 #include "core/ui/tween.h"
 #include "net/service.h"
 #include "platform/ui/image.h"
@@ -20,7 +21,7 @@ void DialogUpdateChanges::_Show() {
     if (Castle::instance) Castle::instance->RoomUnselect();
     Dialog->SetLocalPosition({});
     Owner().SetActive(true);
-    Castle::isModalShow = true;
+    modal::Open(*this, Covers::Castle);
     BlackBG->color = kClear;
     Tween::alpha(BlackBG->Owner(), 0.2f, 0, 0.85f).method = TweenMethod::easeOut;
     if (OverlayButtons::Instance) OverlayButtons::Instance->HideOverlay();
@@ -36,7 +37,7 @@ void DialogUpdateChanges::_Hide() {
         UIManager::instance->AppearRightsideGo();
         UIManager::instance->ShowVignette();
     }
-    Castle::isModalShow = false;
+    modal::Close(*this);
     AudioManager::PlaySoundSingle("SwishOut");
     Owner().SetActive(false);
 }

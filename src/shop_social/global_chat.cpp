@@ -12,6 +12,7 @@
 #include "core/ui/dialog_base.h"
 #include "core/ui/dialog_message.h"
 #include "core/ui/kit/kit.h"
+#include "core/ui/modal.h"
 #include "core/ui/tween.h"
 #include "net/service.h"
 #include "platform/scene/scenes.h"
@@ -68,6 +69,8 @@ void GlobalChat::OnStart() {
     // A change of language reloads the start-up scene, which does not build the panel again.
     Scenes::loaded.Add(this, [this](const std::string&) {
         if (LocalizationManager::GetCurrentLanguage() != rulesLanguage) MakeRulesRow();
+        for (const Ref<MessageItem>& row : messageList)
+            if (row) row->FollowTheLanguage();
     });
     for (std::size_t i = 1; i < StickerToggles.size(); ++i) StickerToggles[i]->Owner().SetActive(false);
     Owner().SetActive(false);
@@ -82,7 +85,7 @@ void GlobalChat::MakeRulesRow() {
 }
 
 void GlobalChat::OnUpdate() {
-    if (!isOpen || !DialogBase::BackPressedWithNoDialog()) return;
+    if (!isOpen || !modal::BackPressed(*this)) return;
     // The Back key closes what was opened last.
     if (StickersContent->Active())
         HideStickers();
@@ -213,18 +216,19 @@ void GlobalChat::ReportMessage(int ownerID) {
 
 void GlobalChat::OnReportResultRecieved() {
     --reportsLeft;
-    DialogMessage::Toast(std::to_string(reportsLeft) + " " + LocalizationManager::GetLocalizedValue("report_chat_res"));
+    DialogMessage::Toast(
+        fmt::format(fmt::runtime(LocalizationManager::GetLocalizedValue("report_chat_res")), reportsLeft));
 }
 
 void GlobalChat::_Show() {
     if (kicked) return Warn("kicked", "warning");
     if (deactivation) deactivation->DestroyComponent();
-    TxtLandCode->SetTheText(LocalizationManager::GetLocalizedValue("Land") + " " +
-                            std::to_string(UserData::GetLandCode()));
+    // Written as a land code is written everywhere: "Land" and the number, in one word.
+    TxtLandCode->SetTheText("Land" + std::to_string(UserData::GetLandCode()));
     Owner().Ui().SetAnchoredPosition({});
     Owner().SetActive(true);
     backdrop->color = Color{0, 0, 0, 0};
-    Castle::isModalShow = true;
+    modal::Open(*this, Covers::Castle);
     ShareContent->SetActive(false);
     StickersContent->SetActive(false);
     Tween::anchoredPosition(Dialog, kSlideSeconds, {750, 0}, {0, 0}).method = TweenMethod::easeOut;
@@ -248,7 +252,7 @@ void GlobalChat::_Hide() {
     Tween::alpha(backdrop->Owner(), kSlideSeconds, kBackdropAlpha, 0).method = TweenMethod::easeOut;
     deactivation = Tween::enable(Owner(), 0.01f, false);
     deactivation->delay = 0.4f;
-    Castle::isModalShow = false;
+    modal::Close(*this);
     isOpen = false;
     if (std::exchange(hidCounters, false) && UIManager::instance) UIManager::instance->AppearRightsideGo();
 }

@@ -111,7 +111,7 @@ void Shop::Reset() {
     const auto daily = ContentOf(*this, ShopItemType::Daily).Children();
     for (std::size_t i = 0; i < daily.size(); ++i) {
         if (auto label = daily[i]->GetInChildren<LocalizeText>()) {
-            label->SetTheText(fmt::format("{}\n{}", unlocks,
+            label->SetTheText(fmt::format(fmt::runtime(unlocks),
                                           LocalizationManager::GetLocalizedValue(fmt::format("league_{}", i + 1))));
         }
     }
@@ -204,7 +204,7 @@ void Shop::SetFocus(ShopItemGroup group) {
 void Shop::ScrollToFocus() {
     if (focusedType == ShopItemGroup::None) return;
     Object& group = *Groups.at(static_cast<std::size_t>(focusedType));
-    const float travel = ShopHolder->Ui().Width() - Scroller->Owner().Ui().Width();
+    const float travel = ShopHolder->Ui().Width() - myRect->Ui().Width();
     startScrolling = Scroller->HorizontalPosition();
     // Measured from the end where the strip starts, which is its right end when read from the right.
     const bool fromTheRight = LocalizationManager::RightToLeft;
@@ -225,9 +225,9 @@ void Shop::RunFocusScroll() {
     Scroller->SetHorizontalPosition(endScrolling);
     scrolling = false;
     if (focusedType == ShopItemGroup::None) return;
-    Tween& pulse = Tween::scale(Groups.at(static_cast<std::size_t>(focusedType)), 0.2f, Vec3{1}, Vec3{1.05f});
-    pulse.loopStyle = TweenLoop::pingpong;
-    pulse.loopCount = 2;
+    // Once up and back down.
+    Tween::scale(Groups.at(static_cast<std::size_t>(focusedType)), 0.2f, Vec3{1}, Vec3{1.05f}).loopStyle =
+        TweenLoop::pingpong;
 }
 
 void Shop::OnUpdate() {

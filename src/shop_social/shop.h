@@ -35,6 +35,8 @@ public:
     Ref<Text> OffersTimeLeft;
     Ref<ScrollView> Scroller;
     Ref<Object> ShopHolder, ConnectionIndicator;
+    /// The shop's own rectangle, which the scroll to a group measures the strip's travel against.
+    Ref<Object> myRect;
     Ref<ShopBundle> LeagueBundle;
     Ref<ShopPiggy> PiggyItem;
     Ref<ShopCalendar> CalendarItem;

@@ -10,7 +10,7 @@ using namespace kit;
 namespace {
 
 const Vec2 kOfferSize{460, 260};
-constexpr float kOfferColumnStep = 490, kOfferRowStep = 280;
+constexpr float kOfferFirstColumn = 315, kOfferFirstRow = -165, kOfferColumnStep = 510, kOfferRowStep = 280;
 
 Place TopLeftCentered(Vec2 position, Vec2 size) {
     return {anchor::kTopLeft, anchor::kTopLeft, Vec2{0.5f}, position, size};
@@ -39,10 +39,12 @@ ShopItem& ItemCard(Object& parent, Name name, Color tint, Name currency) {
     auto& item = card.Add<ShopItem>();
     if (chest || name == "ElixirCard") item.BackgroundImage = card.Get<Image>();
     item.Info = Label(card, {}, AlongTop(56, 10, 14), kCaption);
-    const float picture = chest ? 250 : 140;
-    item.Icon = Shown(Picture(card, {}, Centered({0, chest ? 40.f : 22.f}, {picture, picture})));
+    // The chest stands over its amount; a small card has no room for that, so its amount stands beside the picture.
+    const Place picture = chest ? Centered({0, 40}, {250, 250}) : Centered({-72, 6}, {126, 126});
+    const Place amount = chest ? At(anchor::kBottom, {0, 112}, {size.x - 30, 46}) : Centered({68, 6}, {140, 50});
+    item.Icon = Shown(Picture(card, {}, picture));
     item.Icon->Owner().Add<IdleMotion>(IdleMotion::Settings{.sway = {0, 4}, .period = 2.6f});
-    item.ShopItemAmount = Label(card, {}, At(anchor::kBottom, {0, chest ? 112.f : 86.f}, {size.x - 30, 46}), kNumber);
+    item.ShopItemAmount = Label(card, {}, amount, kNumber);
     const PriceButtonParts buy =
         PriceButton(card, "Buy", {}, currency, At(anchor::kBottom, {0, 12}, {size.x - 60, 74}), "green");
     item.myButton = buy.button;
@@ -79,6 +81,7 @@ ShopOffer& OfferCard(Object& parent, Name name, bool cards) {
     }
     const PriceButtonParts buy =
         PriceButton(card, "Buy", {}, "Icons/Gold", At(anchor::kBottomRight, {-16, 14}, {238, 76}), "green");
+    offer.BuyButton = buy.button;
     offer.PriceIcon = buy.icon;
     offer.Price = buy.price;
     buy.button.onClick.Bind(offer, &ShopOffer::Clicked);
@@ -88,12 +91,13 @@ ShopOffer& OfferCard(Object& parent, Name name, bool cards) {
 }
 
 Vec2 OfferPlace(int index) {
-    // The first column keeps the same margin from the group's edge as the last. The first card stands where reading
-    // starts.
+    // Three columns and rows of cards, the first card where reading starts.
     const int across = LocalizationManager::RightToLeft ? 2 - index % 3 : index % 3, down = index / 3;
     const float column = static_cast<float>(across), row = static_cast<float>(down);
-    return {kOfferSize.x / 2 + 14 + column * kOfferColumnStep, -kOfferSize.y / 2 - 35 - row * kOfferRowStep};
+    return {kOfferFirstColumn + column * kOfferColumnStep, kOfferFirstRow - row * kOfferRowStep};
 }
+
+float OfferMargin() { return kOfferFirstColumn - kOfferSize.x / 2; }
 
 void LockedOfferCard(Object& parent, int index) {
     Object& card = Panel(parent, fmt::format("Locked{}", index + 1), Surface::Dark,
@@ -135,7 +139,8 @@ ShopBundle& BundleCard(Object& parent) {
     bundle.TxtInfo = Label(card, {}, At(anchor::kBottom, {0, 108}, {596, 36}), kCaption.Sized(26));
     bundle.TxtOff = Seal(card, "Off", anchor::kTopLeft, kRed);
     bundle.TxtMultiply = Seal(card, "Value", anchor::kTopRight, kGold);
-    TextButton(card, "BuyBundle", "shop_get", At(anchor::kBottom, {0, 14}, {320, 90}), "green")
+    // Like the gem packs, a bundle costs no money here: the button says so.
+    TextButton(card, "BuyBundle", "shop_get_free", At(anchor::kBottom, {0, 14}, {320, 90}), "green")
         .onClick.Bind(bundle, &ShopBundle::OnClicked);
     bundle.UnavailableBG = Group(card, "Unavailable", Fill());
     bundle.UnavailableBG->SetActive(false);

@@ -10,7 +10,9 @@ using namespace kit;
 
 namespace {
 
-constexpr float kGroupHeight = 670;
+constexpr float kGroupHeight = 684;
+/// Between the daily cards and the sides of their group's body.
+constexpr float kOfferEdge = 14;
 
 struct GroupParts {
     Object& root;
@@ -62,9 +64,12 @@ void BuildCounters(Shop& shop, Object& panel) {
 }
 
 void BuildDaily(Shop& shop) {
-    const GroupParts group = AddGroup(shop, ShopItemGroup::Daily, "Daily", "shop_daily", 1500, "blue");
+    const GroupParts group = AddGroup(shop, ShopItemGroup::Daily, "Daily", "shop_daily", 1540, "blue");
     shop.OffersTimeLeft = shop_layout::Countdown(group.root, At(anchor::kTopRight, {-28, -24}, {250, 56}));
-    Object& daily = AddContent(shop, group.body, ShopItemType::Daily, Fill());
+    // The cards' places leave a wide margin on the left; the container reaches out past the body so that the cards
+    // keep the same narrow margin on both sides.
+    const float outward = shop_layout::OfferMargin() - kOfferEdge;
+    Object& daily = AddContent(shop, group.body, ShopItemType::Daily, Fill({-outward, 0, 0, 0}));
     for (int i = 0; i < 6; ++i) shop_layout::LockedOfferCard(daily, i);
     shop.FreeButton = shop_layout::OfferCard(group.root, "FreeOffer", false).Owner();
     shop.CardButton = shop_layout::OfferCard(group.root, "CardOffer", true).Owner();
@@ -128,6 +133,7 @@ Object& WaitingIndicator(Object& parent) {
 void BuildShop(Object& screen) {
     const DialogParts frame = Dialog(screen, "Shop", "shop", {1800, 940}, "red");
     auto& shop = frame.Add<Shop>();
+    shop.myRect = frame.root;
     frame.close.onClick.Bind(shop, &Shop::Hide);
     BuildCounters(shop, frame.body);
 

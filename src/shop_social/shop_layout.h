@@ -21,6 +21,8 @@ ShopItem& ItemCard(Object& parent, kit::Name name, Color tint, kit::Name currenc
 ShopOffer& OfferCard(Object& parent, kit::Name name, bool cards);
 /// Where the daily group puts its `index`th card, three to a row, from its top left corner.
 Vec2 OfferPlace(int index);
+/// How far the first column's cards stand in from the left end of those places.
+float OfferMargin();
 /// The card that stands in the daily group for an offer of a later league.
 void LockedOfferCard(Object& parent, int index);
 ShopBundle& BundleCard(Object& parent);

@@ -21,7 +21,7 @@ void ShopPopup::Show(ShopItemType shown) {
     if (shown == ShopItemType::LeagueBundle && !(Shop::instance && Shop::instance->hasLeagueBundle)) return;
     popup.type = shown;
     popup.IsShown = true;
-    surroundings::CoverCastle();
+    surroundings::CoverCastle(popup);
     popup.Dialog->SetLocalPosition({});
     popup.Owner().SetActive(true);
     Tween::alpha(popup.BlackBG->Owner(), 0.2f, 0, 0.85f).method = TweenMethod::easeOut;
@@ -47,7 +47,7 @@ void ShopPopup::Hide() {
     if (!popup.IsShown) return;
     popup.IsShown = false;
     if (popup.obj) popup.obj->Destroy();
-    surroundings::UncoverCastle();
+    surroundings::UncoverCastle(popup);
     AudioManager::PlaySoundSingle("SwishOut");
     popup.IndicatorGO->SetActive(false);
     popup.Owner().SetActive(false);

@@ -3,6 +3,7 @@
 #include "platform/animation/animator.h"
 #include "platform/render/model.h"
 #include "platform/scene/templates.h"
+#include "platform/services/device.h"
 
 namespace zorvers {
 namespace {
@@ -110,7 +111,8 @@ const Template holding{
     "Tutorial/DeviceHolding", [](Object& panel) {
         Put(panel, Fill());
         Object& card = Panel(panel, "Holding", Surface::Frame, At(anchor::kBottom, {0, 40}, {900, 250}));
-        Label(card, "tut_hint_hold_device", AlongTop(110, 20, 40), kHeading);
+        Label(card, Device::HasTouchScreen() ? "tut_hint_hold_device" : "tut_hint_hold_keys", AlongTop(110, 20, 40),
+              kHeading);
         TextButton(card, "HoldingButton", "tut_ready", At(anchor::kBottom, {0, 24}, {340, 100}));
         panel.Add<Animator>("Tutorial/DeviceHolding");
     }};

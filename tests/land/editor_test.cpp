@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "core/data/user_data.h"
+#include "core/ui/dialog_message.h"
+#include "core/ui/localize_text.h"
 #include "land/defense_data.h"
 #include "land/editor/defense.h"
 #include "land/editor/ui_manager_defense.h"
 #include "land/item.h"
 #include "land/wall.h"
 #include "net/service.h"
+#include "platform/link/client.h"
 #include "platform/render/camera.h"
 #include "platform/storage/profile.h"
 #include "platform/ui/button.h"
@@ -90,6 +93,26 @@ TEST_F(EditorTest, ItemsAreBoughtSavedValidatedByARunAndLaterFillUpAndAreRepaire
     EXPECT_EQ(UserData::GetPlayerElixir(), expected);
     game.Restart();
     EXPECT_EQ(UserData::GetPlayerElixir(), expected);
+}
+
+/// The Validate button tells what the land needs; it does not speak of a test run that the player has not made.
+TEST_F(EditorTest, TheValidateButtonSaysWhatTheLandNeeds) {
+    const auto press = [&] {
+        game.Tap("ValidateButton");
+        game.Until("\"ok\"");
+        const std::string said = DialogMessage::instance->Message->Key();
+        game.Tap("\"ok\"");
+        game.Wait(0.5f);
+        return said;
+    };
+    ASSERT_TRUE(DefenseData::ValidatedLand());
+    EXPECT_EQ(press(), "validate_up_to_date");
+    DragFromInventory(game, "Platform", kLedge);
+    EXPECT_EQ(press(), "validate_save_changes");
+    SaveAndReopenDraft();
+    ASSERT_FALSE(DefenseData::ValidatedLand());
+    DragFromInventory(game, "Saw", kSaw);
+    EXPECT_EQ(press(), "validate_save_first");
 }
 
 TEST_F(EditorTest, DiscardingReturnsTheGoldAndATrapDroppedInTheAirIsRefunded) {
@@ -185,6 +208,39 @@ TEST_F(EditorTest, EditsMadeWhileASaveIsOnItsWayGoIntoTheNextWithTheServersIds) 
     RestartIntoDraft();
     EXPECT_TRUE(At(kLedge));
     EXPECT_FALSE(At(kSaw));
+}
+
+// A save whose reply never comes holds back no later one: the next save sends what the lost one carried as well, and
+// the server, which did take the first, builds nothing twice and charges nothing twice.
+TEST_F(EditorTest, ASaveAfterALostReplySendsTheWholeListAgain) {
+    const int platforms = Wall::instance->GetItemCount("Platform");
+    DragFromInventory(game, "Platform", kLedge);
+    link::Client::LoseNextReply("SaveDefense");
+    game.Run("tap SaveButton\nwait 2");
+    DragFromInventory(game, "Saw", kSaw);
+    SaveAndReopenDraft();
+    EXPECT_TRUE(At(kLedge) && At(kSaw));
+    EXPECT_EQ(Wall::instance->GetItemCount("Platform"), platforms + 1);
+    const int gold = UserData::GetPlayerGold(), gems = UserData::GetPlayerGem();
+
+    RestartIntoDraft();
+    EXPECT_TRUE(At(kLedge) && At(kSaw));
+    EXPECT_EQ(Wall::instance->GetItemCount("Platform"), platforms + 1);
+    EXPECT_EQ(UserData::GetPlayerGold(), gold);
+    EXPECT_EQ(UserData::GetPlayerGem(), gems);
+}
+
+// The same when the later save changes nothing of the course: the land became a draft by the lost one all the same.
+TEST_F(EditorTest, ASaveAfterALostReplyKnowsThatTheLandBecameADraft) {
+    DragFromInventory(game, "Platform", kLedge);
+    link::Client::LoseNextReply("SaveDefense");
+    game.Run("tap SaveButton\nwait 2");
+    const int bushes = Wall::instance->GetItemCount("Bush");
+    DragFromInventory(game, "Bush", {11, 14});
+    ASSERT_EQ(Wall::instance->GetItemCount("Bush"), bushes + 1);
+    SaveAndReopenDraft();
+    EXPECT_FALSE(DefenseData::ValidatedLand());
+    EXPECT_TRUE(At(kLedge));
 }
 
 TEST_F(EditorTest, ARefusedSaveOrValidationIsSaidToHaveFailed) {

@@ -12,6 +12,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "run/attack.h"
+#include "server/recording.h"
 #include "server/server.h"
 #include "support/engine_test.h"
 #include "support/temporary_profile.h"
@@ -105,6 +106,7 @@ TEST_F(Replies, PurchasesAreCountedAsTheServerBooksThem) {
     }
     Ask(&Service::CollectCalendar, UserData::instance->heldCalendar.value().id, 0);
     UserData::SetKey(1);
+    server.SpendKeys(Service::GetPlayerUsername(), 1);
     Ask(&Service::BuyKeys);
     EXPECT_EQ(UserData::Key(), 5);
     Ask(&Service::ClientUpdated);
@@ -125,8 +127,10 @@ TEST_F(Replies, AttacksAreCountedAsTheServerBooksThem) {
         UserData::Gold.ChangeDelta(-Database::GetRequieredGoldForNextView(cups) -
                                    Database::GetLeagueEntranceGold(cups));
         for (int barrel = 0; wins && barrel < 9; ++barrel) Ask(&Service::CollectPathElixirBarrel, barrel);
-        if (!wins) Ask(&Service::AttackerDeath, Vec3{1, 2, 0}, 101, "run");
-        Ask(&Service::FinishAttack, wins, wins ? "run" : "");
+        const server::RecordedRun run = server::StraightRun(!wins);
+        server.AdvanceClock(server::Lasting(run));
+        if (!wins) Ask(&Service::AttackerDeath, Vec3{1, 2, 0}, 101, server::PackRun(run));
+        Ask(&Service::FinishAttack, wins, wins ? server::PackRun(run) : "");
         EXPECT_EQ(Sign(UserData::GetPlayerCups() - cups - 0.5f), wins ? 1 : -1);
         ExpectServerAgrees();
     }
@@ -167,6 +171,7 @@ TEST_F(Replies, ASingleLevelPaysOnlyItsFirstWin) {
         const int cups = UserData::GetPlayerCups();
         Ask(&Service::GetSinlePlayLevel, level);
         Ask(&Service::AttackSinlePlayLevel, level);
+        server.AdvanceClock(server::Lasting(server::StraightRun()));
         Ask(&Service::AttackSuccessfullSinglePlay);
         EXPECT_EQ(UserData::GetPlayerCups() > cups, firstTime);
         ASSERT_TRUE(UserData::GetSingleLevelStatus(level));
@@ -186,9 +191,10 @@ TEST_F(Replies, TheServersOtherRepliesAreUnderstood) {
          {&Service::GetDailyActions, &Service::UpdateDailyActions, &Service::GetShopOffers, &Service::GetNotifications,
           &Service::GetStatistics, &Service::GiveCinemaReward, &Service::GetDefenseData})
         Ask(request);
-    Ask(&Service::SaveDefense, link::StringRows{{"Insert", "-1000", "101", "90", "21"}});
+    Ask(&Service::SaveDefense, link::StringRows{{"Insert", "-1000", "101", "90", "21"}}, 1);
     Ask(&Service::GetDefenseData);
-    Ask(&Service::DefenseValidated, 20, std::vector<Vec2>{{1, 2.5f}, {10.25f, -3}}, "run");
+    Ask(&Service::DefenseValidated, 20, std::vector<Vec2>{{1, -10}, {10.25f, -9}},
+        server::PackRun(server::StraightRun()));
     Ask(&Service::LeaveDefense);
     Ask(&Service::GetLeaderBoard, BoardType::League);
     Ask(&Service::GetLeaderBoard, BoardType::Overall);
@@ -276,6 +282,36 @@ TEST_F(Replies, NoMalformedReplyEscapesOrChangesTheAccount) {
         }
     }
     EXPECT_THAT(Log::TakeErrors(), Contains(testing::HasSubstr("Unusable reply")));
+}
+
+// A reply that its handler cannot use leaves no player where they were: the castle is loaded again, or, where the
+// castle's own data is what failed, the connection counts as lost and the title connects anew.
+TEST_F(Replies, AnUnusableReplyLeadsBackToTheCastleOrToANewConnection) {
+    LogIn();
+    bool reconnected = false, reloaded = false;
+    using namespace replies;
+    for (const Table& table :
+         {AccountReplies(), SocialReplies(), CastleReplies(), LandReplies(), AttackReplies(), ShopReplies()}) {
+        for (const NamedHandler& handler : table) {
+            const std::string name{handler.name};
+            SCOPED_TRACE(name);
+            const bool playing = service->HasPlayerData();
+            Receive(name, {{"error", "none"}});
+            Play(0.2f);
+            // A handler that needs nothing more than this, or whose screen is gone, has nothing to leave.
+            if (Log::TakeErrors().empty()) continue;
+            const bool lost =
+                DialogMessage::IsShow() && DialogMessage::instance->Message->GetText() == "connection_lost";
+            EXPECT_EQ(lost, !playing || name == "CastleData" || name == "UserData");
+            EXPECT_TRUE(lost || Loading::IsFaded());
+            (lost ? reconnected : reloaded) = true;
+            DialogMessage::ForceClose();
+            Play(1);
+            if (lost) LogIn();
+            Loading::FadeOut();
+        }
+    }
+    EXPECT_TRUE(reconnected && reloaded);
 }
 
 TEST_F(Replies, TheKeepAliveWaitsForSilence) {

@@ -123,6 +123,22 @@ TEST_F(UiTest, ExitFiresInMidDragAndUpPrecedesTheEndOfTheDrag) {
     EXPECT_THAT(heard, ElementsAre("begin", "exit", "up", "end"));
 }
 
+TEST_F(UiTest, ACancelledTouchLetsGoOfItsButtonWithoutAClickAndIgnoresItsLateRelease) {
+    Counted(screen);
+    InputFeed::Press(0, middle);
+    Frames();
+    InputFeed::Cancel(0);
+    Frames();
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Cancelled);
+    EXPECT_TRUE(Input::PointerUp());
+    InputFeed::Release(0, middle);
+    Frames(2);
+    EXPECT_TRUE(Input::Touches().empty());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(Click(middle), 1) << "the next touch is a touch as any other";
+}
+
 TEST_F(UiTest, AFocusedFieldSwallowsKeysIncludingTheOneThatEndsTheEntry) {
     InputField& field = Box(screen).Add<InputField>();
     field.characterLimit = 3;
@@ -222,16 +238,16 @@ TEST_F(UiTest, MarksAreDrawnOnTheirLetterAboveOrBelowItsInk) {
         }
         return std::pair{letter, mark};
     };
-    // Right-to-left words come in drawing order, with each mark before its letter.
+    // Right-to-left words come in drawing order, with each mark after its letter as in every script.
     struct Case {
         std::u32string marked, bare;
         bool above;
     };
     const Case cases[] = {
-        {U"\u064d\u0646", U"\u0646", false},  // noon with kasratan, as in the Arabic word for seconds
-        {U"\u064e\u0627", U"\u0627", true},   // a fatha over the tall alef
-        {U"\u0650\u0628", U"\u0628", false},  // a kasra under beh, as Persian writes it
-        {U"\u064f\ufee3", U"\ufee3", true},   // a damma over an initial meem
+        {U"\u0646\u064d", U"\u0646", false},  // noon with kasratan, as in the Arabic word for seconds
+        {U"\u0627\u064e", U"\u0627", true},   // a fatha over the tall alef
+        {U"\u0628\u0650", U"\u0628", false},  // a kasra under beh, as Persian writes it
+        {U"\ufee3\u064f", U"\ufee3", true},   // a damma over an initial meem
         {U"e\u0301", U"e", true},             // an accent follows its letter
     };
     for (const Case& each : cases) {

@@ -4,12 +4,16 @@
 #include "core/data/login_payload.h"
 #include "core/data/user_data.h"
 #include "core/services/services_layout.h"
+#include "land/item_templates.h"
 #include "land/land_geometry.h"
 #include "land/traps/chain.h"
 #include "land/traps/enemy.h"
+#include "platform/animation/clip_player.h"
 #include "platform/input/input.h"
+#include "platform/physics/body.h"
 #include "platform/physics/physics.h"
 #include "platform/render/model.h"
+#include "platform/scene/templates.h"
 #include "run/animation_player.h"
 #include "run/attack.h"
 #include "run/camera_target_follow.h"
@@ -20,6 +24,7 @@
 #include "run/player_health_manager.h"
 #include "run/player_manager.h"
 #include "run/player_ragdoll_manager.h"
+#include "run/replay/replay_player_controller.h"
 #include "support/engine_test.h"
 #include "support/login_fixture.h"
 
@@ -158,6 +163,35 @@ TEST_F(HeroTest, ItClingsToAWallAndClimbsBetweenTwo) {
     }
 }
 
+struct Lip {
+    float step;
+    /// The height above the step's top of a roof over it, or 0 for none.
+    float roof;
+    bool onTop;
+};
+class HeroLipTest : public HeroTest, public testing::WithParamInterface<Lip> {};
+
+// A jump straight up beside a step comes down along its side: where the jump rose nearly as high as the top, the hero
+// is pulled up onto it instead of hanging under the lip.
+TEST_P(HeroLipTest, AJumpThatReachesTheLipEndsOnTop) {
+    Begin();
+    const auto [step, roof, onTop] = GetParam();
+    Block({0.5f, 0}, {8, step});
+    if (roof > 0) Block({0.6f, step + roof}, {8, step + roof + 1});
+    PressJump();
+    bool held = false;
+    Until([&] { return held |= State() == PlayerState::Wall, false; }, 2);
+    EXPECT_EQ(held, !onTop);
+    EXPECT_EQ(State() == PlayerState::Ground && std::abs(At().y - step) < 0.1f, onTop) << At().y;
+}
+INSTANTIATE_TEST_SUITE_P(Lips, HeroLipTest,
+                         testing::Values(Lip{2.5f, 0, true}, Lip{3.6f, 0, true}, Lip{4, 0, false},
+                                         Lip{2.5f, 1.5f, false}),
+                         [](const auto& lip) {
+                             return fmt::format("Step{}Roof{}", RoundToInt(lip.param.step * 10),
+                                                RoundToInt(lip.param.roof * 10));
+                         });
+
 TEST_F(HeroTest, ItClimbsAChainByTheStickAndLeavesItByAJumpOrWhenItIsGone) {
     Begin();
     Object& chain = Object::Create("Chain");
@@ -202,6 +236,37 @@ TEST_F(HeroTest, ASpringThrowsItUnlessRoofedAndAgainAfterADeathInIt) {
     hero->Owner().SetPosition({-15, 0, 0});
     hero->body->velocity = {};
     EXPECT_LT(HighestWithin(0.5f), 0.1f);
+}
+
+TEST_F(HeroTest, APuppetLeavingASpringPutsOutItsPadAndUnsquashesItsBody) {
+    Begin();
+    link::Params reply = SmallLoginReply();
+    link::ParamArray items = reply.Array("items");
+    items.push_back(link::Params{items.front()}.Merge({{"id", 10}, {"name", "Spring"}, {"width", 2}, {"height", 1}}));
+    reply.Put("items", items);
+    ASSERT_TRUE(ApplyLoginReply(reply));
+    // The spring as the land builds it, and the puppet of a replay beside it.
+    Object& item = *Instantiate(ItemModelPath(Database::GetItem(10), 1, 1), Vec3{-10, 0.5f, 0});
+    Object& spring = item.Child(0);
+    ASSERT_EQ(spring.tag, "Spring");
+    Object& pad = spring.Child(0);
+    Object& body = spring.Child(1);
+    Object& puppetObject = Object::Create("ReplayPlayer");
+    puppetObject.SetPosition({-20, 0, 0});
+    puppetObject.Add<CapsuleCollider>(0.5f, 2.85f, Vec3{0, 1.425f, 0});
+    puppetObject.Add<Body>().kinematic = true;
+    puppetObject.Add<ReplayPlayerController>();
+    Frames(2);
+
+    puppetObject.SetPosition({-10, 0.5f, 0});
+    ASSERT_TRUE(Until([&] { return pad.Active(); }, 0.5f)) << "the bounce lights the pad";
+    // The bounce is cut short while the body is squashed, and the puppet leaves.
+    spring.GetInChildren<ClipPlayer>()->Stop();
+    body.SetLocalScale({1.1f, 0.45f, 1.1f});
+    puppetObject.SetPosition({-20, 0, 0});
+    Frames(3);
+    EXPECT_FALSE(pad.Active());
+    EXPECT_EQ(body.LocalScale(), Vec3(1, 0.45f, 1.1f));
 }
 
 TEST_F(HeroTest, TheStickWalksAndRunsAndLetsGoWhenHidden) {

@@ -72,7 +72,9 @@ TEST_F(Access, AnAddressIsBoundByItsCodeAndOpensTheAccountElsewhere) {
     EXPECT_EQ(device.ErrorOf("CheckLogin", "CheckEmail", address), "too many codes");
 
     EXPECT_EQ(Player(Port(), joined).id, owner.id);
-    EXPECT_EQ(Player(Port(), owner.credentials).id, owner.id) << "the first device still gets in";
+    Player first(Port());
+    EXPECT_FALSE(first.Join(owner.credentials.username, owner.credentials.password, "DefenseZone"))
+        << "a new password revokes the one before";
 }
 
 TEST_F(Access, TheVersionCheckFollowsTheAnnouncements) {

@@ -13,6 +13,7 @@ Params PlayLevel(Player& player, int level, std::initializer_list<int> barrels, 
     player.Act("GetSingleLevel", {{"landCode", level}});
     player.Act("AttackSingleLevel", {{"land_id", level}});
     for (int barrel : barrels) player.Ask("AttackAction", "CollectElixirBarrel", {{"barrel_idx", barrel}});
+    Player::passTime(15s);
     return player.Act("FinishAttack", {{"reached_bank", reachedBank}});
 }
 
@@ -144,6 +145,29 @@ TEST_F(Economy, AnAttackChargesWhatTheClientTakes) {
     EXPECT_THAT(player.Do("Statistics", "Profile").Ints("death_causes"), testing::ElementsAre(101));
 }
 
+// Health is bought in steps, but never above the capacity: the last step fills what is missing, at its share of the
+// price.
+TEST_F(Economy, HealthIsRefilledUpToItsCapacityAndTheLastStepCostsItsShare) {
+    Player player(Port(), Veteran());
+    const Params& level = player.TableRow("playerLevels", "level", 5);
+    const int capacity = level.Int("health_capacity"), step = capacity / 5;
+    player.Attack(kBot);
+    player.Die();
+    player.Finish(false);
+    Params reply = player.Do("PlayerData", "ExchangeHealth", {{"req_count", 1}});
+    const int fullCost = reply.Int("elixir_cost");
+    int health = reply.Int("health"), steps = 1;
+    while (health < capacity && steps++ < 10) {
+        reply = player.Do("PlayerData", "ExchangeHealth", {{"req_count", 1}});
+        const int gained = reply.Int("health") - health;
+        health = reply.Int("health");
+        EXPECT_LE(health, capacity);
+        EXPECT_EQ(reply.Int("elixir_cost"), (fullCost * gained + step - 1) / step) << gained << " health";
+    }
+    EXPECT_EQ(health, capacity);
+    EXPECT_EQ(player.ErrorOf("PlayerData", "ExchangeHealth", {{"req_count", 1}}), "health is full");
+}
+
 TEST_F(Economy, AFullStarRowBringsAChestOrWaitsForAKey) {
     Player player(Port(), Veteran());
     Holdings mine = player.Fetch();
@@ -159,12 +183,13 @@ TEST_F(Economy, AFullStarRowBringsAChestOrWaitsForAKey) {
     mine.elixir = player.TableRow("playerLevels", "level", 5).Int("elixir_capacity");
     EXPECT_EQ(player.Fetch(), mine);
 
-    // The client drops the half key that it finds at a castle visit and counts on from the whole ones.
+    // The castle tells the half key that it finds as time already spent on it, and the client counts on from there:
+    // forty minutes later it shows two keys, and two are paid.
     server->AdvanceClock(90min);
     player.Castle();
     server->AdvanceClock(40min);
     player.Do("Collect", "CollectKeys");
-    ++mine.keys;
+    mine.keys += 2;
     EXPECT_EQ(player.ErrorOf("Collect", "CollectKeys"), "less than minProduction");
     EXPECT_EQ(player.Fetch(), mine);
 
@@ -208,7 +233,7 @@ TEST_F(Economy, EveryShopItemAndProfileChangeIsBookedAsReplied) {
     for (int twice = 0; twice < 2; ++twice) {
         player.Do("PlayerData", "SetHero", {{"index", 2}});
         player.Ask("Chat", "BuySticker", {{"index", 1}});
-        mine.gems += player.Do("PlayerData", "ClientUpdated", {{"version", "1.1"}}).Int("Gem");
+        mine.gems += player.Do("PlayerData", "ClientUpdated", {{"version", "1.0"}}).Int("Gem");
         const Params& league = player.login.Array("leagues").at(0);
         const int slot = player.Do("Ads", "CinemaReward").Int("prize");
         EXPECT_TRUE(twice == 0 || slot == rules::kEmptyWheelSlot);
@@ -320,6 +345,9 @@ TEST_F(Economy, TheRoadLeadsToTheSeasonWhoseEndCutsCups) {
         EXPECT_GE(byRarity["rarity" + rarity], promise->Int("garantee" + rarity));
 
     server->AdvanceClock(std::chrono::milliseconds(player.login.Object("season").Long("end") - server->Now()));
+    // No request waits for the season's end, and none that is refused undoes it.
+    EXPECT_EQ(player.ErrorOf("Shop", "BuyKeys"), "keys full");
+    server->CatchUp();
     EXPECT_EQ(player.Fetch().cups, 3100);
     EXPECT_GT(player.Do("UserData").Object("season").Long("end"), server->Now());
 }

@@ -8,6 +8,7 @@
 
 #include "platform/link/frame.h"
 #include "server/player.h"
+#include "server/raw_socket.h"
 
 namespace zorvers::server {
 namespace {
@@ -17,46 +18,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 using Sockets = ServerTest;
-
-/// One end of a connection on loopback, for bytes that a client would not send.
-class RawSocket {
-public:
-    explicit RawSocket(int descriptor = socket(AF_INET, SOCK_STREAM, 0)) : handle(descriptor) {
-        const timeval patience{10, 0};
-        setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    }
-    RawSocket(const RawSocket&) = delete;
-    ~RawSocket() { close(handle); }
-
-    void Connect(int port) {
-        address.sin_port = htons(port);
-        ASSERT_EQ(connect(handle, Address(), sizeof address), 0);
-    }
-
-    int Listen() {
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(handle, Address(), size) + listen(handle, 1) + getsockname(handle, Address(), &size), 0);
-        return ntohs(address.sin_port);
-    }
-
-    RawSocket Accept() { return RawSocket(accept(handle, nullptr, nullptr)); }
-    void Write(const std::string& bytes) { send(handle, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
-    /// Everything up to the moment the other end closes; nothing if it never does.
-    std::optional<std::string> ReadToEnd() {
-        std::string bytes;
-        char chunk[512];
-        ssize_t size;
-        while ((size = read(handle, chunk, sizeof chunk)) > 0) bytes.append(chunk, size);
-        return size < 0 && errno == EAGAIN ? std::nullopt : std::optional(bytes);
-    }
-
-private:
-    sockaddr* Address() { return reinterpret_cast<sockaddr*>(&address); }
-
-    int handle;
-    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
-};
 
 /// The real program, killed without warning when this object ends.
 class Program {

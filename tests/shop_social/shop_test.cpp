@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "castle/castle.h"
 #include "core/data/database.h"
 #include "core/data/user_data.h"
 #include "core/ui/dialog_message.h"
@@ -96,6 +97,46 @@ TEST_F(ShopTest, AShopChestIsPaidOnceAndOpenedAndItsContentIsKept) {
     ExpectTheSameAfterARestart();
 }
 
+TEST_F(ShopTest, TheShopGlidesToTheFocusedGroupAndPulsesItOnce) {
+    game.Tap("ShopGroup/Gem Plus");
+    game.Until("the item list", [] { return !TheShop().ConnectionIndicator->Active(); });
+    const Shop& shop = TheShop();
+    ASSERT_EQ(shop.focusedType, ShopItemGroup::Gem);
+    Object& group = *shop.Groups[static_cast<std::size_t>(ShopItemGroup::Gem)];
+    int pulses = 0;
+    bool raised = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        game.Frame();
+        const bool now = group.LocalScale().x > 1.025f;
+        if (now && !raised) ++pulses;
+        raised = now;
+    }
+    EXPECT_EQ(pulses, 1);
+    EXPECT_FLOAT_EQ(group.LocalScale().x, 1);
+    // The glide measures the strip's travel against the shop's own rectangle, which is wider than the scroller.
+    const float holder = shop.ShopHolder->Ui().Width(), own = shop.Owner().Ui().Width();
+    ASSERT_GT(own, shop.Scroller->Owner().Ui().Width());
+    const float groupX = group.Ui().AnchoredPosition().x;
+    const float expected =
+        (groupX - (group.Ui().Width() / static_cast<float>(shop.ShopHolder->ChildCount()) - 50)) / (holder - own);
+    EXPECT_NEAR(shop.Scroller->HorizontalPosition(), std::clamp(expected, 0.f, 1.f), 1e-4);
+}
+
+TEST_F(ShopTest, DailyOffersStandInThreeColumnsInsideTheirGroup) {
+    OpenShop("ShopGroup/Shop Button", "Offer1");
+    const Shop& shop = TheShop();
+    ASSERT_GE(shop.offers.size(), 4u);
+    Object& daily = *shop.Groups[static_cast<std::size_t>(ShopItemGroup::Daily)];
+    const Rect group = Canvas::ScreenRect(daily);
+    const Vec2 places[] = {{315, -165}, {825, -165}, {1335, -165}, {315, -445}};
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        Object& card = *Object::FindInScene(fmt::format("Offer{}", i + 1));
+        EXPECT_EQ(card.Ui().AnchoredPosition(), places[i]) << card.name;
+        const Rect drawn = Canvas::ScreenRect(card);
+        EXPECT_EQ(drawn.Intersection(group), drawn) << card.name << " lies outside its group";
+    }
+}
+
 TEST_F(ShopTest, DailyOffersAreTakenOnceAndCardOffersArePaid) {
     OpenShop("ShopGroup/Shop Button", "Offer1");
     EXPECT_EQ(TheShop().focusedType, ShopItemGroup::Daily);
@@ -115,7 +156,8 @@ TEST_F(ShopTest, DailyOffersAreTakenOnceAndCardOffersArePaid) {
 
     OpenShop("ShopGroup/Shop Button", "Offer1");
     EXPECT_EQ(Object::FindInScene("Offer1")->Get<ShopOffer>()->Price->Key(), "collected");
-    game.Tap("Offer1/Buy");
+    // The taken offer's button is switched off; a touch on it takes nothing.
+    game.TapAt(Look("Offer1/Buy").at(0).position);
     game.Wait(1);
     EXPECT_EQ(UserData::GetPlayerGold(), gold + free.count);
 
@@ -162,6 +204,21 @@ TEST_F(ShopTest, AHeroIsBoughtInTheCarouselAndStaysOwned) {
     game.Wait(1);
     EXPECT_THAT(TextFaults(), testing::IsEmpty());
     const int gems = UserData::GetPlayerGem();
+    // The carousel gives way to the confirmation, and comes back only when asked for.
+    game.Tap("BuyHero");
+    game.Until("DialogShopConfirm/BuyButton");
+    EXPECT_FALSE(DialogPlayerSelect::instance->Owner().Active());
+    game.Tap("DialogShopConfirm/Close");
+    game.UntilGone("DialogShopConfirm/BuyButton");
+    game.Wait(1);
+    EXPECT_FALSE(DialogPlayerSelect::instance->Owner().Active());
+    EXPECT_FALSE(Castle::isModalShow);
+    EXPECT_EQ(UserData::GetPlayerGem(), gems);
+
+    DialogPlayerSelect::Show();
+    game.Wait(0.5f);
+    while (DialogPlayerSelect::instance->currentHeroIndex != kGoblin) game.Tap("NextHero");
+    game.Wait(1);
     game.Tap("BuyHero");
     game.Tap("DialogShopConfirm/BuyButton");
     TapRewardsAway();
@@ -264,6 +321,12 @@ TEST_F(ShopTest, TheCarouselSwipesByTouchAndShowsAHerosInformation) {
     while (carousel.currentHeroIndex != 0) swipe(-200);
     swipe(200);
     EXPECT_EQ(carousel.currentHeroIndex, 3) << "a swipe to the right on the first hero brings the last";
+    // A swipe that the device takes away before the finger lifts is a swipe all the same.
+    game.TouchDownAt({640, 400});
+    game.TouchMoveTo({440, 400}, 0.2f);
+    game.TouchCancel();
+    game.Wait(1.2f);
+    EXPECT_EQ(carousel.currentHeroIndex, 0) << "a cancelled swipe";
 
     game.Tap("HeroInfoButton");
     game.Wait(0.5f);
@@ -276,6 +339,23 @@ TEST_F(ShopTest, TheCarouselSwipesByTouchAndShowsAHerosInformation) {
     game.Tap("DialogPlayerSelect/Dialog/Close");
     game.Wait(1);
     EXPECT_FALSE(carousel.Owner().Active());
+}
+
+TEST(HeroCarousel, ShowsAsMuchAcrossOnEveryShapeOfWindow) {
+    // The row of heroes takes the view of a camera that sees as far to the sides as 60 degrees do at 16:9.
+    const std::pair<Vec2, float> cases[] = {
+        {{1280, 720}, 60}, {{960, 720}, 75.2f}, {{1440, 720}, 54.3f}, {{1600, 720}, 49.6f}};
+    for (const auto& [screen, view] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Playtest game{{.screenSize = screen, .veteran = true}};
+        DialogPlayerSelect::Show();
+        game.Wait(1.5f);
+        const DialogPlayerSelect& carousel = *DialogPlayerSelect::instance;
+        EXPECT_NEAR(glm::degrees(carousel.fieldOfView), view, 0.1f);
+        const float apart =
+            Canvas::LocalToScreen(*carousel.heroes[1], {}).x - Canvas::LocalToScreen(*carousel.heroes[0], {}).x;
+        EXPECT_NEAR(apart / screen.x, DialogPlayerSelect::kHeroSpacing / Canvas::kReferenceSize.x, 1e-3);
+    }
 }
 
 }  // namespace

@@ -261,18 +261,17 @@ TEST_F(Chat, ATapBesideThePanelClosesItAndReachesNoRoom) {
     EXPECT_FALSE(Castle::SelectedRoom);
 }
 
-TEST_F(Chat, TextRowsGrowByWholeLines) {
+TEST_F(Chat, TextRowsGrowToHoldTheirLines) {
     Open();
     TheChat().OnNewMessageRecieved({7, "Bard", "Short", 10, "Message"});
     const float rowHeight = Last().Owner().Ui().Height(), lineHeight = Last().TxtMessage->Owner().Ui().Height();
     TheChat().OnNewMessageRecieved(
         {7, "Bard", "A verse that runs on and on over the castle walls, past the moat and the mill, and home", 10,
          "Message"});
-    const float lines = std::round(Last().TxtMessage->Owner().Ui().Height() / lineHeight);
-    EXPECT_GE(lines, 2);
-    EXPECT_FLOAT_EQ(Last().TxtMessage->Owner().Ui().Height(), lineHeight * lines);
-    EXPECT_FLOAT_EQ(Last().Owner().Ui().Height(), rowHeight + lineHeight * (lines - 1));
-    EXPECT_THAT(Last().TxtMessage->LineStarts(Last().TxtMessage->GetText()), SizeIs(static_cast<std::size_t>(lines)));
+    LocalizeText& text = *Last().TxtMessage;
+    EXPECT_THAT(text.LineStarts(text.GetText()).size(), testing::Ge(2u));
+    EXPECT_FLOAT_EQ(text.Owner().Ui().Height(), text.PreferredHeight());
+    EXPECT_FLOAT_EQ(Last().Owner().Ui().Height(), rowHeight + text.Owner().Ui().Height() - lineHeight);
 }
 
 TEST_F(Chat, TheFiftyFirstMessageRemovesTheOldestAndTheRulesStayOnTop) {

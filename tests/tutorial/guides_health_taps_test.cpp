@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data/database.h"
+#include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/services/loading.h"
 #include "platform/scene/scenes.h"
@@ -52,14 +53,16 @@ TEST(HealthTapsTest, TheRetriedLevelOpensOnlyWithTheHealthThatElixirBuys) {
     EXPECT_EQ(Scenes::Current(), "Castle");
     EXPECT_TRUE(StillAt(TutorialStates::RetryThirdAttack, 1));
 
-    // The lesson's refill is a gift, and the elixir shown stays what the player holds.
-    const std::string elixirShown = health.txtElixir->GetText();
+    // The lesson's refill shows its price taken from the bar, but only there: the player keeps the elixir.
     const int elixirHeld = UserData::GetPlayerElixir();
+    ASSERT_EQ(health.txtElixir->GetText(), SpacedNumber(elixirHeld));
+    const int price = std::stoi(health.txtCost->GetText());
+    ASSERT_GT(price, 0);
     game.Tap("ElixirToHealth/PlusButton");
     game.Wait(1.5f);
     EXPECT_EQ(Attack::PlayerCurrentHealth, full);
     EXPECT_EQ(UserData::GetPlayerElixir(), elixirHeld);
-    EXPECT_EQ(health.txtElixir->GetText(), elixirShown);
+    EXPECT_EQ(health.txtElixir->GetText(), SpacedNumber(elixirHeld - price));
     EXPECT_TRUE(TutorialManager::increasedHealth);
     EXPECT_TRUE(health.SingleAttackButtonGO->interactable);
     ExpectHandOn(game, "ElixirToHealth/SingleAttack");

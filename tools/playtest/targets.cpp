@@ -166,6 +166,8 @@ std::string FaultOf(Text& text) {
     if (!std::ranges::all_of(layout.letters, [&](const auto& letter) { return font.Has(letter.code); }))
         return "LACKS A GLYPH";
     const auto* localized = dynamic_cast<LocalizeText*>(&text);
+    // A player may write any word, a key of the tables too.
+    if (localized && localized->ShowsWrittenText()) return "";
     const std::string shown{text.GetText()};
     // Names and chat come without markup, and may be written in any way.
     const bool raw = (localized && localized->Key() == shown && shown.find('_') != std::string_view::npos) ||

@@ -9,7 +9,8 @@ namespace zorvers {
 class Image;
 class Tween;
 
-/// What every modal dialog shares: the backdrop, the opening and closing, and the flags that pause the scene's touches.
+/// What every modal dialog shares: the backdrop, the opening and closing, and its report to the modal state (modal.h)
+/// that pauses the scenes' touches.
 class DialogBase : public Component {
 public:
     static constexpr int kUpdateOrder = 100;
@@ -24,11 +25,12 @@ public:
     void _Hide();
     /// From _Hide until the next opening.
     bool IsClosing() const { return closing; }
-    /// Whether this frame's Back key is for this dialog: it is the open dialog that was opened last, and the message
-    /// box is not open. True for one dialog at most, whatever the order in which they ask.
+    /// Whether this frame's Back key is for this dialog: it is on top of every open dialog and panel (the message box
+    /// is on top whenever it is open). True for one of them at most, whatever the order in which they ask.
     bool BackPressed() const;
-    /// The same question for a screen that lies under every dialog.
-    static bool BackPressedWithNoDialog();
+    /// A dialog that another lies over keeps its panel, but not its close button: no touch reaches it there, and the
+    /// buttons of dialogs of one size would stack in one corner.
+    void SetCovered(bool covered);
 
     int UpdateOrder() const override { return kUpdateOrder; }
 

@@ -3,6 +3,7 @@
 #include "core/data/database.h"
 #include "core/data/user_data.h"
 #include "core/services/audio_manager.h"
+#include "core/ui/modal.h"
 #include "core/ui/tween.h"
 #include "land/editor/defense_commands.h"
 #include "land/editor/ui_manager_defense.h"
@@ -32,7 +33,8 @@ bool InStage(TutorialStates stage) {
 
 void Defense::OnCreate() {
     instance = this;
-    isModalShow = false;
+    // What covered the last scene has gone with it, unless it outlives scenes and is still open.
+    modal::Refresh();
     cameraEndPos = Limited({Vec2{CameraInitTransform->Position()}, Holder().Position().z});
     cameraStartPos = Limited(cameraEndPos + Vec3{10, 0, 0});
 }

@@ -59,8 +59,8 @@ public:
     static bool IsPathModified() { return instance && (instance->pathModified || instance->saving); }
     static int GetRarityItemCount(ItemRarity rarity) { return instance->rarityCount.at(static_cast<int>(rarity)); }
     void SavePath();
-    /// `serverIds` gives the server's id for each temporary one.
-    void PathSavedOnServer(const std::map<int, int>& serverIds, bool importantModifications);
+    /// `serverIds` gives the server's id for each temporary one; `save` is the number of the save that was answered.
+    void PathSavedOnServer(const std::map<int, int>& serverIds, bool importantModifications, int save);
     /// Nothing of the save was kept. The castle brings back what the server holds, gold included.
     void PathRefusedByServer();
     /// Returns what the unsaved items cost.
@@ -103,8 +103,12 @@ private:
 
     SaveList actions;
     bool pathModified = false;
-    /// A save is on its way, and another may be waiting for its answer.
-    bool saving = false, saveAgain = false;
+    /// A save is on its way. Its records are kept until it is answered, and a later save carries them again, so that
+    /// a lost answer holds nothing back; the server knows the records that it has already carried out.
+    bool saving = false;
+    std::vector<std::vector<std::string>> unanswered;
+    /// The number of the last save sent.
+    int lastSave = 0;
     std::array<int, 4> rarityCount{};
     /// Gold and gems, by PayType.
     std::array<int, 2> resourceSpent{};

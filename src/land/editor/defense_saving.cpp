@@ -44,16 +44,14 @@ void Defense::Modified() {
 }
 
 void Defense::SavePath() {
-    // Later edits may name items whose real ids only the pending answer brings.
-    saveAgain = std::exchange(saving, true);
-    if (saveAgain) return;
-    Service::Instance->SaveDefense(actions.Take());
+    for (auto& record : actions.Take()) unanswered.push_back(std::move(record));
+    saving = true;
+    Service::Instance->SaveDefense(unanswered, ++lastSave);
     pathModified = false;
     resourceSpent = {};
 }
 
-void Defense::PathSavedOnServer(const std::map<int, int>& serverIds, bool importantModifications) {
-    saving = false;
+void Defense::PathSavedOnServer(const std::map<int, int>& serverIds, bool importantModifications, int save) {
     actions.Rename(serverIds);
     std::erase_if(newlyCreatedItems, [&](const Ref<Item>& item) {
         if (!item) return true;
@@ -65,14 +63,17 @@ void Defense::PathSavedOnServer(const std::map<int, int>& serverIds, bool import
 
     const bool wasValid = DefenseData::ValidatedLand();
     if (importantModifications) DefenseData::SetCurrentLandStatus(LandStatus::Invalid);
-    if (saveAgain) SavePath();
+    // A later save is on its way and carries this one's records too; its answer ends the wait.
+    if (save != lastSave) return;
+    saving = false;
+    unanswered.clear();
     // The announcement may reload the scene, which would lose what was edited meanwhile.
-    else if (!pathModified)
-        AnnounceSave(importantModifications, wasValid);
+    if (!pathModified) AnnounceSave(importantModifications, wasValid);
 }
 
 void Defense::PathRefusedByServer() {
-    saving = saveAgain = false;
+    saving = false;
+    unanswered.clear();
     DialogMessage::Show("land_not_saved", "ok", "sorry", {}, [](int) { Loading::LoadScene("Castle"); });
 }
 

@@ -1,6 +1,7 @@
 #include "core/layers.h"
 #include "core/services/utility.h"
 #include "core/ui/dialog_message.h"
+#include "core/ui/modal.h"
 #include "land/defense_data.h"
 #include "land/editor/defense.h"
 #include "land/editor/magnifier_camera.h"
@@ -32,14 +33,13 @@ void CollectBody(DeadBody& body) {
 }  // namespace
 
 void Defense::OnUpdate() {
-    if (DialogBase::BackPressedWithNoDialog() && !isModalShow && !TutorialManager::instance)
+    if (modal::BackPressedWithNothingOpen() && !isModalShow && !TutorialManager::instance)
         UIManagerDefense::instance->OnBackToCastleClicked();
     GlideAfterRelease();
     if (isModalShow || DialogMessage::IsShow()) return;
     if (InFade) Glide();
 
-    const auto fingers =
-        std::ranges::count_if(Input::Touches(), [](const Touch& touch) { return touch.phase != TouchPhase::Ended; });
+    const auto fingers = std::ranges::count_if(Input::Touches(), [](const Touch& touch) { return !touch.Gone(); });
     if (Input::Pinch() != 0) Zoom(Input::Pinch());
     if (fingers == 2) {
         zooming = true;

@@ -5,6 +5,7 @@
 #include "core/services/audio_manager.h"
 #include "core/ui/card_entrance.h"
 #include "core/ui/dialog_base.h"
+#include "core/ui/modal.h"
 #include "core/ui/tween.h"
 #include "land/editor/defense.h"
 #include "land/editor/inventory_item.h"
@@ -42,7 +43,7 @@ void Inventory::OnCreate() {
 void Inventory::OnStart() { Owner().SetActive(false); }
 
 void Inventory::OnUpdate() {
-    if (DialogBase::BackPressedWithNoDialog() && !TutorialManager::instance) Hide();
+    if (modal::BackPressed(*this) && !TutorialManager::instance) Hide();
 }
 
 void Inventory::Show() {
@@ -74,7 +75,7 @@ void Inventory::Slide(bool in) {
     Tween::alpha(Owner(), kSeconds, from / 2, to / 2).method = TweenMethod::easeOut;
     Tween::alpha(RarityCountsHolder, kSeconds, from, to).method = TweenMethod::easeOut;
     Owner().Get<Image>()->takesPointer = dialog->Get<CanvasGroup>()->blocksPointer = in;
-    Defense::isModalShow = in;
+    modal::Set(*this, in, Covers::Editor);
     UIManagerDefense::instance->OverlayButtonsModifier(!in);
 }
 

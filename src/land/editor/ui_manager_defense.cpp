@@ -8,6 +8,7 @@
 #include "core/services/loading.h"
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
+#include "core/ui/modal.h"
 #include "core/ui/tween.h"
 #include "land/defense_data.h"
 #include "land/editor/defense.h"
@@ -95,7 +96,7 @@ void UIManagerDefense::SetCanvas(PlayerMode mode) {
 }
 
 void UIManagerDefense::FadeEditCanvas(bool on) {
-    Defense::isModalShow = !on;
+    modal::Set(*this, !on, Covers::Editor);
     EditModeCanvas->interactable = EditModeCanvas->blocksPointer = on;
     Tween::alpha(EditModeCanvas->Owner(), 0.2f, on ? 0 : 1, on ? 1 : 0);
 }

@@ -80,9 +80,12 @@ void UIManagerDefense::HasDraftPath(bool state, bool lockEdit) {
 }
 
 void UIManagerDefense::ValidatePath() {
-    if (DefenseData::ValidatedLand())
-        return DialogMessage::Show(Defense::IsPathModified() ? "path_changed" : "path_not_changed", "ok", "congrates");
-    if (Defense::IsPathModified()) return DialogMessage::Show("save_validate", "ok", "sorry");
+    // The button tells the state of the land; the texts that end a test run speak of a run the player has not made.
+    if (DefenseData::ValidatedLand()) {
+        const bool modified = Defense::IsPathModified();
+        return DialogMessage::Show(modified ? "validate_save_changes" : "validate_up_to_date", "ok", "congrates");
+    }
+    if (Defense::IsPathModified()) return DialogMessage::Show("validate_save_first", "ok", "sorry");
     if (const auto rarity = RarityOverLimit()) {
         const auto text = LocalizationManager::GetLocalizedValue;
         return DialogMessage::Show(

@@ -85,13 +85,13 @@ void OnSuspendDevice(Service& service, const Params& reply) {
 }
 
 void OnUserData(Service& service, const Params& reply) {
-    if (ApplyLoginReply(reply))
-        service.OnPlayerDataLoaded();
-    else if (DialogVersionCheck::instance) {
-        // Only a new connection asks for the data again.
-        service.Disconnect();
+    if (ApplyLoginReply(reply)) return service.OnPlayerDataLoaded();
+    // Only a new connection asks for the data again.
+    service.Disconnect();
+    if (DialogVersionCheck::instance)
         DialogVersionCheck::instance->NoConnection();
-    }
+    else
+        service.ShowConnecntionLost();
 }
 
 void OnStoreNotifID(Service& service, const Params& reply) {

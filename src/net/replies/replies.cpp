@@ -28,6 +28,9 @@ const std::string& ReadError(Service& service, const Params& reply) { return ser
 
 void FallBackToCastle(const Service& service, std::string_view logPrefix) {
     Log::Info("{}{}", logPrefix, service.error);
+    // The server carried nothing of the request out, and the player is told so rather than just put back.
+    if (service.error == "storage full") Notice("server_storage_full", "sorry");
+    if (service.error == "server error") Notice("server_failed", "sorry");
     Loading::LoadScene("Castle");
 }
 

@@ -81,11 +81,14 @@ Params::Value ReadTagged(std::size_t tag, const msgpack::object& node, int depth
 void Read(const msgpack::object& node, Params& params, int depth) {
     if (node.type != msgpack::type::MAP) throw FrameError("an object was expected");
     if (depth > kMaxObjectDepth) throw FrameError("objects nest too deeply");
+    std::vector<Params::Entry> entries;
+    entries.reserve(node.via.map.size);
     for (const auto& [key, value] : std::span(node.via.map.ptr, node.via.map.size)) {
         auto pair = Elements(value);
         if (pair.size() != 2) throw FrameError("a tagged value was expected");
-        params.Put(key.as<std::string>(), ReadTagged(pair[0].as<std::size_t>(), pair[1], depth + 1));
+        entries.push_back({key.as<std::string>(), ReadTagged(pair[0].as<std::size_t>(), pair[1], depth + 1)});
     }
+    params = Params(std::move(entries));
 }
 
 Frame Decode(std::string_view body) {
@@ -140,7 +143,7 @@ std::optional<Frame> FrameReader::Next() {
     if (unread.size() < kPrefixBytes) return std::nullopt;
     std::size_t length = 0;
     for (char byte : unread.substr(0, kPrefixBytes)) length = length << 8 | static_cast<unsigned char>(byte);
-    if (length > kMaxFrameBytes) throw FrameError("the frame is too large");
+    if (length > maxFrameBytes) throw FrameError("the frame is too large");
     if (unread.size() < kPrefixBytes + length) return std::nullopt;
     consumed += kPrefixBytes + length;
     return Decode(unread.substr(kPrefixBytes, length));

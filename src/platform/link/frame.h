@@ -46,11 +46,18 @@ std::string Encode(const Frame& frame);
 /// Cuts a stream of bytes into frames.
 class FrameReader {
 public:
+    explicit FrameReader(std::size_t limit = kMaxFrameBytes) : maxFrameBytes(limit) {}
+
+    /// Applies to frames whose length has not been read yet.
+    void Limit(std::size_t limit) { maxFrameBytes = limit; }
     void Feed(std::string_view bytes);
     /// The next whole frame, if one has arrived. Throws FrameError.
     std::optional<Frame> Next();
+    /// Bytes of a frame that has not arrived whole.
+    bool Partial() const { return buffer.size() > consumed; }
 
 private:
+    std::size_t maxFrameBytes;
     std::string buffer;
     std::size_t consumed = 0;
 };

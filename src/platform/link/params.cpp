@@ -16,6 +16,27 @@ Params::Params(std::initializer_list<Entry> initial) {
     for (const Entry& entry : initial) Put(entry.key, entry.value);
 }
 
+Params::Params(std::vector<Entry> initial) : entries(std::move(initial)) {
+    // A peer may send many keys; a search for each of them would cost the square of their number.
+    std::vector<std::size_t> order(entries.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) -> std::string_view { return entries[i].key; });
+    std::vector<bool> replaced(entries.size(), false);
+    for (std::size_t first = 0, next = 1; first < order.size(); first = next++) {
+        while (next < order.size() && entries[order[next]].key == entries[order[first]].key) ++next;
+        if (next - first == 1) continue;
+        entries[order[first]].value = std::move(entries[order[next - 1]].value);
+        for (std::size_t later = first + 1; later < next; ++later) replaced[order[later]] = true;
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (replaced[i]) continue;
+        if (kept != i) entries[kept] = std::move(entries[i]);
+        ++kept;
+    }
+    entries.resize(kept);
+}
+
 Params& Params::Put(std::string_view key, Value value) {
     auto found = std::ranges::find(entries, key, &Entry::key);
     if (found == entries.end()) {

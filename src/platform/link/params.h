@@ -34,6 +34,8 @@ public:
 
     Params();
     Params(std::initializer_list<Entry> initial);
+    /// As if each entry were put in turn, but in n log n: a later key replaces the value of an earlier one in place.
+    explicit Params(std::vector<Entry> initial);
     Params(const Params&);
     Params(Params&&) noexcept;
     Params& operator=(const Params&);

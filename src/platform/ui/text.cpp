@@ -24,9 +24,6 @@ constexpr float kLowMark = 0.2f;
 /// The room left between a letter and a mark, in ems.
 constexpr float kMarkGap = 0.05f;
 
-/// Right-to-left text arrives in the order in which it is drawn, so its marks come before their letter.
-bool ComesBeforeItsLetter(char32_t mark) { return mark >= 0x600 && mark <= 0x6ff; }
-
 /// Where a mark goes from the pen of its letter: centred over or under what the letter and its earlier marks cover,
 /// and clear of it, since the faces place marks for letters of middle height only.
 Vec2 MarkShift(const Rect& cluster, const Rect& mark) {
@@ -129,12 +126,6 @@ void Text::PaintLetters(Brush& brush, int pixels, float grown, float drop) {
             if (!IsCombiningMark(letter.code)) {
                 if (base != i) takeBase(i);
             } else {
-                // Marks take no room, so the pen stands where the letter after them will be drawn.
-                if (ComesBeforeItsLetter(letter.code)) {
-                    int next = i + 1;
-                    while (next < line.endLetter && IsCombiningMark(layout.letters[next].code)) ++next;
-                    if (next < line.endLetter && next != base) takeBase(next);
-                }
                 if (base >= 0) {
                     const Rect plain = noticed.font->Render(letter.code, pixels, 0).area;
                     const Vec2 shift = MarkShift(cluster, plain);

@@ -13,8 +13,8 @@ inline const Vec2 kLeft{0, 0.5f}, kCenter{0.5f, 0.5f}, kRight{1, 0.5f};
 inline const Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 }  // namespace anchor
 
-/// Draws one glyph for each code point from left to right, with no shaping or reordering. Marks are set on their
-/// letter: the one before them, or for right-to-left scripts, whose texts come in drawing order, the one after them.
+/// Draws one glyph for each code point from left to right, with no shaping or reordering. Marks are set on the letter
+/// before them, in every script: right-to-left texts come in drawing order with each mark after its letter.
 class Text : public Graphic {
 public:
     /// None: the default font.

@@ -98,8 +98,9 @@ void ReplayModeUI::EndReplay(bool success) {
     DefenseStateText->SetTranslateText(success ? "defeat_defense" : "victory_defense");
     DefenseStateText->color = success ? DefenseStateTextDefeatColor : DefenseStateTextVictoryColor;
     BackgroundImage->color = success ? BackgroundImageDefeatColor : BackgroundImageVictoryColor;
-    EndAttackerCupText->SetText(success ? attackerCup : defenderCup);
-    EndDefenderCupText->SetText(success ? defenderCup : attackerCup);
+    // The server books each side's own change, so each card shows its own player's, whoever won.
+    EndAttackerCupText->SetText(attackerCup);
+    EndDefenderCupText->SetText(defenderCup);
     if (success) return EndReplayCanvasState();
     // A speed chosen now would last into the next scene.
     ReplayingCanvas->interactable = false;

@@ -15,8 +15,13 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
+    /// The pad and the body of the last spring entered.
+    Ref<Object> trampolinesPlatform, trampolinesBase;
+
 private:
     void OnCreate() override { instance = this; }
+    void EnterSpring(Object& spring);
+    void LeaveSpring();
 };
 
 }  // namespace zorvers

@@ -35,7 +35,8 @@ Params CollectRoomResources(Call& call) {
     // took: the player is paid what the mine showed, never more than it made.
     if (call.in.Has("amount")) amount = std::clamp(call.in.Int("amount"), 0, amount);
     const int stored = EarnElixir(me, call.tables, amount);
-    me.mineElixir = 0;
+    // What did not fit into the storage stays in the mine; the client drops it from its own count until the next load.
+    me.mineElixir = std::max(0.0, me.mineElixir - stored);
     Empty(call.session.mine, call.now);
     return reply.Put("asked", call.in.Has("amount") ? call.in.Int("amount") : amount).Put("elixir", stored);
 }

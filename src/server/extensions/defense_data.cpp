@@ -5,6 +5,7 @@
 #include "server/attack.h"
 #include "server/extensions/extensions.h"
 #include "server/production.h"
+#include "server/recording.h"
 #include "server/records.h"
 #include "server/text.h"
 #include "server/wallet.h"
@@ -15,8 +16,9 @@ namespace {
 using Layout = std::vector<PlacedItem>;
 
 constexpr std::size_t kMaxLandItems = 500;
+/// Records of earlier saves that a connection keeps for a save that is sent again; past this it forgets them all.
+constexpr std::size_t kRememberedSaveRecords = 4096;
 constexpr int kValidationSeconds = 600;
-constexpr std::size_t kMaxGhostBytes = 512 << 10;
 /// A land needs a barrel, so a run too quick to leave a point gets one in front of the bank.
 constexpr const char* kShortestPath = R"({"xPos":["49.00"],"yPos":["7.50"]})";
 
@@ -61,25 +63,52 @@ PlacedItem Build(Call& call, int itemId, int x, int y) {
 /// Applies the editor's records and returns the ids of the new items under their temporary ids.
 Params ApplyActions(Call& call, Layout& layout) {
     Params newIds;
+    std::size_t replied = 0;
     // Kept apart until the end, so that a temporary id is never mistaken for the id of an item.
     Layout built;
+    const auto find = [&](int id) -> PlacedItem* {
+        for (Layout* items : {&layout, &built}) {
+            if (const auto placed = std::ranges::find(*items, id, &PlacedItem::id); placed != items->end())
+                return &*placed;
+        }
+        return nullptr;
+    };
+    Session& session = call.session;
+    if (session.savedItems.size() + session.removedItems.size() > kRememberedSaveRecords) {
+        session.savedItems.clear();
+        session.removedItems.clear();
+    }
     for (const auto& action : call.in.Rows("actions")) {
         const auto is = [&](const char* verb, std::size_t size) { return action.size() == size && action[0] == verb; };
-        if (is("Insert", 5)) {
+        const bool inserts = is("Insert", 5);
+        Require(inserts || is("Update", 4) || is("Remove", 2), "bad action");
+        const int given = Number(action[1]);
+        const auto saved = session.savedItems.find(given);
+        if (inserts) {
             // The reply has a key for each, and two more.
-            Require(built.size() + 2 < link::kMaxObjectKeys, "too many items");
-            built.push_back(Build(call, Number(action[2]), Number(action[3]), Number(action[4])));
-            newIds.Put(std::to_string(Number(action[1])), built.back().id);
-            continue;
+            Require(++replied + 2 < link::kMaxObjectKeys, "too many items");
+            if (saved == session.savedItems.end()) {
+                built.push_back(Build(call, Number(action[2]), Number(action[3]), Number(action[4])));
+                newIds.Put(std::to_string(given), built.back().id);
+                session.savedItems[given] = built.back().id;
+                continue;
+            }
+            newIds.Put(std::to_string(given), saved->second);
         }
-        Require(is("Update", 4) || is("Remove", 2), "bad action");
-        const auto placed = std::ranges::find(layout, Number(action[1]), &PlacedItem::id);
-        Require(placed != layout.end(), "unknown item");
-        if (action[0] == "Remove") {
-            layout.erase(placed);
+        // A save sent again after a lost reply carries what an earlier one has done already: an item that it built is
+        // only moved, and one that it removed is gone. Later records may name an item by its temporary id.
+        const int id = saved == session.savedItems.end() ? given : saved->second;
+        PlacedItem* placed = find(id);
+        if (!placed) {
+            Require(session.removedItems.contains(id), "unknown item");
+        } else if (action[0] == "Remove") {
+            session.removedItems.insert(id);
+            for (Layout* items : {&layout, &built})
+                std::erase_if(*items, [&](const PlacedItem& item) { return item.id == id; });
         } else {
-            placed->x = Number(action[2]);
-            placed->y = Number(action[3]);
+            const std::size_t x = inserts ? 3 : 2;
+            placed->x = Number(action[x]);
+            placed->y = Number(action[x + 1]);
         }
     }
     layout.insert(layout.end(), built.begin(), built.end());
@@ -123,7 +152,10 @@ Params Save(Call& call) {
     } else {
         Promote(land, std::move(layout), call.now);
     }
-    return reply.Put("modified", modified);
+    // The client numbers its saves, and only the answer to the last one it sent ends its wait. After an answer that
+    // was lost, "modified" tells of this save alone, and "draft" whether the land has become one.
+    if (call.in.Has("save")) reply.Put("save", call.in.Int("save"));
+    return reply.Put("modified", modified).Put("draft", land.hasDraft);
 }
 
 Params Validate(Call& call) {
@@ -136,10 +168,18 @@ Params Validate(Call& call) {
     }
     const std::string& path = call.in.String("path");
     const std::string& ghost = call.in.String("validation_data");
-    call.db.Run(
-        "UPDATE land_runs SET seconds = ?, path = ?, ghost = ? WHERE land = ?",
-        {std::clamp(call.in.Int("time"), 1, kValidationSeconds), CountPathPoints(path) > 0 ? path : kShortestPath,
-         ghost.size() <= kMaxGhostBytes ? ghost : "", call.Me().id});
+    // Attackers get the land's time and its barrels from this run, so it must have been one.
+    const auto run = UnpackRun(ghost);
+    Require(run && rules::CheckRun(run->samples, true, kValidationSeconds) == rules::RunFault::None,
+            "run not believed");
+    const int seconds = call.in.Int("time");
+    Require(seconds <= kValidationSeconds && seconds + rules::kSlackSeconds >= rules::RunSeconds(run->samples.size()),
+            "run not believed");
+    const auto barrels = PathPoints(path);
+    Require(std::ranges::all_of(barrels, [&](rules::RunSample barrel) { return rules::Passes(run->samples, barrel); }),
+            "run not believed");
+    call.db.Run("UPDATE land_runs SET seconds = ?, path = ?, ghost = ? WHERE land = ?",
+                {std::max(seconds, 1), barrels.empty() ? kShortestPath : path, ghost, call.Me().id});
     Promote(land, land.draft, call.now);
     return {};
 }

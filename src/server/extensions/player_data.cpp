@@ -95,7 +95,9 @@ Params Rate(Call& call) {
 Params ClientUpdated(Call& call) {
     Account& me = call.Me();
     const std::string& version = RequestedText(call, "version", kMaxShortText);
-    const bool due = me.giftedVersions.size() < kMaxGiftedVersions && me.giftedVersions.insert(version).second;
+    // Only the version that is shipped now has a gift, so invented names earn nothing.
+    const bool due = version == call.world.clientVersion && me.giftedVersions.size() < kMaxGiftedVersions &&
+                     me.giftedVersions.insert(version).second;
     const int gems = due ? call.tables.economy.updateGems : 0;
     Earn(me, Currency::Gem, gems);
     return {{"updated", !due}, {"Gem", gems}};
@@ -104,16 +106,19 @@ Params ClientUpdated(Call& call) {
 Params ExchangeHealth(Call& call) {
     Account& me = call.Me();
     const LevelRow& level = call.MyLevel();
-    const int cost = rules::HealthStepCost(level.health, level.exchangePercent, level.exchangeFactor);
     const int steps = call.in.Int("req_count");
     Require(steps >= 1, "not valid");
+    int spent = 0;
     for (int step = 0; step < steps; ++step) {
-        Require(me.elixir >= cost, "not enough Elixir");
-        Require(me.health < level.health, "health is full");
-        me.elixir -= cost;
-        me.health += rules::HealthStep(level.health, level.exchangePercent);
+        const rules::HealthRefill refill =
+            rules::RefillHealth(me.health, level.health, level.exchangePercent, level.exchangeFactor);
+        Require(refill.gained > 0, "health is full");
+        Require(me.elixir >= refill.cost, "not enough Elixir");
+        me.elixir -= refill.cost;
+        me.health += refill.gained;
+        spent += refill.cost;
     }
-    return {{"elixir", me.elixir}, {"health", me.health}, {"elixir_cost", steps * cost}};
+    return {{"elixir", me.elixir}, {"health", me.health}, {"elixir_cost", spent}};
 }
 
 std::string BindingSubject(const Call& call) { return "bind " + std::to_string(call.session.account); }

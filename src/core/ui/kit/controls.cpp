@@ -1,4 +1,5 @@
 #include "core/services/audio_manager.h"
+#include "core/services/localization_manager.h"
 #include "core/ui/fa.h"
 #include "core/ui/kit/kit.h"
 
@@ -102,6 +103,8 @@ Toggle& Switch(Object& parent, Name name, const Place& place) {
         Object& mark = Group(object, sideName, Fill(5));
         mark.Add<Image>(Sprite::Load("UI/Fill")).color = color;
         Picture(mark, "UI/Knob", At(end, {(end.x - 0.5f) * 14, 0}, Vec2{object.Ui().Height() + 4}));
+        // An on switch has its knob where reading goes, on the left in Persian and Arabic.
+        MirrorWhenReadFromRight(mark);
         return mark;
     };
     Toggle& toggle = AddClicking<Toggle>(object);
@@ -128,7 +131,9 @@ InputField& Field(Object& parent, Name name, Name placeholderKey, const Place& p
     field.display = display;
     field.placeholder = placeholder;
     field.caret = caret;
-    field.shape = [](const std::string& typed) { return Fa::faConvert(typed); };
+    field.shape = [](const std::string& typed) {
+        return Fa::faConvert(typed, Fa::Writer::Player, LocalizationManager::RightToLeft);
+    };
     return field;
 }
 

@@ -1,0 +1,111 @@
+#include <thread>
+
+#include "platform/link/frame.h"
+#include "server/player.h"
+#include "server/raw_socket.h"
+
+namespace zorvers::server {
+namespace {
+
+using testing::HasSubstr;
+
+class Connections : public ServerTest {
+protected:
+    /// A stranger's socket from `source`.
+    std::unique_ptr<RawSocket> Stranger(const char* source = "127.0.0.1") {
+        auto socket = std::make_unique<RawSocket>();
+        socket->From(source);
+        socket->Connect(Port());
+        return socket;
+    }
+};
+
+std::string Prefix(std::uint32_t length) {
+    return {static_cast<char>(length >> 24), static_cast<char>(length >> 16), static_cast<char>(length >> 8),
+            static_cast<char>(length)};
+}
+
+/// Sends one byte at a time, a fifth of a second apart, until the server closes or the bytes run out.
+bool ClosedWhileTrickling(RawSocket& socket, const std::string& bytes) {
+    for (const char byte : bytes) {
+        socket.Write(std::string(1, byte));
+        std::this_thread::sleep_for(200ms);
+        if (socket.Closed()) return true;
+    }
+    return false;
+}
+
+TEST_F(Connections, AStrangerCanNeitherSendMuchNorTakeLong) {
+    limits.frameSeconds = 1s;
+    limits.loginSeconds = 2s;
+    Restart(false);
+    Player bystander(Port(), server->CreateAccount());
+
+    auto large = Stranger();
+    large->Write(Prefix(static_cast<std::uint32_t>(limits.loginFrameBytes + 1)));
+    EXPECT_EQ(large->ReadToEnd(), "") << "a frame beyond the limit before login";
+
+    auto silent = Stranger();
+    EXPECT_EQ(silent->ReadToEnd(), "") << "no login in time";
+
+    // The bytes trickle in faster than the silence limit, so only the frame's own time can end it.
+    auto trickling = Stranger();
+    const std::string slow = Prefix(64) + std::string(64, '\x90');
+    EXPECT_TRUE(ClosedWhileTrickling(*trickling, slow)) << "a frame that never ends";
+    bystander.Castle();
+}
+
+TEST_F(Connections, APlayerMaySendMoreThanAStranger) {
+    Player player(Port(), server->CreateAccount());
+    const std::string note(limits.loginFrameBytes * 4, 'x');
+    EXPECT_EQ(player.ErrorOf("Statistics", "Profile", {{"note", note}}), "none");
+    EXPECT_TRUE(player.client.IsConnected());
+}
+
+TEST_F(Connections, IdleSocketsGiveWayToPlayers) {
+    limits.connectionsPerAddress = 4;
+    limits.connections = 12;
+    limits.connectionBurst = 6;
+    limits.connectionsPerSecond = 0.01;
+    Restart(false);
+    std::vector<std::unique_ptr<RawSocket>> crowd;
+    for (int i = 0; i < 4; ++i) crowd.push_back(Stranger("127.0.0.2"));
+    EXPECT_EQ(Stranger("127.0.0.2")->ReadToEnd(), "") << "one more from a full address";
+    crowd.clear();
+    std::this_thread::sleep_for(200ms);  // until the server has seen them close
+    std::vector<std::unique_ptr<RawSocket>> again;
+    for (int i = 0; i < 2; ++i) again.push_back(Stranger("127.0.0.2"));
+    EXPECT_FALSE(again.back()->Closed());
+    EXPECT_EQ(Stranger("127.0.0.2")->ReadToEnd(), "") << "too many new connections from one address";
+    for (int i = 0; i < 8; ++i) crowd.push_back(Stranger(i % 2 ? "127.0.0.3" : "127.0.0.4"));
+
+    // Every place is taken by a socket that has not logged in.
+    Player player(Port(), server->CreateAccount());
+    EXPECT_EQ(player.ErrorOf("CastleData"), "none");
+    EXPECT_EQ(crowd.front()->ReadToEnd(), "") << "the oldest idle socket made room";
+    EXPECT_FALSE(crowd.back()->Closed());
+}
+
+TEST_F(Connections, TheRouteFileIsServedWhileSlowClientsHang) {
+    std::vector<std::unique_ptr<RawSocket>> slow;
+    for (int i = 0; i < 12; ++i) {
+        slow.push_back(std::make_unique<RawSocket>());
+        slow.back()->From(fmt::format("127.0.1.{}", i % 3 + 1).c_str());
+        slow.back()->Connect(server->HttpPort());
+        slow.back()->Write("GET /route.txt HTTP/1.1\r\n");
+    }
+    // They go on sending a line a second, longer than a request may last.
+    for (int round = 0; round < 5; ++round) {
+        for (auto& socket : slow) socket->Write("X-Wait: 1\r\n");
+        RawSocket browser;
+        browser.Patience({2, 0});
+        browser.Connect(server->HttpPort());
+        browser.Write("GET /route.txt HTTP/1.1\r\nHost: castle.local\r\n\r\n");
+        EXPECT_THAT(browser.ReadToEnd().value_or("no answer"), HasSubstr(R"(<Item Key="ip" Value="castle.local"/>)"));
+        std::this_thread::sleep_for(1s);
+    }
+    EXPECT_EQ(slow.front()->ReadToEnd(), "") << "a request has a few seconds in all";
+}
+
+}  // namespace
+}  // namespace zorvers::server

@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "core/ui/dialog_message.h"
+#include "core/ui/localize_text.h"
+#include "shop_play.h"
+#include "support/journey.h"
+
+namespace zorvers {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A small file system of this process's own, which no other process sees and which ends with it.
+class SmallDisk {
+public:
+    SmallDisk() {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return;
+        std::string pattern = fs::temp_directory_path() / "zorvers-disk-XXXXXX";
+        if (!mkdtemp(pattern.data())) return;
+        folder = pattern;
+        mounted = ::mount("zorvers", folder.c_str(), "tmpfs", 0, "size=32m") == 0;
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk() {
+        if (mounted) ::umount(folder.c_str());
+        std::error_code ignored;
+        fs::remove(folder, ignored);
+    }
+
+    /// Takes up every byte that is left.
+    void Fill() const {
+        std::FILE* filler = std::fopen((folder / "filler").c_str(), "wb");
+        static const std::string block(1 << 16, 'x');
+        while (filler && std::fwrite(block.data(), 1, block.size(), filler) == block.size()) {
+        }
+        if (filler) std::fclose(filler);
+    }
+
+    void Free() const {
+        std::error_code ignored;
+        fs::remove(folder / "filler", ignored);
+    }
+
+    fs::path folder;
+    bool mounted = false;
+};
+
+// A purchase that the server cannot store is refused as a whole, and the player is told so.
+TEST(FullDiskTest, APurchaseThatTheServerCannotStoreIsRefusedAndSaidToBe) {
+    SmallDisk disk;
+    if (!disk.mounted) GTEST_SKIP() << "no file system of our own can be made here";
+    Playtest game{{.dataDir = disk.folder / "play", .veteran = true}};
+    SettleCastle(game);
+    shop_play::OpenShop(game, "ShopGroup/Gold Plus", "gold_shop1");
+    const auto before = shop_play::Holdings();
+    disk.Fill();
+
+    game.Tap("gold_shop3/Buy");
+    game.Tap("DialogShopConfirm/BuyButton");
+    game.Until("\"server_storage_full\"", 10);
+    game.Tap("\"ok\"");
+    game.UntilScene("Castle");
+    EXPECT_EQ(shop_play::Holdings(), before);
+    // The game keeps its own files on the same disk.
+    disk.Free();
+    shop_play::ExpectTheSameAfterARestart(game);
+}
+
+}  // namespace
+}  // namespace zorvers
