@@ -25,7 +25,11 @@ bool IsNameTaken(Call& call, const std::string& name) {
     const auto sameAs = [&](const std::string& other) { return LowerCase(other) == LowerCase(name); };
     return sameAs(kGuestName) ||
            std::ranges::any_of(call.world.lands.bots, [&](const auto& bot) { return sameAs(bot.second.owner); }) ||
-           call.db.First("SELECT 1 FROM accounts WHERE name = ? AND id != ?", {name, call.Me().id});
+           call.db.First(call.db.Either("SELECT 1 FROM accounts WHERE name = ? AND id != ?",
+                                        "SELECT 1 FROM accounts WHERE translate(name, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', "
+                                        "'abcdefghijklmnopqrstuvwxyz') = translate(?, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', "
+                                        "'abcdefghijklmnopqrstuvwxyz') AND id != ?"),
+                         {name, call.Me().id});
 }
 
 void Rename(Call& call, bool free) {
