@@ -97,9 +97,14 @@ bool Senders::Queue(Line& line, std::string_view bytes, bool urgent) {
         if (line.scheduled) return true;
         if (!urgent) {
             if (std::exchange(line.deferred, true)) return true;
-            // The worker looks at these at its own pace, so it needs no waking.
-            const std::lock_guard list(line.worker.lock);
-            line.worker.deferred.push_back(line.shared_from_this());
+            bool first = false;
+            {
+                const std::lock_guard list(line.worker.lock);
+                first = line.worker.deferred.empty();
+                line.worker.deferred.push_back(line.shared_from_this());
+            }
+            // A worker that had nothing deferred may be waiting for urgent work alone; it then sets its alarm.
+            if (first) line.worker.wake.notify_one();
             return true;
         }
         line.scheduled = true;
@@ -131,7 +136,8 @@ void Senders::Work(Worker& worker) {
             } else if (!worker.deferred.empty()) {
                 worker.wake.wait_until(guard, nextDeferred, due);
             } else {
-                worker.wake.wait(guard, due);
+                worker.wake.wait(guard, [&] { return due() || !worker.deferred.empty(); });
+                nextDeferred = std::max(nextDeferred, std::chrono::steady_clock::now() + kPatience);
             }
             if (worker.stopping) return;
             batch.assign(std::make_move_iterator(worker.ready.begin()), std::make_move_iterator(worker.ready.end()));
