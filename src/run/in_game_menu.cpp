@@ -29,6 +29,7 @@ SoundSwitch SoundRow(Object& panel, Name name, Name icon, Name key, float y) {
     Label(row, key, Fill({84, 270, 6, 6}), kBody.Left());
     LocalizeText& state = Label(row, {}, Around(anchor::kRight, {-196, 0}, {88, 56}), kBody.Sized(30).Right());
     Toggle& toggle = Switch(row, "Switch", Around(anchor::kRight, {-80, 0}, {130, 66}));
+    MirrorWhenReadFromRight(row);
     return {toggle, state};
 }
 

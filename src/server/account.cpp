@@ -12,6 +12,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SingleResult, reachedBank, perce
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Quest, id, start, progress)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Offer, id, type, count, item, forGems, collected)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Discount, id, type, subject, fullPrice, chest, end, purchased)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Window, start, used)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Calendar, id, shopItem, firstGems, dailyGems, days, created)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, landCode, name, language, pushToken, hero, rating,
                                                 giftedVersions, gold, gems, elixir, keys, health, xp, cups, highestCups,
@@ -19,8 +20,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, landCode, name, lan
                                                 forgedKeys, producedAt, boostStart, boostEnd, land, shieldEnd,
                                                 tutorialBodies, firstNamingOpen, singleLevel, singles, attacksWon,
                                                 attacksLost, deathsByTrap, lastSerial, starQuest, bodyQuest, offers,
-                                                offersEnd, discount, calendar, bundle, bundleEnd, nextCinema,
-                                                chatStrikes, reportedBy, chatBanEnd)
+                                                offersEnd, discount, calendar, bundle, bundleEnd, nextCinema, created,
+                                                replayBytes, chatStrikes, reportedBy, chatBanEnd)
 
 std::string Serialise(const Account& account) { return nlohmann::json(account).dump(); }
 

@@ -107,6 +107,22 @@ struct Calendar {
     bool operator==(const Calendar&) const = default;
 };
 
+/// Uses counted over a span of time, which begins with the first use after the last span ended.
+struct Window {
+    Time start = 0;
+    std::int64_t used = 0;
+
+    /// Counts `amount` more uses if the span has room for them under `limit`.
+    bool Take(Time now, Time span, std::int64_t limit, std::int64_t amount = 1) {
+        if (now - start >= span) *this = {now, 0};
+        if (used + amount > limit) return false;
+        used += amount;
+        return true;
+    }
+
+    bool operator==(const Window&) const = default;
+};
+
 /// All that is kept of one player. The id of the account is also the id of its land.
 struct Account {
     int id = 0;
@@ -149,6 +165,11 @@ struct Account {
     int bundle = 0;
     Time bundleEnd = 0;
     Time nextCinema = 0;
+
+    /// 0 for accounts made before this was kept.
+    Time created = 0;
+    /// The bytes of recordings kept for this player's attacks.
+    Window replayBytes;
 
     int chatStrikes = 0;
     std::set<int> reportedBy;

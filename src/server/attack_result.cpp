@@ -206,7 +206,7 @@ Params FinishSingleLevel(Call& call, const Visit& visit, bool won) {
 
 int RecordDeath(Call& call, int x, int y, const std::string& recording) {
     Visit& visit = *call.session.visit;
-    visit.lastReplay = AddReplay(call, recording);
+    visit.lastReplay = AddReplay(call, visit, recording);
     const int gold = visit.IsRanked() ? call.MyLeague().entrance : 0;
     if (visit.land >= kFirstPlayerId) {
         Notice notice = DefenseNotice(call, visit);
@@ -229,10 +229,10 @@ int RecordDeath(Call& call, int x, int y, const std::string& recording) {
 }
 
 Params FinishAttack(Call& call, bool reachedBank, const std::string& recording) {
-    const Visit visit = *std::exchange(call.session.visit, std::nullopt);
+    Visit visit = *std::exchange(call.session.visit, std::nullopt);
     if (visit.kind == VisitKind::Single) return FinishSingleLevel(call, visit, reachedBank);
 
-    const int replay = reachedBank ? AddReplay(call, recording) : visit.lastReplay;
+    const int replay = reachedBank ? AddReplay(call, visit, recording) : visit.lastReplay;
     const Outcome outcome = BookAttack(call, visit, reachedBank, visit.barrels.size(), replay);
     if (!visit.IsRanked()) {
         return ResultReply(call, visit, outcome, "friendly")

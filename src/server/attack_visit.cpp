@@ -67,7 +67,8 @@ Params BeginVisit(Call& call, VisitKind kind, int land) {
                                                     .ownerHero = target.hero,
                                                     .bankElixir = bankElixir,
                                                     .pathElixir = target.elixir - bankElixir,
-                                                    .barrelCount = CountPathPoints(target.run.path)});
+                                                    .barrelCount = CountPathPoints(target.run.path),
+                                                    .allowedSeconds = target.run.seconds + call.MyLeague().addedTime});
     // Only the levels of the traps in sight: the rest of the owner's collection is private.
     std::map<int, Card> cards;
     for (const auto& [trap, level] : target.trapLevels) cards[trap] = {level, 0};
@@ -86,7 +87,9 @@ Params BeginVisit(Call& call, VisitKind kind, int land) {
 }
 
 const Visit* FindVisitor(const Call& call, int land) {
-    for (const auto& [connection, other] : call.world.sessions) {
+    const auto [first, last] = call.world.visitors.equal_range(land);
+    for (auto entry = first; entry != last; ++entry) {
+        const Session& other = call.world.sessions.at(entry->second);
         if (&other != &call.session && other.visit && other.visit->land == land && other.visit->IsRanked()) {
             return &*other.visit;
         }

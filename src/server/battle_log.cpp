@@ -9,7 +9,12 @@ constexpr int kUnseen = 0;
 constexpr int kSeen = 1;
 constexpr int kAvenged = 2;
 constexpr int kNoticesPerTab = 30;
-constexpr std::size_t kMaxReplayBytes = 512 << 10;
+/// A packed run of the longest time that any land allows is about a third of this.
+constexpr std::size_t kMaxReplayBytes = 128 << 10;
+/// A ranked attack has a few tries; a friendly one may be tried for ever, but only its first ones are kept.
+constexpr int kReplaysPerAttack = 6;
+/// Far beyond a day of honest attacks, each of which keeps a few kilobytes.
+constexpr std::int64_t kReplayBytesPerDay = 8 << 20;
 constexpr Time kReplayLife = rules::kReplaySeconds * kSecond;
 
 ParamArray NoticeRecords(const std::vector<Database::Row>& rows) {
@@ -43,10 +48,11 @@ int AddNotice(Call& call, const Notice& notice) {
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {notice.owner, notice.opponent, type, notice.won ? "Win" : "Lose", notice.opponentName, meta, call.now,
          notice.replay, notice.defense ? kUnseen : kSeen, notice.friendly ? 1 : 0});
+    // Everything past the newest of a tab.
     call.db.Run(
-        "DELETE FROM notices WHERE id IN "
-        "(SELECT id FROM notices WHERE owner = ? AND type = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-        {notice.owner, type, kNoticesPerTab});
+        "DELETE FROM notices WHERE owner = ? AND type = ? AND id <= "
+        "(SELECT id FROM notices WHERE owner = ? AND type = ? ORDER BY id DESC LIMIT 1 OFFSET ?)",
+        {notice.owner, type, notice.owner, type, kNoticesPerTab});
     return id;
 }
 
@@ -57,7 +63,8 @@ ParamArray ListNotices(Call& call) {
     const auto rows = call.db.Run(
         "SELECT id, land, type, seen, title, content, meta, created FROM notices WHERE owner = ? ORDER BY id DESC",
         {me});
-    call.db.Run("UPDATE notices SET seen = max(seen, ?), announced = 1 WHERE owner = ?", {kSeen, me});
+    call.db.Run("UPDATE notices SET seen = ? WHERE owner = ? AND seen < ?", {kSeen, me, kSeen});
+    call.db.Run("UPDATE notices SET announced = 1 WHERE owner = ?", {me});
     return NoticeRecords(rows);
 }
 
@@ -65,7 +72,7 @@ ParamArray TakeNewDefenses(Call& call) {
     const int me = call.session.account;
     const auto rows = call.db.Run(
         "SELECT id, land, type, seen, title, content, meta, created FROM notices "
-        "WHERE owner = ? AND type = 'Defense' AND NOT announced ORDER BY id DESC",
+        "WHERE owner = ? AND type = 'Defense' AND announced = 0 ORDER BY id DESC",
         {me});
     call.db.Run("UPDATE notices SET announced = 1 WHERE owner = ?", {me});
     return NoticeRecords(rows);
@@ -77,13 +84,14 @@ int CountUnseenNotices(Call& call) {
 }
 
 void MarkNoticeSeen(Call& call, int id) {
-    call.db.Run("UPDATE notices SET seen = max(seen, ?) WHERE id = ? AND owner = ?", {kSeen, id, call.session.account});
+    call.db.Run("UPDATE notices SET seen = ? WHERE id = ? AND owner = ? AND seen < ?",
+                {kSeen, id, call.session.account, kSeen});
 }
 
 bool CanAvenge(Call& call, int id, int land) {
     return call.db
         .First(
-            "SELECT 1 FROM notices WHERE id = ? AND owner = ? AND land = ? AND type = 'Defense' AND NOT friendly "
+            "SELECT 1 FROM notices WHERE id = ? AND owner = ? AND land = ? AND type = 'Defense' AND friendly = 0 "
             "AND seen != ?",
             {id, call.session.account, land, kAvenged})
         .has_value();
@@ -93,10 +101,12 @@ void MarkAvenged(Call& call, int id) {
     call.db.Run("UPDATE notices SET seen = ? WHERE id = ? AND owner = ?", {kAvenged, id, call.session.account});
 }
 
-int AddReplay(Call& call, const std::string& data) {
+int AddReplay(Call& call, Visit& visit, const std::string& data) {
     call.db.Run("DELETE FROM replays WHERE created <= ?", {call.now - kReplayLife});
-    // A run too long to keep still counts; it just cannot be watched.
-    if (data.empty() || data.size() > kMaxReplayBytes) return 0;
+    // A run beyond the quotas still counts; it just cannot be watched.
+    if (data.empty() || data.size() > kMaxReplayBytes || visit.replaysKept >= kReplaysPerAttack) return 0;
+    if (!call.Me().replayBytes.Take(call.now, kDay, kReplayBytesPerDay, std::ssize(data))) return 0;
+    ++visit.replaysKept;
     return call.db.Insert("INSERT INTO replays (created, data) VALUES (?, ?)", {call.now, data});
 }
 

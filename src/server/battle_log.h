@@ -30,8 +30,9 @@ void MarkNoticeSeen(Call& call, int id);
 bool CanAvenge(Call& call, int id, int land);
 void MarkAvenged(Call& call, int id);
 
-/// Returns the replay's id, or 0 for an empty recording.
-int AddReplay(Call& call, const std::string& data);
+/// Keeps the recording of one try of the caller's attack, within the quotas. Returns the replay's id, or 0 if it is
+/// empty or not kept.
+int AddReplay(Call& call, Visit& visit, const std::string& data);
 void SetReplayCups(Call& call, int replay, int attackerCups, int defenderCups);
 /// The replay of one of the caller's notices; refuses with "no_data" if there is none any more.
 Params ReplayOfNotice(Call& call, int id);

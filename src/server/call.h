@@ -27,16 +27,28 @@ inline void Require(bool condition, const char* phrase) {
 
 /// What all requests share.
 struct World {
-    World(const std::filesystem::path& assets, const std::filesystem::path& data, std::uint64_t seed);
+    /// An empty `database` is the SQLite file in the data folder.
+    World(const std::filesystem::path& assets, const std::filesystem::path& data, std::uint64_t seed,
+          const std::string& database = {}, bool flushEachCommit = false);
 
     const Tables tables;
     const LandBook lands;
     const std::filesystem::path dataFolder;
+    /// The version of the game that is shipped beside this server, as the client names it: "1.0" for 1.0.3.
+    const std::string clientVersion;
     Database db;
     /// For the game's luck only; secrets never come from it.
     std::mt19937_64 random;
     /// By connection.
     std::map<int, Session> sessions;
+    /// The connection of each account that is in the game, so that no request walks every session.
+    std::unordered_map<int, int> online;
+    /// The connections that view or attack a land with something at stake, by land.
+    std::unordered_multimap<int, int> visitors;
+    /// Quotas that need not outlive the process. By address.
+    std::map<std::string, Window> signups;
+    /// By account.
+    std::unordered_map<int, Window> chatMessages;
     /// Accounts as they were last committed, so that most requests need not read and parse them again.
     std::unordered_map<int, Account> committed;
 };
@@ -44,8 +56,9 @@ struct World {
 /// One request, inside its transaction. Accounts reached through it are stored when the request succeeds.
 class Call {
 public:
+    /// One frame for several connections, so that it is encoded once.
     struct Push {
-        int connection;
+        std::vector<int> connections;
         std::string name;
         Params params;
     };
@@ -66,8 +79,8 @@ public:
     void Remember();
 
     bool IsOnline(int account) const;
-    /// Sent after the commit to every player for whom `wanted` holds.
-    void PushTo(const std::function<bool(int account)>& wanted, const std::string& name, const Params& params);
+    /// Sent after the commit to one player, if online.
+    void PushToPlayer(int account, const std::string& name, const Params& params);
     /// The time for a reply's "clock".
     Time SendClock() { return session.clockSent = now; }
 

@@ -158,19 +158,24 @@ LandPlan ReadLand(const std::filesystem::path& file, const Tables& tables) try {
     throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
 }
 
-int CountPathPoints(const std::string& path) {
+std::vector<rules::RunSample> PathPoints(const std::string& path) {
     if (path.size() > kMaxPathBytes) throw link::ParamError("the path is too long");
     const Params axes = ParseJson(path);
-    if (axes == Params{{"xPos", ParamArray{}}, {"yPos", ParamArray{}}}) return 0;
-    if (axes.Strings("xPos").size() != axes.Strings("yPos").size()) throw link::ParamError("the path's axes differ");
-    for (const char* axis : {"xPos", "yPos"}) {
-        for (const std::string& text : axes.Strings(axis)) {
-            if (!(std::abs(Parse<float>(text)) <= kMaxPathCoordinate))
-                throw link::ParamError("the path leaves the land");
-        }
+    if (axes == Params{{"xPos", ParamArray{}}, {"yPos", ParamArray{}}}) return {};
+    const auto& xs = axes.Strings("xPos");
+    const auto& ys = axes.Strings("yPos");
+    if (xs.size() != ys.size()) throw link::ParamError("the path's axes differ");
+    std::vector<rules::RunSample> points;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        const rules::RunSample point{Parse<float>(xs[i]), Parse<float>(ys[i])};
+        if (!(std::abs(point.x) <= kMaxPathCoordinate && std::abs(point.y) <= kMaxPathCoordinate))
+            throw link::ParamError("the path leaves the land");
+        points.push_back(point);
     }
-    return static_cast<int>(axes.Strings("xPos").size());
+    return points;
 }
+
+int CountPathPoints(const std::string& path) { return static_cast<int>(PathPoints(path).size()); }
 
 std::optional<rules::Misplacement> FindMisplacement(std::span<const PlacedItem> items, const Tables& tables,
                                                     rules::Support support) {

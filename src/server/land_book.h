@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/run_check.h"
 #include "server/account.h"
 #include "server/tables.h"
 
@@ -47,7 +48,8 @@ struct LandBook {
 
 LandPlan ReadLand(const std::filesystem::path& file, const Tables& tables);
 
-/// The number of points of a path in its JSON form. Throws link::ParamError if the text is no path.
+/// The points of a path in its JSON form. Throws link::ParamError if the text is no path.
+std::vector<rules::RunSample> PathPoints(const std::string& path);
 int CountPathPoints(const std::string& path);
 std::optional<rules::Misplacement> FindMisplacement(std::span<const PlacedItem> items, const Tables& tables,
                                                     rules::Support support);

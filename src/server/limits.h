@@ -11,7 +11,7 @@ struct ConnectionLimits {
     /// Until the connection is in the game zone; the sign-up zone's requests are all small.
     std::size_t loginFrameBytes = 16 << 10;
     /// In the game zone. Twice the largest recording that is kept.
-    std::size_t gameFrameBytes = 1 << 20;
+    std::size_t gameFrameBytes = 256 << 10;
     /// From a frame's first byte to its last.
     std::chrono::seconds frameSeconds{15};
     /// From the connection to its login into a zone.
@@ -20,9 +20,13 @@ struct ConnectionLimits {
     std::chrono::seconds silenceSeconds{60};
     /// Bytes read from one connection each second, on average; a burst may reach one whole frame.
     std::size_t readBytesPerSecond = 256 << 10;
+    /// Requests handled for one connection each second, on average, and at once.
+    double requestsPerSecond = 40, requestBurst = 40;
     /// Replies and pushes that a client has not read yet.
     std::size_t unsentBytes = 16 << 20;
     std::size_t connectionsPerAddress = 32;
+    /// New connections from one address each second, on average, and at once.
+    double connectionsPerSecond = 5, connectionBurst = 20;
     /// At most this many, and never more than the process's file limit leaves room for. When they are all open, the
     /// oldest connection that has not logged in yet makes room for a new one.
     std::size_t connections = 20000;

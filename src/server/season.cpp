@@ -1,22 +1,43 @@
 #include "server/season.h"
 
 namespace zorvers::server {
+namespace {
+
+/// Few enough that a batch takes a few milliseconds of the thread that every player shares.
+constexpr int kAccountIdsPerBatch = 100;
+
+}  // namespace
 
 Time SeasonEnd(const Call& call) {
     const Time length = call.tables.economy.seasonSeconds * kSecond;
     return (call.now / length + 1) * length;
 }
 
-void RollSeasonOver(Call& call) {
-    if (call.db.First("SELECT 1 FROM seasons WHERE ends > ?", {call.now})) return;
-    call.db.Run("INSERT INTO seasons VALUES (?)", {SeasonEnd(call)});
+bool RollSeasonOver(Call& call) {
+    if (!call.db.First("SELECT 1 FROM seasons WHERE ends > ?", {call.now})) {
+        // The row, not this process, remembers how far the roll has come, so a restart takes it up where it stopped.
+        // SQLite needs the WHERE to read ON CONFLICT after a SELECT.
+        call.db.Run(
+            "INSERT INTO season_rolls "
+            "SELECT coalesce(max(ends), 0), (SELECT coalesce(min(id), 0) FROM accounts) FROM seasons WHERE true "
+            "ON CONFLICT DO NOTHING");
+        call.db.Run("INSERT INTO seasons VALUES (?)", {SeasonEnd(call)});
+    }
+    const auto roll = call.db.First("SELECT ends, next_account FROM season_rolls ORDER BY ends LIMIT 1");
+    if (!roll) return false;
+    const int first = roll->Int(1), last = first + kAccountIdsPerBatch;
     const int mark = call.tables.seasonCups;
-    for (const auto& row : call.db.Run("SELECT id FROM accounts WHERE cups > ?", {mark})) {
+    for (const auto& row :
+         call.db.Run("SELECT id FROM accounts WHERE id >= ? AND id < ? AND cups > ?", {first, last, mark})) {
         int& cups = call.FindPlayer(row.Int(0))->cups;
         cups = mark + (cups - mark) * call.tables.economy.seasonKeptPercent / 100;
     }
-    // The request that noticed the change may be about to sort by cups.
-    call.StoreAccounts();
+    if (call.db.First("SELECT 1 FROM accounts WHERE id >= ?", {last})) {
+        call.db.Run("UPDATE season_rolls SET next_account = ? WHERE ends = ?", {last, roll->Long(0)});
+    } else {
+        call.db.Run("DELETE FROM season_rolls WHERE ends = ?", {roll->Long(0)});
+    }
+    return true;
 }
 
 }  // namespace zorvers::server

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 struct Server::Running {
     Running(const Options& options, std::function<Time()> clock)
-        : world(options.assetsFolder, options.dataFolder, options.seed.value_or(std::random_device()())),
+        : world(options.assetsFolder, options.dataFolder, options.seed.value_or(std::random_device()()),
+                options.database, options.flushEachCommit),
           sockets(world, std::move(clock), options.allowDebug, options.address, options.port, options.limits),
           route(options.address, options.httpPort, sockets.Port()) {}
 
@@ -55,6 +56,8 @@ std::int64_t Server::Now() const {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + clockOffset;
 }
 
+void Server::CatchUp() { Live().sockets.CatchUp(); }
+
 Credentials Server::CreateAccount() {
     Params issued;
     Live().sockets.Administer([&](Call& call) { issued = IssuePassword(call, server::CreateAccount(call).id); });
@@ -75,6 +78,14 @@ void Server::OpenSingleLevels(const std::string& username, int level) {
         Account* account = call.FindPlayer(AccountOfUsername(username));
         Require(account, "no such account");
         account->singleLevel = std::max(account->singleLevel, level);
+    });
+}
+
+void Server::SetCups(const std::string& username, int cups) {
+    Live().sockets.Administer([&](Call& call) {
+        Account* account = call.FindPlayer(AccountOfUsername(username));
+        Require(account, "no such account");
+        account->cups = account->highestCups = cups;
     });
 }
 

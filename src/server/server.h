@@ -15,6 +15,10 @@ namespace zorvers::server {
 
 struct Options {
     std::filesystem::path dataFolder;
+    /// A `postgresql://` URL, or empty for the SQLite file in the data folder, which also keeps the outbox.
+    std::string database;
+    /// Flushes each commit to the disk before its reply, so that not even a power cut loses what was acknowledged.
+    bool flushEachCommit = false;
     /// Empty: "assets" beside the program.
     std::filesystem::path assetsFolder;
     std::string address = "127.0.0.1";
@@ -51,6 +55,8 @@ public:
 
     std::int64_t Now() const;
     void AdvanceClock(std::chrono::milliseconds span) { clockOffset += span.count(); }
+    /// Finishes the work that the server does between requests and that is due by now, such as the end of a season.
+    void CatchUp();
 
     /// A new player's account that belongs to no device.
     Credentials CreateAccount();
@@ -60,6 +66,8 @@ public:
     void MakeVeteran(const std::string& username, std::optional<int> roadIndex = {});
     /// Lets the account attack every single level up to `level`, as if it had come that far.
     void OpenSingleLevels(const std::string& username, int level);
+    /// Gives the account so many cups, as attacks would have.
+    void SetCups(const std::string& username, int cups);
     /// Leaves this much elixir in the barrel of the account's own land, as attackers who fell there would.
     void FillLandBarrel(const std::string& username, int elixir);
     /// Takes keys from the account, as the chests that they open would, so that the chest room makes new ones.

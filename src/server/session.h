@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -25,7 +26,11 @@ struct Visit {
     std::map<int, int> trapDamage;
     int revengeNotice = 0;
 
+    /// The seconds that a run of the land has.
+    int allowedSeconds = 0;
     bool attacking = false;
+    /// When the current try began, by the server's clock.
+    Time triedAt = 0;
     bool dead = false;
     int deaths = 0;
     /// In the current try.
@@ -33,6 +38,7 @@ struct Visit {
     /// Over all tries.
     std::set<int> barrels;
     int lastDeathNotice = 0, lastReplay = 0;
+    int replaysKept = 0;
 
     /// Cups, gold and elixir are at stake.
     bool IsRanked() const { return kind == VisitKind::Match || kind == VisitKind::Revenge; }
@@ -59,6 +65,11 @@ struct Session {
     /// The client's idea of the server's time, which stands still between replies.
     Time clockSent = 0;
     ShownRoom mine, keys;
+    /// The count of players online that this connection was last sent, and when.
+    int toldOnline = -1;
+    Time toldOnlineAt = 0;
+    /// The authors of the last chat messages that reached this connection, the newest last.
+    std::deque<int> heardFrom;
     /// The editor's saves on this connection: the items that they built, under the client's temporary ids, and the
     /// items that they removed. A save sent again after a lost reply carries these records once more.
     std::map<int, int> savedItems;

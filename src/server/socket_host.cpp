@@ -2,17 +2,19 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/packaged_task.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
-#include <asio/write.hpp>
-#include <deque>
 #include <future>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "server/game.h"
+#include "server/senders.h"
 
 namespace zorvers::server {
 namespace {
@@ -21,8 +23,21 @@ using asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds kAcceptPause{100};
+/// Threads that write to the sockets, each for its share of the connections.
+const int kSenderThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1U, 4U));
+/// Between two pieces of the work that no request waits for.
+constexpr std::chrono::milliseconds kBackgroundPause{20};
+constexpr long kTicksPerSweep = 50;
 /// Descriptors that the database, the route host and the log need besides the connections.
 constexpr rlim_t kReservedFiles = 64;
+
+/// What the connections from one address have taken.
+struct Address {
+    std::size_t open = 0;
+    /// New connections that the address may open at once; it grows with time.
+    double arrivals = 0;
+    Clock::time_point refilled;
+};
 
 struct Peer {
     Peer(int number, tcp::socket accepted, std::string from, std::size_t frameLimit)
@@ -44,11 +59,10 @@ struct Peer {
     link::FrameReader reader;
     /// When the frame that is arriving began; none while no frame is partly read.
     std::optional<Clock::time_point> frameBegan;
-    /// Bytes that may be read at once; it refills with time, up to one frame.
-    double allowance = 0;
+    /// What may be read and handled at once. Both grow with time, the bytes up to one frame.
+    double bytes = 0, requests = 0;
     Clock::time_point refilled = Clock::now();
-    std::deque<std::string> outbox;
-    std::size_t unsentBytes = 0;
+    std::shared_ptr<Senders::Line> outbox;
 };
 
 /// Raises the process's limit on open files as far as it may go, and returns what it leaves for connections.
@@ -73,14 +87,23 @@ public:
           acceptor(io, endpoint),
           port(acceptor.local_endpoint().port()),
           game(world, std::move(clock), allowDebug,
-               {[this](int id, const link::Frame& frame) { Send(id, frame); }, [this](int id) { Close(id); }}) {
+               {[this](int id, const link::Frame& frame) { Send(id, link::Encode(frame)); },
+                [this](int id) { Close(id); },
+                // What is pushed to many is news that can wait for the next reply, or a moment.
+                [this](const std::vector<int>& ids, const link::Frame& frame) {
+                    const std::string bytes = link::Encode(frame);
+                    for (const int id : ids) Send(id, bytes, false);
+                }}) {
         Accept();
+        Tick();
         thread = std::thread([this] { io.run(); });
     }
 
     ~Loop() {
         io.stop();
         thread.join();
+        // Before the sockets close, so that no write goes to a descriptor that the system has handed out again.
+        senders.reset();
     }
 
     int Port() const { return port; }
@@ -89,7 +112,36 @@ public:
         asio::post(io, std::packaged_task<void()>([&] { game.Administer(work); })).get();
     }
 
+    void CatchUp() {
+        asio::post(io, std::packaged_task<void()>([&] {
+                       while (game.Background()) {
+                       }
+                   }))
+            .get();
+    }
+
 private:
+    void Tick() {
+        background.expires_after(kBackgroundPause);
+        background.async_wait([this](auto cancelled) {
+            if (cancelled) return;
+            // An address with nothing open is forgotten once it has earned back all it may open at once.
+            if (++ticks % kTicksPerSweep == 0)
+                std::erase_if(addresses, [&](const auto& entry) {
+                    const Address& from = entry.second;
+                    const double idle = std::chrono::duration<double>(Clock::now() - from.refilled).count();
+                    return from.open == 0 &&
+                           from.arrivals + idle * limits.connectionsPerSecond >= limits.connectionBurst;
+                });
+            try {
+                game.Background();
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "Background work failed: {}\n", error.what());
+            }
+            Tick();
+        });
+    }
+
     void Accept() {
         acceptor.async_accept([this](auto error, tcp::socket socket) {
             if (error) {
@@ -102,9 +154,11 @@ private:
             if (!error && Admit(remote.address().to_string())) {
                 const auto peer = std::make_shared<Peer>(++lastPeerId, std::move(socket), remote.address().to_string(),
                                                          limits.loginFrameBytes);
-                peer->allowance = static_cast<double>(limits.loginFrameBytes);
+                peer->outbox = senders->Open(peer->socket.native_handle(), limits.unsentBytes);
+                peer->bytes = static_cast<double>(limits.loginFrameBytes);
+                peer->requests = limits.requestBurst;
                 peers[peer->id] = peer;
-                ++perAddress[peer->address];
+                ++addresses[peer->address].open;
                 game.Connected(peer->id, peer->address);
                 Read(peer);
             }
@@ -114,10 +168,15 @@ private:
 
     /// Whether a new connection from `address` may be kept, making room for it if the server is full.
     bool Admit(const std::string& address) {
-        if (const auto known = perAddress.find(address);
-            known != perAddress.end() && known->second >= limits.connectionsPerAddress) {
-            return false;
-        }
+        // An address earns new connections at a steady rate, so that strangers who come and go cost it alone.
+        const auto now = Clock::now();
+        Address& from = addresses.try_emplace(address, Address{0, limits.connectionBurst, now}).first->second;
+        from.arrivals = std::min(
+            limits.connectionBurst,
+            from.arrivals + std::chrono::duration<double>(now - from.refilled).count() * limits.connectionsPerSecond);
+        from.refilled = now;
+        if (from.open >= limits.connectionsPerAddress || from.arrivals < 1) return false;
+        from.arrivals -= 1;
         if (open < room) return true;
         // Idle sockets must not lock players out, so the oldest one that has not logged in gives way.
         std::shared_ptr<Peer> oldest;
@@ -134,39 +193,57 @@ private:
         Listen(peer);
     }
 
+    /// Handles one frame that has arrived, or reads on. Each connection gets its turn between two frames of another,
+    /// and none may read or ask faster than its allowance.
     void Listen(const std::shared_ptr<Peer>& peer) {
-        Watch(*peer);
-        const double wait = Refill(*peer);
-        if (wait > 0) {
-            // Reading on would let one connection spend the thread that every player shares.
-            peer->pause.expires_after(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait)));
-            return peer->pause.async_wait([this, peer](auto error) {
-                if (!error && peer->socket.is_open()) return Listen(peer);
-                Forget(peer);
-            });
+        if (!peer->socket.is_open()) return Forget(peer);
+        Refill(*peer);
+        if (peer->requests >= 1 && Handle(*peer)) {
+            return asio::post(io, [this, peer] { Listen(peer); });
         }
-        const std::size_t most = std::min(peer->chunk.size(), static_cast<std::size_t>(peer->allowance));
+        if (!peer->socket.is_open()) return Forget(peer);
+        Watch(*peer);
+        const double wait = std::max(Shortfall(peer->bytes, static_cast<double>(limits.readBytesPerSecond)),
+                                     Shortfall(peer->requests, limits.requestsPerSecond));
+        if (wait > 0) {
+            peer->pause.expires_after(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait)));
+            return peer->pause.async_wait([this, peer](auto) { Listen(peer); });
+        }
+        const std::size_t most = std::min(peer->chunk.size(), static_cast<std::size_t>(peer->bytes));
         peer->socket.async_read_some(asio::buffer(peer->chunk.data(), most),
                                      [this, peer](auto error, std::size_t size) {
-                                         if (!error) {
-                                             peer->allowance -= static_cast<double>(size);
-                                             Deliver(*peer, size);
-                                         }
-                                         if (!error && peer->socket.is_open()) return Listen(peer);
-                                         Forget(peer);
+                                         if (error) return Forget(peer);
+                                         peer->bytes -= static_cast<double>(size);
+                                         peer->reader.Feed({peer->chunk.data(), size});
+                                         Listen(peer);
                                      });
     }
 
-    /// The seconds to wait before the connection may be read again.
-    double Refill(Peer& peer) {
-        const auto now = Clock::now();
-        const double burst = static_cast<double>(FrameLimit(peer.id) + sizeof(std::uint32_t));
-        const double earned =
-            std::chrono::duration<double>(now - peer.refilled).count() * static_cast<double>(limits.readBytesPerSecond);
-        peer.allowance = std::min(burst, peer.allowance + earned);
-        peer.refilled = now;
-        return peer.allowance >= 1 ? 0 : (1 - peer.allowance) / static_cast<double>(limits.readBytesPerSecond);
+    /// Whether a frame was handled.
+    bool Handle(Peer& peer) try {
+        const auto frame = peer.reader.Next();
+        if (!frame) return false;
+        peer.requests -= 1;
+        peer.frameBegan.reset();
+        game.Receive(peer.id, *frame);
+        peer.reader.Limit(FrameLimit(peer.id));
+        return true;
+    } catch (const std::exception&) {
+        Close(peer.id);
+        return false;
     }
+
+    void Refill(Peer& peer) {
+        const auto now = Clock::now();
+        const double seconds = std::chrono::duration<double>(now - peer.refilled).count();
+        peer.refilled = now;
+        peer.bytes = std::min(static_cast<double>(FrameLimit(peer.id) + sizeof(std::uint32_t)),
+                              peer.bytes + seconds * static_cast<double>(limits.readBytesPerSecond));
+        peer.requests = std::min(limits.requestBurst, peer.requests + seconds * limits.requestsPerSecond);
+    }
+
+    /// The seconds until an allowance that grows by `rate` a second reaches one.
+    static double Shortfall(double allowance, double rate) { return allowance >= 1 ? 0 : (1 - allowance) / rate; }
 
     std::size_t FrameLimit(int id) const { return game.InGame(id) ? limits.gameFrameBytes : limits.loginFrameBytes; }
 
@@ -180,8 +257,6 @@ private:
         if (peer.reader.Partial()) {
             if (!peer.frameBegan) peer.frameBegan = now;
             until = std::min(until, *peer.frameBegan + limits.frameSeconds);
-        } else {
-            peer.frameBegan.reset();
         }
         peer.deadline.expires_at(until);
         peer.deadline.async_wait([this, id = peer.id](auto cancelled) {
@@ -189,35 +264,10 @@ private:
         });
     }
 
-    void Deliver(Peer& peer, std::size_t size) try {
-        peer.reader.Feed({peer.chunk.data(), size});
-        while (peer.socket.is_open()) {
-            const auto frame = peer.reader.Next();
-            if (!frame) break;
-            game.Receive(peer.id, *frame);
-            peer.reader.Limit(FrameLimit(peer.id));
-            peer.frameBegan.reset();
-        }
-    } catch (const std::exception&) {
-        Close(peer.id);
-    }
-
-    void Send(int id, const link::Frame& frame) {
+    void Send(int id, std::string_view bytes, bool urgent = true) {
         const auto found = peers.find(id);
-        if (found == peers.end()) return;
-        const auto& peer = found->second;
-        peer->unsentBytes += peer->outbox.emplace_back(link::Encode(frame)).size();
-        if (peer->unsentBytes > limits.unsentBytes) return Close(id);
-        if (peer->outbox.size() == 1) Write(peer);
-    }
-
-    void Write(const std::shared_ptr<Peer>& peer) {
-        asio::async_write(peer->socket, asio::buffer(peer->outbox.front()), [this, peer](auto error, std::size_t size) {
-            if (error) return Close(peer->id);
-            peer->unsentBytes -= size;
-            peer->outbox.pop_front();
-            if (!peer->outbox.empty()) Write(peer);
-        });
+        if (found == peers.end() || !found->second->socket.is_open()) return;
+        if (!senders->Queue(*found->second->outbox, bytes, urgent)) Close(id);
     }
 
     /// The pending read or pause then fails, and that is the one place where a connection is forgotten.
@@ -225,6 +275,7 @@ private:
         const auto found = peers.find(id);
         if (found == peers.end() || !found->second->socket.is_open()) return;
         asio::error_code ignored;
+        Senders::Close(*found->second->outbox);
         static_cast<void>(found->second->socket.close(ignored));
         found->second->deadline.cancel();
         found->second->pause.cancel();
@@ -234,23 +285,25 @@ private:
     void Forget(const std::shared_ptr<Peer>& peer) {
         Close(peer->id);
         if (peers.erase(peer->id) == 0) return;
-        if (--perAddress[peer->address] == 0) perAddress.erase(peer->address);
+        --addresses[peer->address].open;
         game.Disconnected(peer->id);
     }
 
     const ConnectionLimits limits;
     /// Connections that may be open at once.
     const std::size_t room;
+    std::unique_ptr<Senders> senders = std::make_unique<Senders>(kSenderThreads);
     asio::io_context io;
     tcp::acceptor acceptor;
     const int port;
-    asio::steady_timer acceptPause{io};
+    asio::steady_timer acceptPause{io}, background{io};
     Game game;
     std::map<int, std::shared_ptr<Peer>> peers;
-    std::map<std::string, std::size_t> perAddress;
+    std::map<std::string, Address> addresses;
     /// Peers whose socket is open.
     std::size_t open = 0;
     int lastPeerId = 0;
+    long ticks = 0;
     std::thread thread;
 };
 
@@ -265,5 +318,7 @@ SocketHost::~SocketHost() = default;
 int SocketHost::Port() const { return loop->Port(); }
 
 void SocketHost::Administer(const std::function<void(Call&)>& work) { loop->Administer(work); }
+
+void SocketHost::CatchUp() { loop->CatchUp(); }
 
 }  // namespace zorvers::server

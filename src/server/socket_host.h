@@ -20,6 +20,8 @@ public:
     int Port() const;
     /// Runs `work` as a transaction between two requests and waits for it. What it throws is thrown here.
     void Administer(const std::function<void(Call&)>& work);
+    /// Does the work that waits for quiet moments, such as the end of a season, until none is due.
+    void CatchUp();
 
 private:
     class Loop;

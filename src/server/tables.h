@@ -47,6 +47,8 @@ struct LeagueRow {
     int number, cups;
     int bait, bonus, entrance, skipMap, winCups, loseCups;
     int wheelGold, wheelGems, guideGems;
+    /// Seconds that an attacker has beyond the time of the land's own run.
+    int addedTime;
     /// Elixir that every player's land holds for an attacker, on top of what its owner loses.
     int loot;
 };

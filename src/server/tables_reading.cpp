@@ -133,7 +133,7 @@ void Tables::ReadLeagues(const Params& file) {
         leagues.push_back({static_cast<int>(leagues.size()) + 1, cups, row.Int("bait"), row.Int("bonus"),
                            Positive(row, "entrance"), row.Int("skip_map"), Positive(row, "cup_win"),
                            row.Int("cup_lose"), row.Int("wheel_gold"), row.Int("wheel_gem"), row.Int("guide_price"),
-                           row.Int("loot")});
+                           Positive(row, "added_time"), row.Int("loot")});
     }
     Check(leagues.size() == kLeagues, "there are six leagues");
 }

@@ -30,6 +30,7 @@ void FeedCases(const std::string& target, void (*entry)(Bytes)) {
 
 TEST(FuzzCases, Frames) { FeedCases("frames", Frames); }
 TEST(FuzzCases, Requests) { FeedCases("requests", Requests); }
+TEST(FuzzCases, Sessions) { FeedCases("sessions", Sessions); }
 TEST(FuzzCases, Recordings) { FeedCases("recordings", Recordings); }
 TEST(FuzzCases, ChatPayloads) { FeedCases("chat", ChatPayloads); }
 TEST(FuzzCases, RouteFiles) { FeedCases("route", RouteFiles); }

@@ -26,6 +26,9 @@ inline std::string_view Text(Bytes bytes) { return {reinterpret_cast<const char*
 void Frames(Bytes bytes);
 /// One frame from a logged-in player's connection, handed to the server's game.
 void Requests(Bytes bytes);
+/// Frames one after another from a logged-in player's connection, cut as the socket cuts them; afterwards the
+/// counters of both players must still be sound.
+void Sessions(Bytes bytes);
 /// A recording as another player's device packs it. The first byte chooses whether the rest is still to be packed.
 void Recordings(Bytes bytes);
 /// A chat message as a player sends it, and its payload as the other players receive it.

@@ -70,6 +70,12 @@ int main(int argc, char** argv) {
         stream += bytes;
     }
     Write(folder / "frames" / "seed-stream", "\x03" + stream.substr(0, 2000));
+    // Sessions: the requests in runs of a few, an attack among them.
+    for (std::size_t first = 0; first < frames.size(); first += 6) {
+        std::string session;
+        for (std::size_t i = first; i < std::min(first + 6, frames.size()); ++i) session += link::Encode(frames[i]);
+        Write(folder / "sessions" / fmt::format("seed-{:02}", first / 6), session);
+    }
     const std::pair<char, const char*> chat[] = {
         {0, "Who wants a rematch?"}, {1, "{}"}, {2, R"({"sticker":0,"index":3})"}, {2, R"({"sticker":1,"index":5})"}};
     for (std::size_t i = 0; i < std::size(chat); ++i)

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data/database.h"
+#include "rules/run_check.h"
 #include "run/replay/recordings.h"
 #include "server/json.h"
 #include "solver/land_trial.h"
@@ -36,6 +37,19 @@ LandFacts Land(const std::string& name) { return LandFacts::Read(LandsFolder() /
 
 class StoredRun : public testing::TestWithParam<std::string> {};
 
+/// What the server makes of a packed run that reached the bank and had so many seconds.
+std::string Judge(const std::string& packed, float seconds) {
+    const auto record = ValidationRecord::Unpack(packed);
+    if (!record) return "unreadable";
+    std::vector<rules::RunSample> samples;
+    Frame at = record->frames.front();
+    for (const Frame& frame : record->frames) {
+        at.ChangeDeltaValues(frame);
+        samples.push_back({at.posX, at.posY});
+    }
+    return rules::Describe(rules::CheckRun(samples, true, seconds));
+}
+
 TEST_P(StoredRun, ReachesTheBankInTimeWithTheHealthOfItsAttacker) {
     const LandFacts land = Land(GetParam());
     Trial trial(land);
@@ -63,6 +77,8 @@ TEST_P(StoredRun, ReachesTheBankInTimeWithTheHealthOfItsAttacker) {
     }
     const auto ghost = ValidationRecord::Unpack(stored.String("ghost_data"));
     ASSERT_TRUE(ghost);
+    EXPECT_EQ(Judge(stored.String("ghost_data"), static_cast<float>(stored.Int("time"))), "sound") << "the stored run";
+    EXPECT_EQ(Judge(run.ghost, run.Seconds()), "sound") << "the run played now";
     EXPECT_NEAR(static_cast<double>(ghost->frames.size()), run.Seconds() * 10, 3);
 }
 
@@ -88,7 +104,9 @@ class LateLevel : public testing::TestWithParam<std::string> {};
 TEST_P(LateLevel, IsNotWonByHoldingRightAndJumpingInRhythm) {
     const LandFacts land = Land(GetParam());
     Trial trial(land);
-    for (const int beat : {10, 14, 18, 24, 30, 36, 50}) {
+    // Every beat from about as often as a jump can be pressed to once a second: a few chosen beats let through levels
+    // that a beat between them won.
+    for (int beat = 4; beat <= 60; ++beat) {
         const Outcome run = trial.Play([&](int frame) { return Keys{.right = true, .jump = frame % beat == 0}; },
                                        land.seconds * 60, 300);
         EXPECT_FALSE(run.reachedBank && run.frames <= land.seconds * 60) << "jumping every " << beat << " frames";

@@ -12,6 +12,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "run/attack.h"
+#include "server/recording.h"
 #include "server/server.h"
 #include "support/engine_test.h"
 #include "support/temporary_profile.h"
@@ -105,6 +106,7 @@ TEST_F(Replies, PurchasesAreCountedAsTheServerBooksThem) {
     }
     Ask(&Service::CollectCalendar, UserData::instance->heldCalendar.value().id, 0);
     UserData::SetKey(1);
+    server.SpendKeys(Service::GetPlayerUsername(), 1);
     Ask(&Service::BuyKeys);
     EXPECT_EQ(UserData::Key(), 5);
     Ask(&Service::ClientUpdated);
@@ -125,8 +127,10 @@ TEST_F(Replies, AttacksAreCountedAsTheServerBooksThem) {
         UserData::Gold.ChangeDelta(-Database::GetRequieredGoldForNextView(cups) -
                                    Database::GetLeagueEntranceGold(cups));
         for (int barrel = 0; wins && barrel < 9; ++barrel) Ask(&Service::CollectPathElixirBarrel, barrel);
-        if (!wins) Ask(&Service::AttackerDeath, Vec3{1, 2, 0}, 101, "run");
-        Ask(&Service::FinishAttack, wins, wins ? "run" : "");
+        const server::RecordedRun run = server::StraightRun(!wins);
+        server.AdvanceClock(server::Lasting(run));
+        if (!wins) Ask(&Service::AttackerDeath, Vec3{1, 2, 0}, 101, server::PackRun(run));
+        Ask(&Service::FinishAttack, wins, wins ? server::PackRun(run) : "");
         EXPECT_EQ(Sign(UserData::GetPlayerCups() - cups - 0.5f), wins ? 1 : -1);
         ExpectServerAgrees();
     }
@@ -167,6 +171,7 @@ TEST_F(Replies, ASingleLevelPaysOnlyItsFirstWin) {
         const int cups = UserData::GetPlayerCups();
         Ask(&Service::GetSinlePlayLevel, level);
         Ask(&Service::AttackSinlePlayLevel, level);
+        server.AdvanceClock(server::Lasting(server::StraightRun()));
         Ask(&Service::AttackSuccessfullSinglePlay);
         EXPECT_EQ(UserData::GetPlayerCups() > cups, firstTime);
         ASSERT_TRUE(UserData::GetSingleLevelStatus(level));
@@ -188,7 +193,8 @@ TEST_F(Replies, TheServersOtherRepliesAreUnderstood) {
         Ask(request);
     Ask(&Service::SaveDefense, link::StringRows{{"Insert", "-1000", "101", "90", "21"}}, 1);
     Ask(&Service::GetDefenseData);
-    Ask(&Service::DefenseValidated, 20, std::vector<Vec2>{{1, 2.5f}, {10.25f, -3}}, "run");
+    Ask(&Service::DefenseValidated, 20, std::vector<Vec2>{{1, -10}, {10.25f, -9}},
+        server::PackRun(server::StraightRun()));
     Ask(&Service::LeaveDefense);
     Ask(&Service::GetLeaderBoard, BoardType::League);
     Ask(&Service::GetLeaderBoard, BoardType::Overall);

@@ -3,12 +3,14 @@
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
 #include "land/editor/ui_manager_defense.h"
+#include "net/service.h"
 #include "platform/animation/clip_player.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "rewards/dialog_finish_attack.h"
 #include "rules/formulas.h"
 #include "run/attack_journey.h"
+#include "server/server.h"
 
 namespace zorvers {
 namespace {
@@ -35,6 +37,7 @@ protected:
 
     void AskForAnAttackWithoutKeys() {
         UserData::SetKey(0);
+        game.Server().SpendKeys(Service::GetPlayerUsername(), Attack::KeysCapacity);
         ElixirToHealth::Show(1);
         game.Tap("OnlineAttack");
         game.Until("BuyKeys");

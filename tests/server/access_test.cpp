@@ -72,7 +72,9 @@ TEST_F(Access, AnAddressIsBoundByItsCodeAndOpensTheAccountElsewhere) {
     EXPECT_EQ(device.ErrorOf("CheckLogin", "CheckEmail", address), "too many codes");
 
     EXPECT_EQ(Player(Port(), joined).id, owner.id);
-    EXPECT_EQ(Player(Port(), owner.credentials).id, owner.id) << "the first device still gets in";
+    Player first(Port());
+    EXPECT_FALSE(first.Join(owner.credentials.username, owner.credentials.password, "DefenseZone"))
+        << "a new password revokes the one before";
 }
 
 TEST_F(Access, TheVersionCheckFollowsTheAnnouncements) {
@@ -171,6 +173,30 @@ TEST_F(Access, ChatReachesEveryoneUnderTheSendersTrueName) {
     for (int report = 0; report < 3; ++report) newcomer.Do("Chat", "ReportMessage", {{"owner_id", listener.id}});
     for (int report = 0; report < 3; ++report) sender.Do("Chat", "ReportMessage", {{"owner_id", listener.id}});
     EXPECT_EQ(say(listener, "one player cannot silence me").String("error"), "none");
+}
+
+TEST_F(Access, EachPlayerHearsTheCountOnlineAtOnceAndItsChangesAtMostEveryFewSeconds) {
+    const auto lastCount = [](Player& player) {
+        player.Listen();
+        const auto [first, last] = player.pushes.equal_range("onlines");
+        return first == last ? -1 : std::prev(last)->second.Int("count");
+    };
+    Player first(Port(), Veteran());
+    EXPECT_EQ(lastCount(first), 1);
+    std::optional<Player> second(std::in_place, Port(), Veteran());
+    EXPECT_EQ(lastCount(*second), 2);
+    EXPECT_EQ(lastCount(first), 1) << "a login is not told to everyone at once";
+    server->AdvanceClock(4s);
+    EXPECT_EQ(lastCount(first), 1);
+    server->AdvanceClock(1s);
+    EXPECT_EQ(lastCount(first), 2);
+
+    second.reset();
+    server->AdvanceClock(5s);
+    EXPECT_EQ(lastCount(first), 1);
+    // The newer login replaces the older, and the account counts once.
+    Player again(Port(), first.credentials);
+    EXPECT_EQ(lastCount(again), 1);
 }
 
 TEST_F(Access, UnsoundDataStopsTheStartAndNamesItsFile) {

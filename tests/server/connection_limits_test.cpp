@@ -65,10 +65,18 @@ TEST_F(Connections, APlayerMaySendMoreThanAStranger) {
 TEST_F(Connections, IdleSocketsGiveWayToPlayers) {
     limits.connectionsPerAddress = 4;
     limits.connections = 12;
+    limits.connectionBurst = 6;
+    limits.connectionsPerSecond = 0.01;
     Restart(false);
     std::vector<std::unique_ptr<RawSocket>> crowd;
     for (int i = 0; i < 4; ++i) crowd.push_back(Stranger("127.0.0.2"));
     EXPECT_EQ(Stranger("127.0.0.2")->ReadToEnd(), "") << "one more from a full address";
+    crowd.clear();
+    std::this_thread::sleep_for(200ms);  // until the server has seen them close
+    std::vector<std::unique_ptr<RawSocket>> again;
+    for (int i = 0; i < 2; ++i) again.push_back(Stranger("127.0.0.2"));
+    EXPECT_FALSE(again.back()->Closed());
+    EXPECT_EQ(Stranger("127.0.0.2")->ReadToEnd(), "") << "too many new connections from one address";
     for (int i = 0; i < 8; ++i) crowd.push_back(Stranger(i % 2 ? "127.0.0.3" : "127.0.0.4"));
 
     // Every place is taken by a socket that has not logged in.
@@ -86,9 +94,11 @@ TEST_F(Connections, TheRouteFileIsServedWhileSlowClientsHang) {
         slow.back()->Connect(server->HttpPort());
         slow.back()->Write("GET /route.txt HTTP/1.1\r\n");
     }
-    for (int round = 0; round < 3; ++round) {
+    // They go on sending a line a second, longer than a request may last.
+    for (int round = 0; round < 5; ++round) {
         for (auto& socket : slow) socket->Write("X-Wait: 1\r\n");
         RawSocket browser;
+        browser.Patience({2, 0});
         browser.Connect(server->HttpPort());
         browser.Write("GET /route.txt HTTP/1.1\r\nHost: castle.local\r\n\r\n");
         EXPECT_THAT(browser.ReadToEnd().value_or("no answer"), HasSubstr(R"(<Item Key="ip" Value="castle.local"/>)"));

@@ -52,7 +52,7 @@ TEST_F(Defense, ADraftStaysPrivateUntilItIsValidated) {
     const Params record = player.Land().Object("landData");
     EXPECT_EQ(record.String("status"), "Valid");
     EXPECT_EQ(record.Int("time"), 21);
-    EXPECT_EQ(record.String("ghost_data"), "ghost");
+    EXPECT_EQ(record.String("ghost_data"), PackRun(Walk(kProvedPath)));
     holdings.gold -= 10 + 50 + 10;
     EXPECT_EQ(player.Fetch(), holdings);
 }
@@ -103,20 +103,58 @@ TEST_F(Defense, ASaveSentAgainAfterALostReplyDoesNothingTwice) {
     EXPECT_EQ(player.Fetch(), holdings);
 }
 
+// A connection remembers a bounded number of saved records: past them, a record sent again is a new one.
+TEST_F(Defense, AConnectionForgetsItsSavedRecordsPastItsLimit) {
+    Player player(Port(), owner);
+    const auto pairs = [](int first) {
+        link::StringRows rows;
+        for (int id = first; id < first + 250; ++id) {
+            rows.push_back({"Insert", std::to_string(id), "1", "10", "20"});
+            rows.push_back({"Remove", std::to_string(id)});
+        }
+        return rows;
+    };
+    const link::StringRows first = pairs(-10000);
+    player.Save(first);
+    const int gold = player.Fetch().gold;
+    EXPECT_EQ(player.Save(first).String("error"), "none");
+    EXPECT_EQ(player.Fetch().gold, gold) << "a save sent again is not paid again";
+    for (int save = 1; save <= 8; ++save) player.Save(pairs(-10000 - 1000 * save));
+    EXPECT_EQ(player.Save(first).String("error"), "none");
+    EXPECT_EQ(player.Fetch().gold, gold - 8 * 2500 - 2500) << "the first save was forgotten and built anew";
+}
+
 TEST_F(Defense, ValidationChecksTheTrapLimitAndThePath) {
     Player player(Port(), owner);
     const int second = player.Save({{"Insert", "1", "117", "0", "20"}, {"Insert", "2", "117", "10", "20"}}).Int("2");
     EXPECT_EQ(player.Validate().String("error"), "too many traps");
     player.Save({{"Remove", std::to_string(second)}});
-    const auto validate = [&](const char* path) {
-        return player.ErrorOf("DefenseData", "Validate",
-                              {{"user_land_id", land}, {"time", 0}, {"path", path}, {"validation_data", ""}});
+    const auto validate = [&](const std::string& path, int time, const RecordedRun& run) {
+        return player.ErrorOf(
+            "DefenseData", "Validate",
+            {{"user_land_id", land}, {"time", time}, {"path", path}, {"validation_data", PackRun(run)}});
     };
+    const RecordedRun sound = Walk({{30, 5}});
     for (const char* path : {"", R"({"xPos":["1"],"yPos":[]})", R"({"xPos":["nan"],"yPos":["1"]})"}) {
-        EXPECT_EQ(validate(path), "bad request") << path;
+        EXPECT_EQ(validate(path, 20, sound), "bad request") << path;
     }
-    EXPECT_EQ(validate(R"({"xPos":[],"yPos":[]})"), "none");
-    EXPECT_EQ(ParseJson(player.Land().Object("landData").String("path")).Strings("xPos").size(), 1u);
+    RecordedRun flying = sound, lateStart = sound, short_ = sound;
+    flying.samples.erase(flying.samples.begin() + 10, flying.samples.begin() + 40);
+    lateStart.samples.erase(lateStart.samples.begin(), lateStart.samples.begin() + 10);
+    short_.samples.resize(80);
+    const std::string oneBarrel = R"({"xPos":["30.00"],"yPos":["5.00"]})";
+    const std::tuple<const char*, std::string, int, RecordedRun> cheats[] = {
+        {"no run at all", R"({"xPos":[],"yPos":[]})", 0, RecordedRun{}},
+        {"a time shorter than the run", oneBarrel, 5, sound},
+        {"a barrel off the run", R"({"xPos":["30.00"],"yPos":["15.00"]})", 20, sound},
+        {"faster than a hero", oneBarrel, 20, flying},
+        {"not from the gate", oneBarrel, 20, lateStart},
+        {"not to the bank", oneBarrel, 20, short_},
+    };
+    for (const auto& [what, path, time, run] : cheats) EXPECT_EQ(validate(path, time, run), "run not believed") << what;
+    EXPECT_EQ(validate(R"({"xPos":[],"yPos":[]})", 20, sound), "none");
+    EXPECT_EQ(ParseJson(player.Land().Object("landData").String("path")).Strings("xPos").size(), 1u)
+        << "a land gets a barrel even after a run too quick to leave one";
 }
 
 TEST_F(Defense, TrapsFillUntilTheyBreakAndPayWhatWasShown) {
@@ -160,7 +198,7 @@ TEST_F(Defense, TheOwnerSeesTheDeathTheReplayAndTheBodyAndTakesRevenge) {
     EXPECT_EQ(held.String("title"), "Win");
     EXPECT_EQ(lost.String("title"), "Lose");
     EXPECT_EQ(player.Act("ReplayData", {{"notif_id", held.Int("id")}}).String("data"), "fatal run");
-    EXPECT_EQ(player.Act("ReplayData", {{"notif_id", lost.Int("id")}}).String("data"), "winning run");
+    EXPECT_EQ(player.Act("ReplayData", {{"notif_id", lost.Int("id")}}).String("data"), WinningRun());
 
     const Params loss = ParseJson(lost.String("meta"));
     const Params body = FindItem(player.Land().Object("path").Array("validatedItems"), 200).value();

@@ -13,6 +13,7 @@ Params PlayLevel(Player& player, int level, std::initializer_list<int> barrels, 
     player.Act("GetSingleLevel", {{"landCode", level}});
     player.Act("AttackSingleLevel", {{"land_id", level}});
     for (int barrel : barrels) player.Ask("AttackAction", "CollectElixirBarrel", {{"barrel_idx", barrel}});
+    Player::passTime(15s);
     return player.Act("FinishAttack", {{"reached_bank", reachedBank}});
 }
 
@@ -232,7 +233,7 @@ TEST_F(Economy, EveryShopItemAndProfileChangeIsBookedAsReplied) {
     for (int twice = 0; twice < 2; ++twice) {
         player.Do("PlayerData", "SetHero", {{"index", 2}});
         player.Ask("Chat", "BuySticker", {{"index", 1}});
-        mine.gems += player.Do("PlayerData", "ClientUpdated", {{"version", "1.1"}}).Int("Gem");
+        mine.gems += player.Do("PlayerData", "ClientUpdated", {{"version", "1.0"}}).Int("Gem");
         const Params& league = player.login.Array("leagues").at(0);
         const int slot = player.Do("Ads", "CinemaReward").Int("prize");
         EXPECT_TRUE(twice == 0 || slot == rules::kEmptyWheelSlot);
@@ -344,6 +345,9 @@ TEST_F(Economy, TheRoadLeadsToTheSeasonWhoseEndCutsCups) {
         EXPECT_GE(byRarity["rarity" + rarity], promise->Int("garantee" + rarity));
 
     server->AdvanceClock(std::chrono::milliseconds(player.login.Object("season").Long("end") - server->Now()));
+    // No request waits for the season's end, and none that is refused undoes it.
+    EXPECT_EQ(player.ErrorOf("Shop", "BuyKeys"), "keys full");
+    server->CatchUp();
     EXPECT_EQ(player.Fetch().cups, 3100);
     EXPECT_GT(player.Do("UserData").Object("season").Long("end"), server->Now());
 }

@@ -1,5 +1,9 @@
 #include "server/player.h"
 
+#include <fmt/format.h>
+#include <libpq-fe.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 namespace zorvers::server {
@@ -100,12 +104,30 @@ Params Player::Save(const link::StringRows& actions) {
     return Ask("DefenseData", "Save", {{"user_land_id", id}, {"actions", actions}});
 }
 
+RecordedRun Walk(const std::vector<rules::RunSample>& via) {
+    std::vector<rules::RunSample> corners{{rules::kEntryX, rules::kEntryY}};
+    corners.insert(corners.end(), via.begin(), via.end());
+    corners.push_back({rules::kBankTriggerX, 6});
+    RecordedRun run{{corners.front()}};
+    for (std::size_t leg = 1; leg < corners.size(); ++leg) {
+        const rules::RunSample from = corners[leg - 1], to = corners[leg];
+        const int steps = static_cast<int>(std::ceil(std::hypot(to.x - from.x, to.y - from.y)));
+        for (int step = 1; step <= steps; ++step) {
+            const float along = static_cast<float>(step) / static_cast<float>(steps);
+            run.samples.push_back({from.x + (to.x - from.x) * along, from.y + (to.y - from.y) * along});
+        }
+    }
+    return run;
+}
+
+std::string WinningRun() { return PackRun(Walk()); }
+
 Params Player::Validate() {
     return Ask("DefenseData", "Validate",
                {{"user_land_id", id},
                 {"time", 21},
                 {"path", R"({"xPos":["-20.00","0.50","30.00"],"yPos":["-6.50","0.00","5.00"]})"},
-                {"validation_data", "ghost"}});
+                {"validation_data", PackRun(Walk(kProvedPath))}});
 }
 
 Params Player::Attack(int land) {
@@ -120,7 +142,10 @@ Params Player::Die(int cause) {
 
 Params Player::Finish(bool reachedBank) {
     Params request{{"reached_bank", reachedBank}};
-    if (reachedBank) request.Put("attack_data", "winning run");
+    if (reachedBank) {
+        request.Put("attack_data", WinningRun());
+        if (passTime) passTime(std::chrono::milliseconds(std::lround(rules::RunSeconds(Walk().samples.size()) * 1000)));
+    }
     return Act("FinishAttack", request);
 }
 
@@ -131,19 +156,44 @@ const Params& Player::TableRow(const char* table, const char* key, int value) co
     throw std::out_of_range(table);
 }
 
+namespace {
+
+/// Runs one statement on the database that the tests were given.
+void OnTestDatabase(const std::string& sql) {
+    const std::unique_ptr<PGconn, void (*)(PGconn*)> connection(PQconnectdb(std::getenv("ZORVERS_TEST_DATABASE")),
+                                                                PQfinish);
+    PQsetNoticeProcessor(
+        connection.get(), [](void*, const char*) {}, nullptr);
+    const std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexec(connection.get(), sql.c_str()), PQclear);
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) throw std::runtime_error(PQerrorMessage(connection.get()));
+}
+
+}  // namespace
+
 ServerTest::ServerTest() {
     std::string pattern = testing::TempDir() + "zorvers-server-XXXXXX";
     folder = mkdtemp(pattern.data());
+    if (const char* url = std::getenv("ZORVERS_TEST_DATABASE"); url && *url) {
+        static int made = 0;
+        schema = fmt::format("test_{}_{}", getpid(), ++made);
+        OnTestDatabase("CREATE SCHEMA " + schema);
+        database = fmt::format("{}{}options=-csearch_path%3D{}", url, std::strchr(url, '?') ? "&" : "?", schema);
+    }
     Restart(false);
+    Player::passTime = [this](std::chrono::milliseconds span) { server->AdvanceClock(span); };
 }
 
 ServerTest::~ServerTest() {
+    Player::passTime = nullptr;
     server.reset();
     std::filesystem::remove_all(folder);
+    if (!schema.empty()) OnTestDatabase("DROP SCHEMA " + schema + " CASCADE");
 }
 
 void ServerTest::Restart(bool allowDebug) {
+    server.reset();
     server.emplace(Options{.dataFolder = folder,
+                           .database = database,
                            .allowDebug = allowDebug,
                            .seed = 7,
                            .clock = [] { return 1800000000000; },

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/link/client.h"
+#include "server/recording.h"
 #include "server/server.h"
 
 namespace zorvers::server {
@@ -27,6 +28,13 @@ struct Holdings {
     bool operator==(const Holdings&) const = default;
 };
 void PrintTo(const Holdings& holdings, std::ostream* out);
+
+/// A run from the gate past the points to the bank, of a hero who runs without stopping.
+RecordedRun Walk(const std::vector<rules::RunSample>& via = {});
+/// The barrels of the path that Player::Validate proves.
+inline const std::vector<rules::RunSample> kProvedPath = {{-20, -6.5f}, {0.5f, 0}, {30, 5}};
+/// The recording of the win of Player::Finish.
+std::string WinningRun();
 
 /// A connection that waits for each reply.
 class Player {
@@ -60,6 +68,9 @@ public:
     Params Finish(bool reachedBank);
     const Params& TableRow(const char* table, const char* key, int value) const;
 
+    /// Lets the time of a run pass on the server's clock before its end is told.
+    static inline std::function<void(std::chrono::milliseconds)> passTime;
+
     link::Client client;
     Credentials credentials;
     int id = 0;
@@ -72,7 +83,8 @@ private:
     Params reply;
 };
 
-/// A server in a folder of its own, whose clock moves only when told to.
+/// A server in a folder of its own, whose clock moves only when told to. With ZORVERS_TEST_DATABASE set to a
+/// PostgreSQL URL, its tables are in a new schema of that database instead of an SQLite file.
 class ServerTest : public testing::Test {
 protected:
     ServerTest();
@@ -83,9 +95,14 @@ protected:
     int Port() const { return server->Port(); }
 
     std::filesystem::path folder;
-    /// Those of the next start.
-    ConnectionLimits limits;
+    /// Empty for the SQLite file in the folder.
+    std::string database;
+    /// Those of the next start. The players of a test all come from one address, faster than people would.
+    ConnectionLimits limits{.connectionsPerSecond = 1e6, .connectionBurst = 1e6};
     std::optional<Server> server;
+
+private:
+    std::string schema;
 };
 
 }  // namespace zorvers::server

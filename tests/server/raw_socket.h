@@ -21,6 +21,8 @@ public:
     RawSocket(const RawSocket&) = delete;
     ~RawSocket() { close(handle); }
 
+    void Patience(timeval wait) { setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait); }
+
     /// Sends from another loopback address, such as 127.0.0.2, as if from another machine.
     void From(const char* source) {
         sockaddr_in local{AF_INET, 0, {inet_addr(source)}};

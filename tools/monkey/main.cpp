@@ -25,6 +25,7 @@ int main(int argc, char** argv) try {
     monkey.faults = !calm;
     monkey.verbose |= monkey.traceFrom >= 0;
 
+    UseMonkeyTimeZone(monkey.seed);
     PlaytestOptions options = MonkeyGame(monkey.seed, veteran);
     options.dataDir = dataDir;
     try {

@@ -40,6 +40,15 @@ void StoreVeteranAccount(server::Server& server, std::optional<int> roadIndex) {
     Preferences::SetInt(Service::VersionKey(), 1);
 }
 
+/// The game runs many times faster than the real clock by which the server paces each connection.
+server::ConnectionLimits SteppedClockLimits() {
+    server::ConnectionLimits limits;
+    limits.requestsPerSecond = limits.requestBurst = 1e6;
+    limits.connectionsPerSecond = limits.connectionBurst = 1e6;
+    limits.readBytesPerSecond = std::size_t{1} << 30;
+    return limits;
+}
+
 }  // namespace
 
 Playtest::Playtest(PlaytestOptions chosen) : options(std::move(chosen)), ownsDataDir(options.dataDir.empty()) {
@@ -51,7 +60,8 @@ Playtest::Playtest(PlaytestOptions chosen) : options(std::move(chosen)), ownsDat
     if (!options.scene) {
         localServer = std::make_unique<server::Server>(server::Options{.dataFolder = options.dataDir / "server",
                                                                        .seed = options.seed,
-                                                                       .clock = [this] { return clockMicros / 1000; }});
+                                                                       .clock = [this] { return clockMicros / 1000; },
+                                                                       .limits = SteppedClockLimits()});
         Settings::Override("route_host", fmt::format("127.0.0.1:{}", localServer->HttpPort()));
         // With our server stopped, the game must not fall back to another one on this machine.
         Settings::Override("server_host", kNoServerHost);

@@ -73,6 +73,8 @@ public:
     void TouchDownAt(Vec2 position);
     void TouchMoveTo(Vec2 position, float seconds = 0.4f);
     void TouchUp();
+    /// The touch is taken away where it is, as when the window loses the focus.
+    void TouchCancel();
 
     void PressKey(Key key);
     void HoldKey(Key key);

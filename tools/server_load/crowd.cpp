@@ -10,7 +10,12 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/link/frame.h"
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "line.h"
+#include "server/recording.h"
 
 namespace zorvers::load {
 namespace {
@@ -20,71 +25,27 @@ using link::FrameKind;
 using link::Params;
 using Clock = std::chrono::steady_clock;
 
-constexpr timeval kPatience{10, 0};
-
-bool IsPush(const std::string& name) {
-    return name == "onlines" || name == "global_message" || name == "KickedFromChat";
-}
-
-/// One blocking connection that speaks the game's frames.
-class Line {
-public:
-    Line(const std::string& host, int port) {
-        addrinfo hints{.ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
-        addrinfo* found = nullptr;
-        if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
-            throw std::runtime_error("unknown host " + host);
-        }
-        handle = socket(AF_INET, SOCK_STREAM, 0);
-        setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &kPatience, sizeof kPatience);
-        const int yes = 1;
-        setsockopt(handle, IPPROTO_TCP, 1 /* TCP_NODELAY */, &yes, sizeof yes);
-        const int connected = connect(handle, found->ai_addr, found->ai_addrlen);
-        freeaddrinfo(found);
-        if (connected != 0) throw std::runtime_error("cannot connect");
-    }
-    Line(const Line&) = delete;
-    ~Line() { close(handle); }
-
-    void Send(const Frame& frame) {
-        const std::string bytes = link::Encode(frame);
-        if (send(handle, bytes.data(), bytes.size(), MSG_NOSIGNAL) != std::ssize(bytes)) {
-            throw std::runtime_error("connection lost");
-        }
-    }
-
-    /// The next frame that is not pushed to everyone.
-    Frame Await() {
-        for (;;) {
-            while (auto frame = reader.Next()) {
-                if (frame->kind != FrameKind::Extension || !IsPush(frame->name)) return std::move(*frame);
-            }
-            char chunk[16384];
-            const ssize_t size = recv(handle, chunk, sizeof chunk, 0);
-            if (size <= 0) throw std::runtime_error("connection lost");
-            reader.Feed({chunk, static_cast<std::size_t>(size)});
-        }
-    }
-
-private:
-    int handle = -1;
-    link::FrameReader reader;
-};
-
-bool Join(Line& line, const std::string& user, const std::string& password, const std::string& zone) {
-    line.Send({FrameKind::Login, zone, {{"user", user}, {"password", password}}});
-    return line.Await().kind == FrameKind::Login;
+/// Players on loopback come from addresses of their own, a few to each, as they would from their homes.
+std::string SourceOf(const Settings& settings, int player) {
+    if (!settings.host.starts_with("127.")) return "";
+    const int home = player / 4;
+    return fmt::format("127.1.{}.{}", home / 250, home % 250 + 1);
 }
 
 /// A player who goes round the castle and attacks, as fast as a person taps.
 class Player {
 public:
-    Player(const Settings& settings, const Credentials& account, unsigned seed)
-        : settings(settings), line(settings.host, settings.port), random(seed) {
+    Player(const Settings& settings, const Credentials& account, int index)
+        : settings(settings),
+          line(settings.host, settings.port, SourceOf(settings, index)),
+          random(static_cast<unsigned>(index)) {
+        const auto sent = Clock::now();
         if (!Join(line, account.username, account.password, "DefenseZone")) throw std::runtime_error("login refused");
+        Time("(login)", sent);
     }
 
-    void Play(Clock::time_point until) {
+    void Play(Clock::time_point end) {
+        until = end;
         id = Ask("UserData").Object("user").Int("id");
         while (Clock::now() < until) Round();
     }
@@ -97,8 +58,7 @@ private:
         const auto sent = Clock::now();
         line.Send({FrameKind::Extension, extension, std::move(request)});
         Frame reply = line.Await();
-        const auto taken = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - sent);
-        timings.byRequest[*command ? command : extension].push_back(static_cast<long>(taken.count()));
+        Time(*command ? command : extension, sent);
         if (reply.params.Has("error") && reply.params.String("error") != "none") {
             ++timings.refusals[std::string(*command ? command : extension) + ": " + reply.params.String("error")];
         }
@@ -106,6 +66,11 @@ private:
             std::uniform_int_distribution<long>(settings.thinkMin.count(), settings.thinkMax.count())(random) *
             std::chrono::milliseconds(1));
         return std::move(reply.params);
+    }
+
+    void Time(const std::string& name, Clock::time_point sent) {
+        const auto taken = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - sent);
+        timings.byRequest[name].push_back(static_cast<long>(taken.count()));
     }
 
     Params Act(const char* action, Params request = {}) {
@@ -135,14 +100,21 @@ private:
         const Params view = Act("NextCandidateLand", {{"candidate_user_id", target}});
         if (view.String("error") != "none") return;
         Act("StartAttack", {{"action_id", view.Int("actionID")}, {"candidate_land_id", target}});
+        const auto began = Clock::now();
         for (const Params& item : view.Array("otherUserItems")) {
             if (random() % 4 == 0) Act("AttackerHit", {{"land_item_id", item.Int("id")}});
         }
-        if (random() % 2 == 0) {
-            Act("AttackerDeath", {{"x_pos", 20}, {"y_pos", 3}, {"deathCauseID", 101}, {"replay", Recording()}});
-            Act("FinishAttack", {{"reached_bank", false}});
+        const bool won = random() % 2 == 0;
+        const server::RecordedRun run = server::StraightRun(!won);
+        // The server pays for a run only once it could have been run.
+        if (began + server::Lasting(run) > until) return;
+        std::this_thread::sleep_until(began + server::Lasting(run));
+        if (won) {
+            Act("FinishAttack", {{"reached_bank", true}, {"attack_data", server::PackRun(run)}});
         } else {
-            Act("FinishAttack", {{"reached_bank", true}, {"attack_data", Recording()}});
+            Act("AttackerDeath",
+                {{"x_pos", 20}, {"y_pos", 3}, {"deathCauseID", 101}, {"replay", server::PackRun(run)}});
+            Act("FinishAttack", {{"reached_bank", false}});
         }
         if (random() % 5 == 0) {
             Ask("Chat", "CMD", "SendGlobalMessage", {{"type", "Message"}, {"message", "Who wants a rematch?"}});
@@ -155,13 +127,11 @@ private:
         Ask("Ping");
     }
 
-    /// About the size of a packed run of half a minute.
-    std::string Recording() { return std::string(6000, static_cast<char>('A' + random() % 26)); }
-
     const Settings& settings;
     Line line;
     std::mt19937 random;
     int id = 0;
+    Clock::time_point until;
 };
 
 }  // namespace
@@ -169,14 +139,14 @@ private:
 std::vector<Credentials> SignUp(const Settings& settings, int count) {
     std::vector<Credentials> accounts;
     for (int device = 0; device < count; ++device) {
-        Line line(settings.host, settings.port);
+        Line line(settings.host, settings.port, SourceOf(settings, device));
         const std::string name = "load-device-" + std::to_string(std::random_device()()) + "-" + std::to_string(device);
         if (!Join(line, name, "-1", "SignupZone")) throw std::runtime_error("the sign-up zone refused");
         line.Send({FrameKind::Extension, "Signup", {{"CMD", "CheckDevice"}, {"lang", "English"}}});
         const Params reply = line.Await().params;
         accounts.push_back({reply.String("username"), reply.String("password")});
         if (!settings.debugVeteran) continue;
-        Line game(settings.host, settings.port);
+        Line game(settings.host, settings.port, SourceOf(settings, device));
         if (!Join(game, accounts.back().username, accounts.back().password, "DefenseZone")) {
             throw std::runtime_error("login refused");
         }
@@ -191,14 +161,16 @@ std::vector<Credentials> SignUp(const Settings& settings, int count) {
 Timings Play(const Settings& settings, const std::vector<Credentials>& accounts) {
     Timings total;
     std::mutex merging;
-    const auto until = Clock::now() + settings.duration;
+    const auto start = Clock::now();
+    const auto until = start + settings.duration;
     std::vector<std::thread> threads;
     threads.reserve(settings.players);
     for (int i = 0; i < settings.players; ++i) {
         threads.emplace_back([&, i] {
             Timings own;
+            std::this_thread::sleep_until(start + settings.ramp * i / settings.players);
             try {
-                Player player(settings, accounts.at(i), static_cast<unsigned>(i));
+                Player player(settings, accounts.at(i), i);
                 try {
                     player.Play(until);
                 } catch (const std::exception&) {

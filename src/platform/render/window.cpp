@@ -99,7 +99,7 @@ private:
     void Handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT: return Engine::Quit();
-            case SDL_WINDOWEVENT: return NoticeMinimising();
+            case SDL_WINDOWEVENT: return HandleWindow(event.window);
             case SDL_MOUSEMOTION: return InputFeed::Move(kMouseTouch, FromWindow(event.motion.x, event.motion.y));
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: return HandleButton(event.button);
@@ -114,6 +114,18 @@ private:
         }
     }
 
+    void HandleWindow(const SDL_WindowEvent& event) {
+        // The release of what was held then goes to another window, if anywhere.
+        if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelTouches();
+        NoticeMinimising();
+    }
+
+    void CancelTouches() {
+        if (std::exchange(mouseHeld, false)) InputFeed::Cancel(kMouseTouch);
+        for (const auto& [finger, touch] : fingers) InputFeed::Cancel(touch);
+        fingers.clear();
+    }
+
     void NoticeMinimising() {
         const bool now = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED;
         if (std::exchange(minimised, now) != now) Engine::paused(now);
@@ -121,7 +133,10 @@ private:
 
     void HandleButton(const SDL_MouseButtonEvent& event) {
         if (event.button != SDL_BUTTON_LEFT) return;
-        (event.state == SDL_PRESSED ? InputFeed::Press : InputFeed::Release)(kMouseTouch, FromWindow(event.x, event.y));
+        const bool pressed = event.state == SDL_PRESSED;
+        // A press that the lost focus took away has no release.
+        if (std::exchange(mouseHeld, pressed) == pressed) return;
+        (pressed ? InputFeed::Press : InputFeed::Release)(kMouseTouch, FromWindow(event.x, event.y));
     }
 
     void HandleFinger(const SDL_TouchFingerEvent& event) {
@@ -184,7 +199,7 @@ private:
     std::unique_ptr<void, void (*)(void*)> context{nullptr, SDL_GL_DeleteContext};
     std::map<SDL_FingerID, int> fingers;
     int lastTouch = kMouseTouch;
-    bool minimised = false;
+    bool minimised = false, mouseHeld = false;
     /// The window's place before it went full screen.
     SDL_Rect windowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720};
 };

@@ -35,6 +35,11 @@ void Device::Share(const std::string& text, const std::filesystem::path& picture
 
 void Device::Vibrate() { Outside::Note(OutsideService::Haptics, "vibrate"); }
 
+void Device::KeepScreenOn() {
+    Outside::Note(OutsideService::Screen, "keep on");
+    if (!Engine::IsHeadless()) SDL_DisableScreenSaver();
+}
+
 bool Device::HasTouchScreen() {
     if (Engine::IsHeadless()) return false;
     for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {

@@ -1,9 +1,11 @@
 #include <algorithm>
 
 #include "rules/formulas.h"
+#include "rules/run_check.h"
 #include "server/attack.h"
 #include "server/battle_log.h"
 #include "server/extensions/extensions.h"
+#include "server/recording.h"
 #include "server/wallet.h"
 
 namespace zorvers::server {
@@ -26,6 +28,7 @@ Params StartAttack(Call& call) {
                 visit->actionId == call.in.Int("action_id") && visit->land == call.in.Int("candidate_land_id"),
             "not viewing");
     visit->attacking = true;
+    visit->triedAt = call.now;
     if (visit->IsRanked()) {
         Pay(call.Me(), Currency::Gold, call.MyLeague().entrance);
         call.Me().shieldEnd = 0;
@@ -40,6 +43,7 @@ Params AttackSingleLevel(Call& call) {
     Require(level <= call.Me().singleLevel, "locked");
     BeginVisit(call, VisitKind::Single, level);
     call.session.visit->attacking = true;
+    call.session.visit->triedAt = call.now;
     return {};
 }
 
@@ -56,6 +60,7 @@ Params RetryAttack(Call& call) {
     }
     visit.dead = false;
     visit.damageTaken = 0;
+    visit.triedAt = call.now;
     return {};
 }
 
@@ -88,10 +93,27 @@ Params AttackerDeath(Call& call) {
     return {{"attacker_cups", RecordDeath(call, x, y, call.in.String("replay"))}};
 }
 
+/// A run that reached the bank must have been one: from the gate to the bank at the hero's pace, in the time that
+/// the land gives and that has passed since the try began.
+void BelieveWin(Call& call, const Visit& visit, const std::string& recording) {
+    const float passed = static_cast<float>(call.now - visit.triedAt) / kSecond;
+    Require(passed + rules::kSlackSeconds >= rules::FastestCrossingSeconds(), "run not believed");
+    // A single level's win comes without its recording.
+    if (visit.kind == VisitKind::Single) return;
+    const auto run = UnpackRun(recording);
+    Require(run && !run->died, "run not believed");
+    Require(rules::CheckRun(run->samples, true, static_cast<float>(visit.allowedSeconds)) == rules::RunFault::None,
+            "run not believed");
+    Require(passed + rules::kSlackSeconds >= rules::RunSeconds(run->samples.size()), "run not believed");
+}
+
 Params Finish(Call& call) {
     const bool reachedBank = call.in.Bool("reached_bank");
-    Require(!OpenAttack(call).dead || !reachedBank, "attacker is dead");
-    return FinishAttack(call, reachedBank, call.in.Has("attack_data") ? call.in.String("attack_data") : "");
+    const Visit& visit = OpenAttack(call);
+    Require(!visit.dead || !reachedBank, "attacker is dead");
+    const std::string recording = call.in.Has("attack_data") ? call.in.String("attack_data") : "";
+    if (reachedBank) BelieveWin(call, visit, recording);
+    return FinishAttack(call, reachedBank, recording);
 }
 
 Params ReplayData(Call& call) { return ReplayOfNotice(call, call.in.Int("notif_id")); }

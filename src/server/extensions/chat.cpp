@@ -10,6 +10,13 @@ namespace {
 
 constexpr std::size_t kMaxMessageLength = 300;
 constexpr int kFreeStickerPack = 0;
+/// Twice what the fastest typist manages, who also waits for each reply.
+constexpr int kMessagesPerMinute = 20;
+constexpr Time kMinute = 60 * kSecond;
+/// The authors whom a player may report: about the messages that the chat shows.
+constexpr std::size_t kRememberedAuthors = 100;
+/// Fresh accounts made in numbers must not add up to a kick.
+constexpr Time kReporterAge = kDay;
 
 void KickIfDue(Call& call, Account& account) {
     const ChatSettings& chat = call.tables.chat;
@@ -17,7 +24,7 @@ void KickIfDue(Call& call, Account& account) {
     account.chatStrikes = 0;
     account.reportedBy.clear();
     account.chatBanEnd = call.now + chat.kickSeconds * kSecond;
-    call.PushTo([&](int id) { return id == account.id; }, "KickedFromChat", {{"kicked", true}});
+    call.PushToPlayer(account.id, "KickedFromChat", {{"kicked", true}});
 }
 
 bool Swears(const Call& call, const std::string& message) {
@@ -39,6 +46,13 @@ std::string Payload(Call& call, const std::string& type, const std::string& mess
     return ToJson({{"sticker", pack}, {"index", index}});
 }
 
+/// A player may report the author of any message that reached it lately.
+void HeardFrom(Session& reader, int author) {
+    std::erase(reader.heardFrom, author);
+    reader.heardFrom.push_back(author);
+    if (reader.heardFrom.size() > kRememberedAuthors) reader.heardFrom.pop_front();
+}
+
 Params SendGlobalMessage(Call& call) {
     Account& me = call.Me();
     Require(me.roadIndex >= call.tables.features.chat && me.chatBanEnd <= call.now, "not_active");
@@ -46,28 +60,35 @@ Params SendGlobalMessage(Call& call) {
     const std::string& type = call.in.String("type");
     const bool invalid = !IsPlainText(message, kMaxMessageLength);
     const bool sweared = !invalid && Swears(call, message);
+    Require(call.world.chatMessages[me.id].Take(call.now, kMinute, kMessagesPerMinute), "too_fast");
     if (sweared) {
         ++me.chatStrikes;
         KickIfDue(call, me);
     } else if (!invalid) {
-        call.PushTo(
-            [&](int id) {
-                const Account* reader = call.ReadPlayer(id);
-                return reader && reader->roadIndex >= call.tables.features.chat;
-            },
-            "global_message",
-            {{"id", me.id},
-             {"name", me.name},
-             {"message", Payload(call, type, message)},
-             {"cups", me.cups},
-             {"type", type}});
+        const Params pushed{{"id", me.id},
+                            {"name", me.name},
+                            {"message", Payload(call, type, message)},
+                            {"cups", me.cups},
+                            {"type", type}};
+        Call::Push push{{}, "global_message", pushed};
+        for (const auto& [id, connection] : call.world.online) {
+            const Account* account = call.ReadPlayer(id);
+            if (!account || account->roadIndex < call.tables.features.chat) continue;
+            push.connections.push_back(connection);
+            HeardFrom(call.world.sessions.at(connection), me.id);
+        }
+        if (!push.connections.empty()) call.pushes.push_back(std::move(push));
     }
     return {{"blocked", false}, {"sweared", sweared}, {"invalid_message", invalid}};
 }
 
 Params ReportMessage(Call& call) {
-    Account* author = call.FindPlayer(call.in.Int("owner_id"));
-    if (author && author->id != call.Me().id && call.Me().roadIndex >= call.tables.features.chat) {
+    const Account& me = call.Me();
+    const int authorId = call.in.Int("owner_id");
+    const bool heard = std::ranges::count(call.session.heardFrom, authorId) > 0;
+    const bool seasoned = call.now - me.created >= kReporterAge;
+    Account* author = heard && seasoned ? call.FindPlayer(authorId) : nullptr;
+    if (author && author->id != me.id && me.roadIndex >= call.tables.features.chat) {
         author->reportedBy.insert(call.Me().id);
         KickIfDue(call, *author);
     }

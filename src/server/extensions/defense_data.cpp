@@ -5,6 +5,7 @@
 #include "server/attack.h"
 #include "server/extensions/extensions.h"
 #include "server/production.h"
+#include "server/recording.h"
 #include "server/records.h"
 #include "server/text.h"
 #include "server/wallet.h"
@@ -15,8 +16,9 @@ namespace {
 using Layout = std::vector<PlacedItem>;
 
 constexpr std::size_t kMaxLandItems = 500;
+/// Records of earlier saves that a connection keeps for a save that is sent again; past this it forgets them all.
+constexpr std::size_t kRememberedSaveRecords = 4096;
 constexpr int kValidationSeconds = 600;
-constexpr std::size_t kMaxGhostBytes = 512 << 10;
 /// A land needs a barrel, so a run too quick to leave a point gets one in front of the bank.
 constexpr const char* kShortestPath = R"({"xPos":["49.00"],"yPos":["7.50"]})";
 
@@ -72,6 +74,10 @@ Params ApplyActions(Call& call, Layout& layout) {
         return nullptr;
     };
     Session& session = call.session;
+    if (session.savedItems.size() + session.removedItems.size() > kRememberedSaveRecords) {
+        session.savedItems.clear();
+        session.removedItems.clear();
+    }
     for (const auto& action : call.in.Rows("actions")) {
         const auto is = [&](const char* verb, std::size_t size) { return action.size() == size && action[0] == verb; };
         const bool inserts = is("Insert", 5);
@@ -146,9 +152,10 @@ Params Save(Call& call) {
     } else {
         Promote(land, std::move(layout), call.now);
     }
-    // The client numbers its saves, and only the answer to the last one it sent ends its wait.
+    // The client numbers its saves, and only the answer to the last one it sent ends its wait. After an answer that
+    // was lost, "modified" tells of this save alone, and "draft" whether the land has become one.
     if (call.in.Has("save")) reply.Put("save", call.in.Int("save"));
-    return reply.Put("modified", modified);
+    return reply.Put("modified", modified).Put("draft", land.hasDraft);
 }
 
 Params Validate(Call& call) {
@@ -161,10 +168,18 @@ Params Validate(Call& call) {
     }
     const std::string& path = call.in.String("path");
     const std::string& ghost = call.in.String("validation_data");
-    call.db.Run(
-        "UPDATE land_runs SET seconds = ?, path = ?, ghost = ? WHERE land = ?",
-        {std::clamp(call.in.Int("time"), 1, kValidationSeconds), CountPathPoints(path) > 0 ? path : kShortestPath,
-         ghost.size() <= kMaxGhostBytes ? ghost : "", call.Me().id});
+    // Attackers get the land's time and its barrels from this run, so it must have been one.
+    const auto run = UnpackRun(ghost);
+    Require(run && rules::CheckRun(run->samples, true, kValidationSeconds) == rules::RunFault::None,
+            "run not believed");
+    const int seconds = call.in.Int("time");
+    Require(seconds <= kValidationSeconds && seconds + rules::kSlackSeconds >= rules::RunSeconds(run->samples.size()),
+            "run not believed");
+    const auto barrels = PathPoints(path);
+    Require(std::ranges::all_of(barrels, [&](rules::RunSample barrel) { return rules::Passes(run->samples, barrel); }),
+            "run not believed");
+    call.db.Run("UPDATE land_runs SET seconds = ?, path = ?, ghost = ? WHERE land = ?",
+                {std::max(seconds, 1), barrels.empty() ? kShortestPath : path, ghost, call.Me().id});
     Promote(land, land.draft, call.now);
     return {};
 }

@@ -25,7 +25,11 @@ bool IsNameTaken(Call& call, const std::string& name) {
     const auto sameAs = [&](const std::string& other) { return LowerCase(other) == LowerCase(name); };
     return sameAs(kGuestName) ||
            std::ranges::any_of(call.world.lands.bots, [&](const auto& bot) { return sameAs(bot.second.owner); }) ||
-           call.db.First("SELECT 1 FROM accounts WHERE name = ? AND id != ?", {name, call.Me().id});
+           call.db.First(call.db.Either("SELECT 1 FROM accounts WHERE name = ? AND id != ?",
+                                        "SELECT 1 FROM accounts WHERE translate(name, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', "
+                                        "'abcdefghijklmnopqrstuvwxyz') = translate(?, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', "
+                                        "'abcdefghijklmnopqrstuvwxyz') AND id != ?"),
+                         {name, call.Me().id});
 }
 
 void Rename(Call& call, bool free) {
@@ -91,7 +95,9 @@ Params Rate(Call& call) {
 Params ClientUpdated(Call& call) {
     Account& me = call.Me();
     const std::string& version = RequestedText(call, "version", kMaxShortText);
-    const bool due = me.giftedVersions.size() < kMaxGiftedVersions && me.giftedVersions.insert(version).second;
+    // Only the version that is shipped now has a gift, so invented names earn nothing.
+    const bool due = version == call.world.clientVersion && me.giftedVersions.size() < kMaxGiftedVersions &&
+                     me.giftedVersions.insert(version).second;
     const int gems = due ? call.tables.economy.updateGems : 0;
     Earn(me, Currency::Gem, gems);
     return {{"updated", !due}, {"Gem", gems}};

@@ -95,6 +95,7 @@ Params PayGem(Call& call) {
 Params BuyKeys(Call& call) {
     Account& me = call.Me();
     const AttackSettings& attack = call.tables.attack;
+    Require(me.keys < attack.keysCapacity, "keys full");
     const int price = rules::KeySetPrice(attack.keysCapacity, attack.keyPrice);
     Pay(me, Currency::Gem, price);
     me.keys = attack.keysCapacity;

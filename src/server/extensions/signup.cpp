@@ -8,6 +8,8 @@ namespace zorvers::server {
 namespace {
 
 constexpr std::size_t kMaxLanguageLength = 16;
+/// A household or a classroom behind one address signs up far fewer devices than this in an hour.
+constexpr int kAccountsPerAddressHour = 10;
 
 /// The operator's announcements, read anew each time so that they need no restart; docs/server.md lists the keys.
 Params Announcements(const Call& call) {
@@ -44,6 +46,8 @@ Params QuickLogin(Call& call) {
 
 Params CheckDevice(Call& call) {
     if (DeviceHasAccount(call)) return {{"userExists", true}};
+    Require(call.world.signups[call.session.address].Take(call.now, kHour, kAccountsPerAddressHour),
+            "too many accounts");
     Account& account = CreateAccount(call);
     if (IsPlainText(call.in.String("lang"), kMaxLanguageLength)) account.language = call.in.String("lang");
     BindDevice(call, account.id);

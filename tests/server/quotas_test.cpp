@@ -1,0 +1,119 @@
+#include <numeric>
+#include <span>
+
+#include "server/player.h"
+
+namespace zorvers::server {
+namespace {
+
+class Quotas : public ServerTest {
+protected:
+    Quotas() {
+        // Requests and recordings arrive faster than a player would send them.
+        limits.readBytesPerSecond = 64 << 20;
+        limits.requestsPerSecond = limits.requestBurst = 10000;
+        Restart(false);
+    }
+
+    Params Say(Player& player, const std::string& text) {
+        return player.Ask("Chat", "SendGlobalMessage", {{"type", "Message"}, {"message", text}});
+    }
+};
+
+/// Whether the newest notice of the player's battle log can be watched.
+bool NewestCanBeWatched(Player& player) {
+    const ParamArray notices = player.Do("Notifications", "NotificationList").Array("PrivateList");
+    return player.ErrorOf("AttackAction", "ReplayData", {{"notif_id", notices.at(0).Int("id")}}) == "none";
+}
+
+TEST_F(Quotas, AnAttackerCanMakeTheServerKeepOnlyAFewRecordingsADay) {
+    Player owner(Port(), Veteran()), visitor(Port(), Veteran());
+    const int code = owner.Castle().Int("land_code");
+    const std::string recording(120 << 10, 'r');
+    // A friendly attack can be died in for ever, and every death comes with its recording.
+    std::vector<int> keptByAttack;
+    for (int attack = 0; attack < 14; ++attack) {
+        const Params view = visitor.Act("LandDataFromShareCode", {{"code", code}});
+        visitor.Act("StartAttack", {{"action_id", view.Int("actionID")}, {"candidate_land_id", owner.id}});
+        int kept = 0;
+        for (int death = 0; death < 8; ++death) {
+            visitor.Act("AttackerDeath", {{"x_pos", 1}, {"y_pos", 1}, {"deathCauseID", 101}, {"replay", recording}});
+            kept += NewestCanBeWatched(owner);
+        }
+        visitor.Act("FinishAttack", {{"reached_bank", false}});
+        keptByAttack.push_back(kept);
+    }
+    EXPECT_EQ(keptByAttack.front(), 6) << "tries of one attack";
+    EXPECT_EQ(std::reduce(keptByAttack.begin(), keptByAttack.end()), (8 << 20) / (120 << 10)) << "bytes of a day";
+
+    server->AdvanceClock(24h);
+    const Params view = visitor.Act("LandDataFromShareCode", {{"code", code}});
+    visitor.Act("StartAttack", {{"action_id", view.Int("actionID")}, {"candidate_land_id", owner.id}});
+    visitor.Act("AttackerDeath", {{"x_pos", 1}, {"y_pos", 1}, {"deathCauseID", 101}, {"replay", recording}});
+    EXPECT_TRUE(NewestCanBeWatched(owner)) << "a new day";
+    visitor.Act("AttackerDeath",
+                {{"x_pos", 1}, {"y_pos", 1}, {"deathCauseID", 101}, {"replay", std::string((128 << 10) + 1, 'r')}});
+    EXPECT_FALSE(NewestCanBeWatched(owner)) << "beyond the largest recording";
+}
+
+TEST_F(Quotas, OneAddressSignsUpAFewDevicesAnHour) {
+    const auto signUp = [&](int device) {
+        Player phone(Port());
+        phone.Join("device-" + std::to_string(device), "-1", "SignupZone");
+        return phone.Ask("Signup", "CheckDevice", {{"lang", "English"}});
+    };
+    for (int device = 0; device < 10; ++device) EXPECT_FALSE(signUp(device).Bool("userExists"));
+    EXPECT_EQ(signUp(10).String("error"), "too many accounts");
+    EXPECT_TRUE(signUp(3).Bool("userExists")) << "a device that has its account comes back";
+    server->AdvanceClock(1h);
+    EXPECT_EQ(signUp(11).String("error"), "none");
+}
+
+TEST_F(Quotas, TheChatTakesAFewMessagesAMinute) {
+    Player talker(Port(), Veteran());
+    for (int message = 0; message < 20; ++message) {
+        EXPECT_EQ(Say(talker, "line " + std::to_string(message)).String("error"), "none");
+    }
+    EXPECT_EQ(Say(talker, "one too many").String("error"), "too_fast");
+    server->AdvanceClock(1min);
+    EXPECT_EQ(Say(talker, "a minute later").String("error"), "none");
+}
+
+TEST_F(Quotas, OnlySeasonedPlayersWhoReadAMessageCanHaveItsAuthorKicked) {
+    const Credentials author = Veteran();
+    std::vector<Credentials> fresh, seasoned;
+    for (int i = 0; i < 3; ++i) seasoned.push_back(Veteran());
+    server->AdvanceClock(25h);
+    for (int i = 0; i < 3; ++i) fresh.push_back(Veteran());
+
+    Player speaker(Port(), author);
+    const auto reportAll = [&](const std::vector<Credentials>& reporters, bool heard) {
+        std::vector<std::unique_ptr<Player>> players;
+        for (const Credentials& reporter : reporters) players.push_back(std::make_unique<Player>(Port(), reporter));
+        if (heard) Say(speaker, "something rude");
+        for (auto& player : players) {
+            player->Listen();
+            for (int again = 0; again < 3; ++again) player->Do("Chat", "ReportMessage", {{"owner_id", speaker.id}});
+        }
+        speaker.Listen();
+        return speaker.pushes.count("KickedFromChat");
+    };
+    EXPECT_EQ(reportAll(fresh, true), 0u) << "accounts of the last day";
+    Say(speaker, "before they came");
+    EXPECT_EQ(reportAll(seasoned, false), 0u) << "players who never got a message of the author";
+    EXPECT_EQ(reportAll(seasoned, true), 1u);
+}
+
+TEST_F(Quotas, NothingIsPaidForTwice) {
+    Player player(Port(), Veteran());
+    EXPECT_EQ(player.ErrorOf("Shop", "BuyKeys"), "keys full");
+    std::vector<int> gifts;
+    for (const char* version : {"1.0", "1.0", "9.9", "1.1"}) {
+        gifts.push_back(player.Do("PlayerData", "ClientUpdated", {{"version", version}}).Int("Gem"));
+    }
+    EXPECT_GT(gifts[0], 0) << "the version that is shipped";
+    EXPECT_THAT(std::span(gifts).subspan(1), testing::Each(0)) << "again, and for invented versions";
+}
+
+}  // namespace
+}  // namespace zorvers::server
