@@ -64,7 +64,7 @@ TEST_F(Connections, APlayerMaySendMoreThanAStranger) {
 
 TEST_F(Connections, IdleSocketsGiveWayToPlayers) {
     limits.connectionsPerAddress = 4;
-    limits.connections = 12;
+    limits.connections = 10;
     limits.connectionBurst = 6;
     limits.connectionsPerSecond = 0.01;
     Restart(false);
@@ -82,7 +82,7 @@ TEST_F(Connections, IdleSocketsGiveWayToPlayers) {
     // Every place is taken by a socket that has not logged in.
     Player player(Port(), server->CreateAccount());
     EXPECT_EQ(player.ErrorOf("CastleData"), "none");
-    EXPECT_EQ(crowd.front()->ReadToEnd(), "") << "the oldest idle socket made room";
+    EXPECT_EQ(again.front()->ReadToEnd(), "") << "the oldest idle socket made room";
     EXPECT_FALSE(crowd.back()->Closed());
 }
 
