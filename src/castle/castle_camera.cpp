@@ -95,6 +95,8 @@ void Castle::MoveRig(Vec2 position) {
 void Castle::ReadTouches() {
     const std::vector<Touch>& touches = Input::Touches();
     if (touches.size() == 1) {
+        // A touch taken away by the device picks nothing.
+        if (touches[0].phase == TouchPhase::Cancelled) clicked = false;
         if (Pointer::IsOverUi() || zooming) return;
         if (clicked) return HoldTouch(touches[0].position);
         if (touches[0].phase == TouchPhase::Began) BeginTouch(touches[0].position);
@@ -121,7 +123,7 @@ void Castle::HoldTouch(Vec2 position) {
     const float dragThreshold = dragged ? 0 : std::floor(Engine::ScreenSize().x / 100);
     if (glm::distance(position, lastMousePosition) <= dragThreshold) {
         // A lifted finger reports its last place once more, which is no rest.
-        if (Input::Touches()[0].phase != TouchPhase::Ended) panning = false;
+        if (!Input::Touches()[0].Gone()) panning = false;
         clickAfterTime += Time::Delta();
         if (!dragged && clickAfterTime > kLongPressSeconds && !std::exchange(temporarySelected, true)) Pick();
         return;

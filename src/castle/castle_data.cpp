@@ -39,7 +39,7 @@ void ShowStartUpPopup() {
     } else if (Preferences::GetInt("BundlePopup") == 1) {
         ShopPopup::Show(ShopItemType::LeagueBundle);
         Preferences::SetInt("BundlePopup", 2);
-    } else if (!UserData::GetNewDefenses().empty()) {
+    } else if (!UserData::GetNewDefenses().empty() && !UserData::instance->newDefensesAnnounced) {
         Notifications::ShowNewDefenses();
     }
 }

@@ -7,6 +7,7 @@
 #include "core/data/database.h"
 #include "core/data/user_data.h"
 #include "core/services/audio_manager.h"
+#include "core/services/auto_destruct_particle.h"
 #include "core/services/loading.h"
 #include "core/services/localization_manager.h"
 #include "core/services/time_manager.h"
@@ -174,8 +175,8 @@ void CupRoadMap::CollectResourceVisual(Object& item) {
         ParticleSystem& burst = AddParticles(Owner(), "Collect");
         burst.Owner().SetPosition(item.Position());
         burst.Owner().SetLocalScale(kUnitsPerMetre);
-        burst.destroyObjectWhenDone = true;
         burst.Play();
+        burst.Owner().Add<AutoDestructParticle>();
     }
     AudioManager::PlaySoundSingle("Collect");
     FirstRewardPointer->SetActive(false);

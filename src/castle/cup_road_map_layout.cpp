@@ -56,11 +56,14 @@ Object& BuildLeague(Object& shelf) {
     Object& card = BuildSignpost(object, item, {540, 490}, kParchment);
     item.Environment = Picture(card, {}, AlongTop(226, 76, 20));
     item.Icon = Picture(item.Environment->Owner(), {}, Sized(200, 200));
-    item.CardsHolder = Row(card, "Cards", AlongBottom(140, 34, 14), 2);
+    // The first league brings six traps: the strip keeps clear of the card's border and, below it, of the hand that
+    // points at the card's "collect" plate, and its name plates are narrower than
+    // the slots, so that none touches the next.
+    item.CardsHolder = Row(card, "Cards", AlongBottom(112, 74, 34), 6);
     for (int slot = 0; slot < kLeagueSlots; ++slot) {
-        Object& picture = Picture(*item.CardsHolder, {}, Flexible(124)).Owner();
-        Label(Panel(picture, "TypeHolder", Surface::Round, At(anchor::kBottom, {0, -12}, {82, 26})), {}, Fill(1),
-              kCaption.Sized(18));
+        Object& picture = Picture(*item.CardsHolder, {}, Flexible(96)).Owner();
+        Label(Panel(picture, "TypeHolder", Surface::Round, At(anchor::kBottom, {0, -12}, {70, 26})), {}, Fill(1),
+              kCaption.Sized(17));
     }
     return object;
 }
@@ -141,9 +144,11 @@ void BuildRoad(Object& page, CupRoadMap& road) {
     // Positions along the road count from here, so that scrolling to an item brings it near the middle of the window.
     Object& origin = Group(view.content, "Origin", At(anchor::kLeft, {800, 62}, {}));
     const Place along = At(anchor::kLeft, {0, -kRoadDrop}, {100, 44});
-    road.HighestCupProgress = Bar(origin, "HighestCups", along, kGray).slider;
+    const BarParts highest = Bar(origin, "HighestCups", along, kGray);
+    road.HighestCupProgress = highest.slider;
     const BarParts cups = Bar(origin, "Cups", along, kGold);
-    // The road runs from its first league on the left in every language, and the cups fill it from there.
+    // The road runs from its first league on the left in every language, and both its bars fill it from there.
+    KeepLeftToRight(highest.root);
     KeepLeftToRight(cups.root);
     cups.root.Get<Image>()->color = kClear;
     road.CupProgress = cups.slider;

@@ -49,7 +49,7 @@ void OtherDefense::OnUpdate() {
     }
     if (touches == 2) {
         zooming = true;
-    } else if (touches == 1 && Input::Touches()[0].phase != TouchPhase::Ended) {
+    } else if (touches == 1 && !Input::Touches()[0].Gone()) {
         if (!zooming && !IsPointerOverUIObject()) Pan();
     } else {
         if (dragged) doSmoothRelease = panning;

@@ -3,6 +3,7 @@
 #include "core/services/audio_manager.h"
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
+#include "core/ui/modal.h"
 #include "net/email_address.h"
 #include "net/email_code.h"
 #include "net/service.h"
@@ -33,10 +34,13 @@ void DialogSetEmail::Show() {
     instance->Reset();
     if (DialogOptions::instance) DialogOptions::Hide();
     instance->Owner().SetActive(true);
+    // It is no modal dialog, but it takes the place of the options and covers the castle as they did.
+    modal::Open(*instance, Covers::Castle);
     AudioManager::PlaySoundSingle("SwishIn");
 }
 
 void DialogSetEmail::Hide() {
+    modal::Close(*instance);
     instance->Owner().SetActive(false);
     AudioManager::PlaySoundSingle("SwishOut");
 }

@@ -1,6 +1,7 @@
 #include "net/pop_up.h"
 
 #include "core/services/audio_manager.h"
+#include "core/ui/modal.h"
 #include "core/ui/tween.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
@@ -24,6 +25,8 @@ void PopUp::Show() {
     StopTweens();
     shown = true;
     Owner().SetActive(true);
+    // It is no modal dialog, but over the castle it covers the castle all the same.
+    modal::Open(*this, Covers::Castle);
     panel->SetLocalScale(0.7f);
     CanvasGroup& group = *panel->Get<CanvasGroup>();
     group.alpha = 0;
@@ -37,6 +40,7 @@ void PopUp::Hide() {
     if (!shown) return;
     StopTweens();
     shown = false;
+    modal::Close(*this);
     Time::scale = 1;
     // A second tap on a fading button would start the sign-in twice.
     panel->Get<CanvasGroup>()->blocksPointer = false;

@@ -12,6 +12,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "platform/services/device.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/profile.h"
 #include "platform/storage/protected_store.h"
@@ -44,6 +45,9 @@ void Service::SetNotificationToken(const std::string& token) {
 }
 
 void Service::OnCreate() {
+    // Of the start-up settings, the window already runs at 60 frames a second with no multisampling; a long replay
+    // or a wait for a key must not let the screen go dark.
+    Device::KeepScreenOn();
     Owner().KeepAcrossScenes();
     Instance = this;
     pingPongTime = static_cast<float>(PingPongInterval);

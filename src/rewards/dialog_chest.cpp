@@ -5,11 +5,10 @@
 #include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/services/audio_manager.h"
-#include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
+#include "core/ui/modal.h"
 #include "core/ui/tween.h"
 #include "net/service.h"
-#include "platform/input/input.h"
 #include "platform/ui/image.h"
 #include "rewards/surroundings.h"
 #include "shop_social/shop.h"
@@ -34,15 +33,13 @@ void DialogChest::Show(const chestClass& chest, int buyPrice, int shopItemID) {
 void DialogChest::OnStart() { Owner().SetActive(false); }
 
 void DialogChest::OnUpdate() {
-    if (!Input::BackPressed() || DialogMessage::IsShow() || TutorialManager::instance) return;
-    Hide();
-    // The shop beneath would close on the same press.
-    Input::SwallowKeys();
+    if (modal::BackPressed(*this) && !TutorialManager::instance) Hide();
 }
 
 void DialogChest::_Show() {
     Fill();
     Owner().SetActive(true);
+    modal::Open(*this);
     Tween::scale(panel, 0.2f, Vec3{0.8f}, Vec3{1}).method = TweenMethod::easeOutBack;
     if (showType == ShowType::FromRoom && Castle::instance) Castle::instance->SelectChestRoom();
     AudioManager::PlaySoundSingle("SwishIn");
@@ -86,6 +83,7 @@ void DialogChest::OnButtonBuyChest() {
 }
 
 void DialogChest::Hide() {
+    modal::Close(*this);
     Owner().SetActive(false);
     AudioManager::PlaySoundSingle("SwishOut");
 }

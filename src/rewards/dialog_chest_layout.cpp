@@ -30,6 +30,8 @@ void BuildChestCard(Object& screen) {
     const DialogParts frame = Dialog(screen, "DialogChest", {}, {1220, 780}, "purple");
     auto& card = frame.root.Add<DialogChest>();
     card.panel = frame.panel.Owner();
+    // Low enough that its ribbon lies below the shop's, over which it opens.
+    card.panel->Ui().SetAnchoredPosition({0, -80});
     card.textTitle = frame.title;
     frame.close.onClick.Bind(card, &DialogChest::Hide);
 
@@ -51,6 +53,7 @@ void BuildChestCard(Object& screen) {
     card.txtBuyPrice = buy.price;
     card.goQuestInfo = Panel(frame.body, "QuestInfo", Surface::Paper, AlongBottom(140, 6, 10));
     card.txtQuestInfo = Label(*card.goQuestInfo, {}, Fill(20));
+    MirrorWhenReadFromRight(frame.body);
 }
 
 }  // namespace zorvers

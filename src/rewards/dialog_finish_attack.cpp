@@ -72,7 +72,8 @@ void DialogFinishAttack::Fail() {
 
 void DialogFinishAttack::ReachedBank() {
     instance->reachedBank = true;
-    instance->AttackStateTxt->SetTranslateText("success_attack");
+    // A run that earned stars but not the bank has the other title: this one is the whole victory.
+    instance->AttackStateTxt->SetTranslateText("bank_reached_attack");
     instance->_Show();
     instance->confetti->Play();
 }

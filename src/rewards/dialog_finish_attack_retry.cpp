@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include "castle/ui_manager.h"
 #include "core/data/database.h"
 #include "core/data/user_data.h"
 #include "core/services/analytics.h"
 #include "core/services/audio_manager.h"
+#include "core/services/localization_manager.h"
 #include "core/ui/dialog_message.h"
 #include "platform/scene/object.h"
 #include "rewards/dialog_finish_attack.h"
@@ -48,7 +50,10 @@ void DialogFinishAttack::OnGuidedRetryClicked() {
     const auto onAnswer = [this](int answer) {
         if (answer == 0) BuyGuide();
     };
-    DialogMessage::Show("guide_inactive", "yes,no", "sure", {}, onAnswer, "green,red");
+    // The question says what the guide costs.
+    const std::string question =
+        fmt::format(fmt::runtime(LocalizationManager::GetLocalizedValue("guide_confirm")), requiredGem);
+    DialogMessage::Show(question, "yes,no", "sure", Database::GetIcon("Gem"), onAnswer, "green,red");
 }
 
 void DialogFinishAttack::BuyGuide() {

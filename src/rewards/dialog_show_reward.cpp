@@ -107,7 +107,9 @@ void DialogShowReward::ShowReward() {
         }
         case RewardType::Hero:
             ItemBase->DestroyChildren();
-            ShowModel(heroModel->Clone(ItemBase), NameOf(hero), {0, -2, 0}, 90, hero == Hero::Grandma ? 1.3f : 1.5f);
+            // The copy is of the hero's stand, which already turns him to face the player: a quarter turn more
+            // would show him from behind.
+            ShowModel(heroModel->Clone(ItemBase), NameOf(hero), {0, -2, 0}, 0, hero == Hero::Grandma ? 1.3f : 1.5f);
             return TxtRoadmapItemRarity->SetTheText({});
         case RewardType::ItemUpgrade: ShowCards(); break;
         case RewardType::Gold: ShowResource(PlayerData::Gold, rewardAmount, goldAtOpening); break;

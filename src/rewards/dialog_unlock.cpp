@@ -13,15 +13,14 @@
 #include "core/services/audio_manager.h"
 #include "core/ui/dialog_message.h"
 #include "core/ui/kit/kit.h"
+#include "core/ui/modal.h"
 #include "core/ui/tween.h"
 #include "land/editor/defense.h"
 #include "net/service.h"
-#include "platform/input/input.h"
 #include "platform/scene/time.h"
 #include "rewards/dialog_card_upgrade.h"
 #include "rewards/dialog_pay_gem.h"
 #include "rewards/surroundings.h"
-#include "shop_social/shop.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace zorvers {
@@ -87,16 +86,14 @@ void DialogUnlock::OnUpdate() {
     DamageParameter.imageFront->color = HitPointParameter.imageFront->color =
         kit::kGreen.WithAlpha(upgradeAvailable ? glow : 0);
 
-    const bool covered =
-        DialogMessage::IsShow() || DialogPayGem::IsShow() || (Shop::instance && Shop::instance->Owner().ActiveInTree());
-    if (Input::BackPressed() && !covered && !TutorialManager::instance) {
-        _Hide();
-        Input::SwallowKeys();
-    }
+    // The message box, the gem prompt and the shop open over the card and take the Back key first.
+    if (modal::BackPressed(*this) && !TutorialManager::instance) _Hide();
 }
 
 void DialogUnlock::_Show() {
     Owner().SetActive(true);
+    // The witch's panel or the inventory beneath hides itself, or not; the card covers the scene either way.
+    modal::Open(*this);
     Tween::scale(panel, 0.2f, Vec3{0.85f}, Vec3{1}).method = TweenMethod::easeOutBack;
     if (InCastle() && Witch::instance) Witch::instance->HideBeforeShowUnlockDialog();
     // The card has its own counters; the editor's would peek out beside it.
@@ -227,6 +224,7 @@ void DialogUnlock::_Hide() {
 }
 
 void DialogUnlock::Close() {
+    modal::Close(*this);
     TrapModelHolder->DestroyChildren();
     AudioManager::PlaySoundSingle("SwishOut");
     Owner().SetActive(false);

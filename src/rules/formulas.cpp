@@ -67,6 +67,14 @@ int HealthStepCost(int healthCapacity, int exchangePercent, int exchangeFactor) 
     return HealthStep(healthCapacity, exchangePercent) * exchangeFactor;
 }
 
+HealthRefill RefillHealth(int health, int healthCapacity, int exchangePercent, int exchangeFactor) {
+    const int step = HealthStep(healthCapacity, exchangePercent);
+    const int gained = std::clamp(healthCapacity - health, 0, step);
+    if (gained == 0) return {};
+    const int fullCost = HealthStepCost(healthCapacity, exchangePercent, exchangeFactor);
+    return {gained, (fullCost * gained + step - 1) / step};
+}
+
 int GemsForGold(int gold) { return gold <= kGoldPerGem ? 1 : RoundToInt(static_cast<float>(gold) / kGoldPerGem); }
 
 int KeySetPrice(int keysCapacity, int keyPrice) { return keysCapacity * keyPrice; }

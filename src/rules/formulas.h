@@ -42,6 +42,14 @@ int SingleLevelCups(int level, int leagueWinCups);
 int HealthStep(int healthCapacity, int exchangePercent);
 int HealthStepCost(int healthCapacity, int exchangePercent, int exchangeFactor);
 
+/// One purchase of health for elixir: what it adds and what it costs.
+struct HealthRefill {
+    int gained = 0, cost = 0;
+};
+/// A step never takes health above the capacity: the last one fills what is missing, at its share of a step's price
+/// rounded up. Nothing when the health is full.
+HealthRefill RefillHealth(int health, int healthCapacity, int exchangePercent, int exchangeFactor);
+
 int GemsForGold(int gold);
 /// Keys are sold as a full set, however many the player holds.
 int KeySetPrice(int keysCapacity, int keyPrice);

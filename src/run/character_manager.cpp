@@ -9,19 +9,16 @@ namespace zorvers {
 
 void CharacterManager::OnCreate() { instance = this; }
 
-void CharacterManager::OnStart() {
-    playerCharacter = UserData::GetHero();
-    ShowSelectedCharacter();
-}
+void CharacterManager::OnStart() { ShowSelectedCharacter(); }
 
 void CharacterManager::ShowSelectedCharacter() {
+    playerCharacter = UserData::GetHero();
     if (shown) shown->Owner().Destroy();
     shown = AddHeroModel(Owner(), playerCharacter);
     shown->GetAnimator().SetTrigger(animations[Random().Range(0, static_cast<int>(animations.size()))]);
 }
 
 void CharacterManager::SetHeroModel(Hero hero) {
-    playerCharacter = hero;
     UserData::SetHero(hero);
     Service::Instance->SetCharacter(hero);
     ShowSelectedCharacter();

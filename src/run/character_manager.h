@@ -18,7 +18,9 @@ public:
     /// The triggers that a hero may greet with.
     std::vector<std::string> animations{"Wave", "Cheer", "Flex", "Dance"};
 
+    /// Shows the player's hero as it stands now.
     void ShowSelectedCharacter();
+    Hero Showing() const { return playerCharacter; }
     /// Also makes it the player's hero and tells the server.
     void SetHeroModel(Hero hero);
 

@@ -143,11 +143,10 @@ void ElixirToHealth::SetElixirProgress(int elixir, int maxElixir) {
 
 void ElixirToHealth::SetExchangeHealthPattern(int level) {
     healthMax = Database::GetPlayerHealth(level);
-    const int percent = Database::GetHealthExchangePercent(level);
-    healthIncreaseStep = rules::HealthStep(healthMax, percent);
-    elixirCost = rules::HealthStepCost(healthMax, percent, Database::GetHealthExchangeFactor(level));
-    txtCost->SetText(std::to_string(elixirCost));
-    txtStep->SetText(fmt::format("+{}", healthIncreaseStep));
+    exchangePercent = Database::GetHealthExchangePercent(level);
+    exchangeFactor = Database::GetHealthExchangeFactor(level);
+    healthIncreaseStep = rules::HealthStep(healthMax, exchangePercent);
+    elixirCost = rules::HealthStepCost(healthMax, exchangePercent, exchangeFactor);
     // This stage has the player buy one step.
     ShowHealth(IsStage(TutorialStates::CastleEvents) ? healthMax - healthIncreaseStep : playerHealth);
 }
@@ -156,15 +155,20 @@ void ElixirToHealth::ShowHealth(int health) {
     playerHealth = health;
     healthConvertor.ChangeTo(health);
     bottleConvertor.ChangeTo(health);
+    // The button tells what the next refill gives and costs: the last one only fills up to the top.
+    const rules::HealthRefill next = NextRefill();
+    txtCost->SetText(std::to_string(next.gained > 0 ? next.cost : elixirCost));
+    txtStep->SetText(fmt::format("+{}", next.gained > 0 ? next.gained : healthIncreaseStep));
     ExchangeButtonImg->sprite = health < healthMax ? ExchangeButtonNormalSprite : ExchangeButtonDisableSprite;
 }
 
 void ElixirToHealth::OnClickExchangeHealth() {
     // The exchange is sent as the panel closes; one bought after that would never reach the server.
     if (IsClosing()) return;
-    const int elixirLeft = UserData::GetPlayerElixir() - elixirCost;
+    const rules::HealthRefill refill = NextRefill();
+    if (refill.gained == 0) return Refuse("health_exchange_not_enought");
+    const int elixirLeft = UserData::GetPlayerElixir() - refill.cost;
     if (elixirLeft < 0) return Refuse("elixir_not_enought");
-    if (playerHealth >= healthMax) return Refuse("health_exchange_not_enought");
     VisualCollectResource::StartCurrencyParticle(PlayerData::Health, kFlyingIcons, Elixir->Position(), HealthHolder,
                                                  true);
 
@@ -177,8 +181,12 @@ void ElixirToHealth::OnClickExchangeHealth() {
         SingleAttackButtonEnable(true);
         return;
     }
-    UpdateData(elixirLeft, playerHealth + healthIncreaseStep);
+    UpdateData(elixirLeft, playerHealth + refill.gained);
     ++requestHealthCount;
+}
+
+rules::HealthRefill ElixirToHealth::NextRefill() const {
+    return rules::RefillHealth(playerHealth, healthMax, exchangePercent, exchangeFactor);
 }
 
 void ElixirToHealth::UpdateData(int elixir, int health) {

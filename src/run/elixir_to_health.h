@@ -3,6 +3,7 @@
 #include "core/data/convertor.h"
 #include "core/ui/dialog_base.h"
 #include "platform/render/sprite.h"
+#include "rules/formulas.h"
 
 namespace zorvers {
 
@@ -70,12 +71,14 @@ private:
     void SetExchangeHealthPattern(int level);
     void ShowHealth(int health);
     void UpdateData(int elixir, int health);
+    rules::HealthRefill NextRefill() const;
     void SetInfoShown(bool shown);
     void RemoveOwnCanvas();
 
     Convertor healthConvertor{IncType::VALUEwithMAX, 0, 1000, 0}, bottleConvertor{IncType::VALUE, 0, 1000, 0},
         elixirConvertor{IncType::VALUE, 0, 1000, 0};
     int playerHealth = 0, healthMax = 0, healthIncreaseStep = 0, elixirCost = 0;
+    int exchangePercent = 0, exchangeFactor = 0;
     /// Exchanges made here and not yet sent.
     int requestHealthCount = 0;
     int notifID = 0, revengeeLandID = 0, code = 0;

@@ -2,6 +2,8 @@
 
 #include "core/services/audio_manager.h"
 #include "core/ui/kit/kit.h"
+#include "core/ui/modal.h"
+#include "run/player_manager.h"
 
 namespace zorvers {
 
@@ -27,6 +29,7 @@ SoundSwitch SoundRow(Object& panel, Name name, Name icon, Name key, float y) {
     Label(row, key, Fill({84, 270, 6, 6}), kBody.Left());
     LocalizeText& state = Label(row, {}, Around(anchor::kRight, {-196, 0}, {88, 56}), kBody.Sized(30).Right());
     Toggle& toggle = Switch(row, "Switch", Around(anchor::kRight, {-80, 0}, {130, 66}));
+    MirrorWhenReadFromRight(row);
     return {toggle, state};
 }
 
@@ -51,6 +54,11 @@ void InGameMenu::musicLableText(LocalizeText& text) const { StateText(text, musi
 void InGameMenu::OnMenuButton() {
     AudioManager::PlaySoundSingle("Click");
     Show(!panel->Active());
+}
+
+void InGameMenu::OnUpdate() {
+    if (modal::BackPressedWithNothingOpen() && PlayerManager::CurrentSituation == PlayerSituation::Alive)
+        OnMenuButton();
 }
 
 void InGameMenu::Show(bool shown) {

@@ -26,6 +26,8 @@ public:
     void Close() { Show(false); }
 
 private:
+    /// Back opens the menu while nothing else is open over the run, and closes it again.
+    void OnUpdate() override;
     void Show(bool shown);
 };
 

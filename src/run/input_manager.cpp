@@ -40,6 +40,11 @@ void InputManager::ReadGesture(const Touch& touch) {
         return;
     }
     if (!undecided) return;
+    // A touch taken away by the device was no gesture of the player's.
+    if (touch.phase == TouchPhase::Cancelled) {
+        undecided = false;
+        return;
+    }
     const Vec2 way = touch.position - startTouch;
     const float swipeTime = Time::Now() - startTime;
     if (glm::length(way) >= MinSwipeDist) {

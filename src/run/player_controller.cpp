@@ -10,6 +10,7 @@
 #include "run/character_handler.h"
 #include "run/input_manager.h"
 #include "run/player_manager.h"
+#include "run/run_pause.h"
 
 namespace zorvers {
 namespace {
@@ -40,7 +41,8 @@ void PlayerController::OnStart() {
 }
 
 void PlayerController::OnUpdate() {
-    if (!IsAlive()) return;
+    // What is pressed while a dialog covers the run is meant for the dialog.
+    if (!IsAlive() || RunPause::Paused()) return;
     const Vec2 input = InputManager::CurrentInput();
     horizontalAxis = input.x;
     verticalAxis = input.y;
@@ -49,6 +51,8 @@ void PlayerController::OnUpdate() {
 
 void PlayerController::OnFixedUpdate() {
     if (useGravityMultiplier) body->AddForce({0, -gravityMultiplier, 0});
+    const float feet = Owner().Position().y;
+    highestFeet = IsIn(PlayerState::Air) || IsIn(PlayerState::WallJump) ? std::max(highestFeet, feet) : feet;
     CheckGround();
     CheckChain();
     if (IsAlive()) {

@@ -87,6 +87,8 @@ public:
 private:
     /// What a jump needs above the head.
     static constexpr float kHeadRoom = 0.3f;
+    /// How far below a wall's top the feet may stay at the height of a jump and still be pulled up onto it.
+    static constexpr float kLipReach = 0.9f;
 
     void OnCreate() override;
     void OnStart() override;
@@ -109,6 +111,9 @@ private:
     void GroundJump();
 
     void CheckWall();
+    /// Pulls the hero up onto the top of `wall` when its jump came near enough to that top, instead of leaving it to
+    /// hang on the side just under the lip. Tells whether it did.
+    bool ClimbOverLip(const Collider& wall);
     void SlideOnWall();
     void PushOffWall();
 
@@ -131,6 +136,8 @@ private:
     float startFallFromGroundTime = 0, lastFootstepTime = 0;
 
     bool isInWallArea = false;
+    /// The highest that the feet have been since the hero last stood or held on to something.
+    float highestFeet = 0;
     float currentWallDirection = 1;
     Vec3 lastWallPos{0};
     float wallJumpForceStartTime = 0, wallFallCurrentVelo = 0, wallFallInitTime = 0, releaseWallTime = 0;

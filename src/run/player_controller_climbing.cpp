@@ -12,10 +12,30 @@ void PlayerController::CheckWall() {
     isInWallArea = !walls.empty();
     if (isInWallArea) {
         lastWallPos = walls.front()->Owner().Position();
-        if (body->velocity.y < 0) ChangeState(Command::GrabWall);
+        if (body->velocity.y < 0 && !ClimbOverLip(*walls.front())) ChangeState(Command::GrabWall);
     } else if (IsIn(PlayerState::Wall)) {
         ChangeState(Command::Fall);
     }
+}
+
+bool PlayerController::ClimbOverLip(const Collider& wall) {
+    if (!IsIn(PlayerState::Air) && !IsIn(PlayerState::WallJump)) return false;
+    const Bounds bounds = wall.WorldBounds();
+    if (bounds.max.y > highestFeet + kLipReach) return false;
+    const Vec3 at = Owner().Position();
+    // Held from the side, never from within its width.
+    if (at.x > bounds.min.x && at.x < bounds.max.x) return false;
+    const float side = Sign(wallCheckPoint->Position().x - at.x);
+    const float radius = capsule->Radius();
+    const Vec3 onTop{(side > 0 ? bounds.min.x : bounds.max.x) + side * (radius + 0.05f), bounds.max.y + 0.02f, at.z};
+    // Only where the hero fits on top: under a ceiling or against a wall it holds on as before.
+    const float half = capsule->Height() / 2;
+    if (!Physics::OverlapBox(onTop + kUp * (half + 0.05f), {radius, half - 0.05f, 0.3f}, BlockingLayer).empty())
+        return false;
+    body->MoveTo(onTop);
+    body->velocity = desiredMoveVector = moveVector = {};
+    ChangeState(Command::Land);
+    return true;
 }
 
 void PlayerController::SlideOnWall() {

@@ -66,10 +66,13 @@ void GreySurrenderButton() {
 void PlayerHealthManager::OnCreate() {
     instance = this;
     bar = HealthBar::Find(IsMode(PlayerMode::Replay));
-    if (IsMode(PlayerMode::Replay))
-        BindHealth(0, 0);
-    else
+    if (IsMode(PlayerMode::Replay)) {
+        // The recorded attacker's health from the first frame, not the viewer's own until the hero enters.
+        const AttackRecord* record = ReplayManager::instance ? &ReplayManager::instance->record : nullptr;
+        BindHealth(record ? record->attackerMaxHealth : 0, record ? record->attackerCurrentHealth : 0);
+    } else {
         SetPlayerHealth();
+    }
     timeDamage = Database::GetLeagueTimeDamage(UserData::GetPlayerCups());
     vibrate = Vibrate();
 }

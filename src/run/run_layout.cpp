@@ -23,6 +23,7 @@
 #include "run/replay/ghost_player_controller.h"
 #include "run/replay/replay_mode_ui.h"
 #include "run/replay/replay_player_controller.h"
+#include "run/run_pause.h"
 #include "run/ui_in_game.h"
 
 namespace zorvers {
@@ -135,6 +136,7 @@ LandElixirBarrel& BuildLandBarrel() {
 void BuildRun(const LandScene& scene) {
     Object& run = Object::Create("PlayerManager");
     auto& manager = run.Add<PlayerManager>();
+    run.Add<RunPause>();
     for (const Hero hero : {Hero::Boy, Hero::Girl, Hero::Goblin, Hero::Grandma})
         manager.CharactersDic[hero] = {kReplayController, "Run/BankDoor", kVictoryClipCount,
                                        static_cast<DialogSpeaker>(hero)};

@@ -5,11 +5,17 @@
 #include "core/ui/localize_text.h"
 #include "platform/scene/time.h"
 #include "run/attack.h"
+#include "run/input_manager.h"
 #include "run/player_health_manager.h"
 #include "run/player_manager.h"
 #include "run/tutorial_run.h"
 
 namespace zorvers {
+namespace {
+
+constexpr float kLongestWaitForFirstMove = 20;
+
+}  // namespace
 
 void TimerSystem::OnCreate() {
     instance = this;
@@ -34,6 +40,8 @@ void TimerSystem::StartTimer(int seconds) {
     txtTimer->SetEnabled(true);
     txtTimer->color = NormalColor;
     CancelAllCalls();
+    waitsForFirstMove = IsTutorialRun() && TutorialManager::CurrentTutorialState == TutorialStates::FirstAttack;
+    waitedForFirstMove = 0;
 }
 
 void TimerSystem::StopTimer() {
@@ -47,6 +55,13 @@ int TimerSystem::GetTimePassed() { return instance->totalTime - RoundToInt(insta
 
 void TimerSystem::OnUpdate() {
     if (!running) return;
+    if (waitsForFirstMove) {
+        // A player who never steers still comes to the end of the try, a while later.
+        waitedForFirstMove += Time::Delta();
+        const bool moved = InputManager::CurrentInput() != Vec2{0} || InputManager::JumpPressed();
+        if (!moved && waitedForFirstMove < kLongestWaitForFirstMove) return;
+        waitsForFirstMove = false;
+    }
     timeLeft -= Time::Delta();
     if (timeLeft < 0) {
         running = false;

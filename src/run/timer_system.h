@@ -30,6 +30,9 @@ private:
     int totalTime = 0, warningTreshold = 0;
     float timeLeft = 0;
     bool running = false, warningState = false;
+    /// The first run of the tutorial teaches before the hero moves: its clock waits for the player's first step.
+    bool waitsForFirstMove = false;
+    float waitedForFirstMove = 0;
 };
 
 }  // namespace zorvers

@@ -87,7 +87,9 @@ Params BeginVisit(Call& call, VisitKind kind, int land) {
 }
 
 const Visit* FindVisitor(const Call& call, int land) {
-    for (const auto& [connection, other] : call.world.sessions) {
+    const auto [first, last] = call.world.visitors.equal_range(land);
+    for (auto entry = first; entry != last; ++entry) {
+        const Session& other = call.world.sessions.at(entry->second);
         if (&other != &call.session && other.visit && other.visit->land == land && other.visit->IsRanked()) {
             return &*other.visit;
         }

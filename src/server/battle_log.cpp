@@ -48,10 +48,11 @@ int AddNotice(Call& call, const Notice& notice) {
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {notice.owner, notice.opponent, type, notice.won ? "Win" : "Lose", notice.opponentName, meta, call.now,
          notice.replay, notice.defense ? kUnseen : kSeen, notice.friendly ? 1 : 0});
+    // Everything past the newest of a tab.
     call.db.Run(
-        "DELETE FROM notices WHERE id IN "
-        "(SELECT id FROM notices WHERE owner = ? AND type = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-        {notice.owner, type, kNoticesPerTab});
+        "DELETE FROM notices WHERE owner = ? AND type = ? AND id <= "
+        "(SELECT id FROM notices WHERE owner = ? AND type = ? ORDER BY id DESC LIMIT 1 OFFSET ?)",
+        {notice.owner, type, notice.owner, type, kNoticesPerTab});
     return id;
 }
 
@@ -62,7 +63,8 @@ ParamArray ListNotices(Call& call) {
     const auto rows = call.db.Run(
         "SELECT id, land, type, seen, title, content, meta, created FROM notices WHERE owner = ? ORDER BY id DESC",
         {me});
-    call.db.Run("UPDATE notices SET seen = max(seen, ?), announced = 1 WHERE owner = ?", {kSeen, me});
+    call.db.Run("UPDATE notices SET seen = ? WHERE owner = ? AND seen < ?", {kSeen, me, kSeen});
+    call.db.Run("UPDATE notices SET announced = 1 WHERE owner = ?", {me});
     return NoticeRecords(rows);
 }
 
@@ -70,7 +72,7 @@ ParamArray TakeNewDefenses(Call& call) {
     const int me = call.session.account;
     const auto rows = call.db.Run(
         "SELECT id, land, type, seen, title, content, meta, created FROM notices "
-        "WHERE owner = ? AND type = 'Defense' AND NOT announced ORDER BY id DESC",
+        "WHERE owner = ? AND type = 'Defense' AND announced = 0 ORDER BY id DESC",
         {me});
     call.db.Run("UPDATE notices SET announced = 1 WHERE owner = ?", {me});
     return NoticeRecords(rows);
@@ -82,13 +84,14 @@ int CountUnseenNotices(Call& call) {
 }
 
 void MarkNoticeSeen(Call& call, int id) {
-    call.db.Run("UPDATE notices SET seen = max(seen, ?) WHERE id = ? AND owner = ?", {kSeen, id, call.session.account});
+    call.db.Run("UPDATE notices SET seen = ? WHERE id = ? AND owner = ? AND seen < ?",
+                {kSeen, id, call.session.account, kSeen});
 }
 
 bool CanAvenge(Call& call, int id, int land) {
     return call.db
         .First(
-            "SELECT 1 FROM notices WHERE id = ? AND owner = ? AND land = ? AND type = 'Defense' AND NOT friendly "
+            "SELECT 1 FROM notices WHERE id = ? AND owner = ? AND land = ? AND type = 'Defense' AND friendly = 0 "
             "AND seen != ?",
             {id, call.session.account, land, kAvenged})
         .has_value();

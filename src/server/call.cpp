@@ -16,17 +16,18 @@ std::string ShippedVersion(const std::filesystem::path& assets) {
     throw std::runtime_error("BuildSettings.txt names no version");
 }
 
-/// Far more than play at once; the rest are read again when they are needed.
+/// Accounts of players who are not online that stay in memory; the rest are read again when they are needed.
 constexpr std::size_t kRememberedAccounts = 5000;
 
 }  // namespace
 
-World::World(const std::filesystem::path& assets, const std::filesystem::path& data, std::uint64_t seed)
+World::World(const std::filesystem::path& assets, const std::filesystem::path& data, std::uint64_t seed,
+             const std::string& database, bool flushEachCommit)
     : tables(assets / "tables"),
       lands(assets / "lands", tables),
       dataFolder(data),
       clientVersion(ShippedVersion(assets)),
-      db(data / "zorvers.sqlite"),
+      db(database.empty() ? (data / "zorvers.sqlite").string() : database, flushEachCommit),
       random(seed) {}
 
 Call::Call(World& shared, Session& own, const Params& request, Time time)
@@ -74,18 +75,20 @@ void Call::StoreAccounts() {
 }
 
 void Call::Remember() {
-    if (world.committed.size() > kRememberedAccounts) world.committed.clear();
+    // Those online stay, since nearly every request reads them; the limit grows with them so that the sweep happens
+    // only once in many requests.
+    if (world.committed.size() > kRememberedAccounts + world.online.size()) {
+        std::erase_if(world.committed, [&](const auto& entry) { return !world.online.contains(entry.first); });
+    }
     for (auto& [id, loaded] : accounts) world.committed.insert_or_assign(id, std::move(loaded.stored));
     accounts.clear();
 }
 
-bool Call::IsOnline(int account) const {
-    return std::ranges::any_of(world.sessions, [&](const auto& entry) { return entry.second.account == account; });
-}
+bool Call::IsOnline(int account) const { return world.online.contains(account); }
 
-void Call::PushTo(const std::function<bool(int)>& wanted, const std::string& name, const Params& params) {
-    for (const auto& [connection, other] : world.sessions) {
-        if (other.zone == Zone::Game && wanted(other.account)) pushes.push_back({connection, name, params});
+void Call::PushToPlayer(int account, const std::string& name, const Params& params) {
+    if (const auto found = world.online.find(account); found != world.online.end()) {
+        pushes.push_back({{found->second}, name, params});
     }
 }
 

@@ -27,7 +27,9 @@ inline void Require(bool condition, const char* phrase) {
 
 /// What all requests share.
 struct World {
-    World(const std::filesystem::path& assets, const std::filesystem::path& data, std::uint64_t seed);
+    /// An empty `database` is the SQLite file in the data folder.
+    World(const std::filesystem::path& assets, const std::filesystem::path& data, std::uint64_t seed,
+          const std::string& database = {}, bool flushEachCommit = false);
 
     const Tables tables;
     const LandBook lands;
@@ -39,6 +41,10 @@ struct World {
     std::mt19937_64 random;
     /// By connection.
     std::map<int, Session> sessions;
+    /// The connection of each account that is in the game, so that no request walks every session.
+    std::unordered_map<int, int> online;
+    /// The connections that view or attack a land with something at stake, by land.
+    std::unordered_multimap<int, int> visitors;
     /// Quotas that need not outlive the process. By address.
     std::map<std::string, Window> signups;
     /// By account.
@@ -50,8 +56,9 @@ struct World {
 /// One request, inside its transaction. Accounts reached through it are stored when the request succeeds.
 class Call {
 public:
+    /// One frame for several connections, so that it is encoded once.
     struct Push {
-        int connection;
+        std::vector<int> connections;
         std::string name;
         Params params;
     };
@@ -72,8 +79,8 @@ public:
     void Remember();
 
     bool IsOnline(int account) const;
-    /// Sent after the commit to every player for whom `wanted` holds.
-    void PushTo(const std::function<bool(int account)>& wanted, const std::string& name, const Params& params);
+    /// Sent after the commit to one player, if online.
+    void PushToPlayer(int account, const std::string& name, const Params& params);
     /// The time for a reply's "clock".
     Time SendClock() { return session.clockSent = now; }
 

@@ -1,20 +1,28 @@
 #include "server/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace zorvers::server {
 namespace {
 
-// The exclusive lock keeps a second server off the same folder; it ends with the process, however that ends.
-// A commit is in the log file before the reply leaves, so a killed process loses nothing it acknowledged; the log
-// is flushed to the disk at checkpoints only, since a flush at every request would be most of the server's time.
+// A commit is in the log file before the reply leaves, so a killed process loses nothing it acknowledged. Unless
+// each commit is flushed, the log reaches the disk at checkpoints, which a thread of their own makes about once a
+// second: a flush can take a good part of a second on a busy disk, and requests should not wait for it.
 // An account is one JSON document, with copies of the few fields that are searched or sorted by.
 constexpr const char* kSchema = R"(
-PRAGMA locking_mode = EXCLUSIVE;
 PRAGMA journal_mode = WAL;
-PRAGMA synchronous = NORMAL;
+PRAGMA wal_autocheckpoint = 0;
+PRAGMA journal_size_limit = 268435456;
 BEGIN EXCLUSIVE;
 CREATE TABLE IF NOT EXISTS accounts (
     id INTEGER PRIMARY KEY, land_code INTEGER NOT NULL UNIQUE, email TEXT UNIQUE,
@@ -45,80 +53,189 @@ CREATE TABLE IF NOT EXISTS season_rolls (ends INTEGER PRIMARY KEY, next_account 
 COMMIT;
 )";
 
-}  // namespace
+constexpr std::chrono::seconds kCheckpointInterval{1};
+/// Pages of log past which the checkpoint waits for a pause between two writes. Under steady writing a checkpoint
+/// that leaves them alone never catches up with them, and the log would grow for ever.
+constexpr int kLogPagesToRestart = 65536;
+/// How long a write waits for that checkpoint to finish.
+constexpr int kBusyMillis = 10000;
 
-void Database::Closer::operator()(sqlite3* handle) const { sqlite3_close(handle); }
-void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-
-Database::Transaction::Transaction(Database& target) : database(target) { database.Run("BEGIN"); }
-
-Database::Transaction::~Transaction() {
-    sqlite3* handle = database.connection.get();
-    if (!sqlite3_get_autocommit(handle)) sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
-}
-
-void Database::Transaction::Commit() { database.Run("COMMIT"); }
-
-Database::Database(const std::filesystem::path& file) {
-    sqlite3* handle = nullptr;
-    const int opened = sqlite3_open(file.c_str(), &handle);
-    connection.reset(handle);
-    if (opened != SQLITE_OK) Fail();
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    if (sqlite3_exec(handle, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
-}
-
-void Database::Fail() const {
-    const std::string message = std::string("database: ") + sqlite3_errmsg(connection.get());
-    if (sqlite3_errcode(connection.get()) == SQLITE_FULL) throw StorageFull(message);
-    throw std::runtime_error(message);
-}
-
-sqlite3_stmt* Database::Prepare(const char* sql) {
-    if (const auto known = prepared.find(sql); known != prepared.end()) return known->second.get();
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
-    prepared[sql].reset(statement);
-    return statement;
-}
-
-std::vector<Database::Row> Database::Run(const char* sql, Arguments arguments) {
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> inUse(Prepare(sql), sqlite3_reset);
-    sqlite3_stmt* statement = inUse.get();
-    int index = 0;
-    for (const Value& argument : arguments) {
-        const auto* text = std::get_if<std::string>(&argument);
-        const int bound =
-            text ? sqlite3_bind_text64(statement, ++index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8)
-                 : sqlite3_bind_int64(statement, ++index, std::get<std::int64_t>(argument));
-        if (bound != SQLITE_OK) Fail();
+/// Copies the log into the database file from a connection of its own, never holding up the one that writes.
+class Checkpointer {
+public:
+    explicit Checkpointer(const std::string& file) {
+        if (sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+            sqlite3_busy_timeout(handle, kBusyMillis) != SQLITE_OK ||
+            // Until it has read the file, a connection does not know that the file has a log to checkpoint.
+            sqlite3_exec(handle, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const std::string error = sqlite3_errmsg(handle);
+            sqlite3_close(handle);
+            throw std::runtime_error("database: " + error);
+        }
+        thread = std::thread([this] { Run(); });
     }
-    std::vector<Row> rows;
-    int status;
-    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
-        auto& columns = rows.emplace_back().columns;
-        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-            if (sqlite3_column_type(statement, i) == SQLITE_TEXT) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-                columns.emplace_back(std::string(text, sqlite3_column_bytes(statement, i)));
-            } else {
-                columns.emplace_back(std::int64_t{sqlite3_column_int64(statement, i)});
+    Checkpointer(const Checkpointer&) = delete;
+
+    ~Checkpointer() {
+        {
+            const std::lock_guard guard(lock);
+            stopping = true;
+        }
+        wake.notify_one();
+        thread.join();
+        sqlite3_close(handle);
+    }
+
+private:
+    void Run() {
+        std::unique_lock guard(lock);
+        while (!wake.wait_for(guard, kCheckpointInterval, [this] { return stopping; })) {
+            // Passive: it takes what has been committed and leaves the writer alone. Busy is no failure.
+            int logPages = 0;
+            sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, nullptr);
+            // Most of the log is in the file by now, so the writer waits only for the rest.
+            if (logPages > kLogPagesToRestart) {
+                sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
             }
         }
     }
-    if (status != SQLITE_DONE) Fail();
-    return rows;
+
+    sqlite3* handle = nullptr;
+    std::mutex lock;
+    std::condition_variable wake;
+    bool stopping = false;
+    std::thread thread;
+};
+
+class SqliteEngine final : public Database::Engine {
+public:
+    SqliteEngine(const std::string& file, bool flushEachCommit) {
+        sqlite3* handle = nullptr;
+        const int opened = sqlite3_open(file.c_str(), &handle);
+        connection.reset(handle);
+        if (opened != SQLITE_OK) Fail();
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        // A second server on the same file would work from stale copies of the accounts. The lock ends with the
+        // process, however that ends.
+        owner.descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (owner.descriptor < 0 || flock(owner.descriptor, LOCK_EX | LOCK_NB) != 0) {
+            throw std::runtime_error("database: another server is using " + file);
+        }
+        if (sqlite3_busy_timeout(handle, kBusyMillis) != SQLITE_OK) Fail();
+        if (sqlite3_exec(handle, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+        const char* flushing = flushEachCommit ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL";
+        if (sqlite3_exec(handle, flushing, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+        checkpointer.emplace(file);
+    }
+
+    ~SqliteEngine() override {
+        checkpointer.reset();
+        prepared.clear();
+    }
+
+    std::vector<Database::Row> Run(const char* sql, Database::Arguments arguments) override {
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> inUse(Prepare(sql), sqlite3_reset);
+        sqlite3_stmt* statement = inUse.get();
+        int index = 0;
+        for (const Database::Value& argument : arguments) {
+            const auto* text = std::get_if<std::string>(&argument);
+            const int bound = text ? sqlite3_bind_text64(statement, ++index, text->data(), text->size(),
+                                                         SQLITE_TRANSIENT, SQLITE_UTF8)
+                                   : sqlite3_bind_int64(statement, ++index, std::get<std::int64_t>(argument));
+            if (bound != SQLITE_OK) Fail();
+        }
+        std::vector<Database::Row> rows;
+        int status;
+        while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+            auto& columns = rows.emplace_back().columns;
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                if (sqlite3_column_type(statement, i) == SQLITE_TEXT) {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+                    columns.emplace_back(std::string(text, sqlite3_column_bytes(statement, i)));
+                } else {
+                    columns.emplace_back(std::int64_t{sqlite3_column_int64(statement, i)});
+                }
+            }
+        }
+        if (status != SQLITE_DONE) Fail();
+        return rows;
+    }
+
+    std::int64_t Insert(const char* sql, Database::Arguments arguments) override {
+        Run(sql, arguments);
+        return sqlite3_last_insert_rowid(connection.get());
+    }
+
+    // Immediate: the one writer takes the write lock at once, waiting out a checkpoint that holds it. A deferred
+    // transaction that read first could not wait for it and would fail.
+    void Begin() override { Run("BEGIN IMMEDIATE", {}); }
+    void Commit() override { Run("COMMIT", {}); }
+    void Rollback() override {
+        sqlite3* handle = connection.get();
+        if (!sqlite3_get_autocommit(handle)) sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    bool IsPostgres() const override { return false; }
+
+private:
+    struct Closer {
+        void operator()(sqlite3* handle) const { sqlite3_close(handle); }
+        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    };
+
+    [[noreturn]] void Fail() const {
+        const std::string message = std::string("database: ") + sqlite3_errmsg(connection.get());
+        if (sqlite3_errcode(connection.get()) == SQLITE_FULL) throw StorageFull(message);
+        throw std::runtime_error(message);
+    }
+
+    sqlite3_stmt* Prepare(const char* sql) {
+        if (const auto known = prepared.find(sql); known != prepared.end()) return known->second.get();
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
+        prepared[sql].reset(statement);
+        return statement;
+    }
+
+    struct FileLock {
+        int descriptor = -1;
+        ~FileLock() {
+            if (descriptor >= 0) close(descriptor);
+        }
+    };
+
+    /// Declared first, so that it is let go last.
+    FileLock owner;
+    std::unique_ptr<sqlite3, Closer> connection;
+    std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> prepared;
+    std::optional<Checkpointer> checkpointer;
+};
+
+}  // namespace
+
+std::unique_ptr<Database::Engine> OpenSqlite(const std::string& file, bool flushEachCommit) {
+    return std::make_unique<SqliteEngine>(file, flushEachCommit);
 }
+
+bool Database::IsPostgresUrl(const std::string& location) {
+    return location.starts_with("postgresql://") || location.starts_with("postgres://");
+}
+
+Database::Database(const std::string& location, bool flushEachCommit)
+    : engine(IsPostgresUrl(location) ? OpenPostgres(location, flushEachCommit)
+                                     : OpenSqlite(location, flushEachCommit)) {}
+
+Database::~Database() = default;
+
+Database::Transaction::Transaction(Database& target) : database(target) { database.engine->Begin(); }
+
+Database::Transaction::~Transaction() { database.engine->Rollback(); }
+
+void Database::Transaction::Commit() { database.engine->Commit(); }
 
 std::optional<Database::Row> Database::First(const char* sql, Arguments arguments) {
     auto rows = Run(sql, arguments);
     if (rows.empty()) return std::nullopt;
     return std::move(rows.front());
-}
-
-int Database::Insert(const char* sql, Arguments arguments) {
-    Run(sql, arguments);
-    return static_cast<int>(sqlite3_last_insert_rowid(connection.get()));
 }
 
 }  // namespace zorvers::server

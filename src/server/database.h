@@ -1,18 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace zorvers::server {
 
@@ -22,8 +17,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The SQLite file with the server's schema. Statements are literals and values are always bound. Every failure
-/// throws std::runtime_error, and StorageFull when the disk is full.
+/// The server's store and its schema: an SQLite file, or a PostgreSQL database named by a `postgresql://` URL.
+/// Statements are literals, written so that both engines read them alike, and values are always bound. Every
+/// failure throws std::runtime_error, and StorageFull when the disk is full.
 class Database {
 public:
     using Value = std::variant<std::int64_t, std::string>;
@@ -49,24 +45,41 @@ public:
         Database& database;
     };
 
-    explicit Database(const std::filesystem::path& file);
-
-    std::vector<Row> Run(const char* sql, Arguments arguments = {});
-    std::optional<Row> First(const char* sql, Arguments arguments = {});
-    /// Runs an INSERT and returns the new row's id.
-    int Insert(const char* sql, Arguments arguments);
-
-private:
-    struct Closer {
-        void operator()(sqlite3* handle) const;
-        void operator()(sqlite3_stmt* statement) const;
+    /// What each engine has to implement.
+    class Engine {
+    public:
+        virtual ~Engine() = default;
+        virtual std::vector<Row> Run(const char* sql, Arguments arguments) = 0;
+        /// Runs an INSERT into a table with an `id` column and returns the new row's id.
+        virtual std::int64_t Insert(const char* sql, Arguments arguments) = 0;
+        virtual void Begin() = 0;
+        virtual void Commit() = 0;
+        /// Does nothing outside a transaction.
+        virtual void Rollback() = 0;
+        virtual bool IsPostgres() const = 0;
     };
 
-    [[noreturn]] void Fail() const;
-    sqlite3_stmt* Prepare(const char* sql);
+    /// A path is an SQLite file, created if absent; a URL that starts with "postgresql://" or "postgres://" is a
+    /// PostgreSQL database, which must exist. No other server may be using either. Without `flushEachCommit`, a
+    /// commit is safe from a crash of the process but not from one of the machine.
+    explicit Database(const std::string& location, bool flushEachCommit = false);
+    ~Database();
 
-    std::unique_ptr<sqlite3, Closer> connection;
-    std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> prepared;
+    static bool IsPostgresUrl(const std::string& location);
+
+    std::vector<Row> Run(const char* sql, Arguments arguments = {}) { return engine->Run(sql, arguments); }
+    std::optional<Row> First(const char* sql, Arguments arguments = {});
+    int Insert(const char* sql, Arguments arguments) { return static_cast<int>(engine->Insert(sql, arguments)); }
+    /// For the few statements that the two engines spell differently.
+    const char* Either(const char* sqlite, const char* postgres) const {
+        return engine->IsPostgres() ? postgres : sqlite;
+    }
+
+private:
+    std::unique_ptr<Engine> engine;
 };
+
+std::unique_ptr<Database::Engine> OpenSqlite(const std::string& file, bool flushEachCommit);
+std::unique_ptr<Database::Engine> OpenPostgres(const std::string& url, bool flushEachCommit);
 
 }  // namespace zorvers::server

@@ -28,11 +28,7 @@ const Command* FindCommand(const Extension& extension, const Params& request) tr
     return nullptr;
 }
 
-void AnnounceOnlineCount(Call& call) {
-    const auto count =
-        std::ranges::count_if(call.world.sessions, [](const auto& entry) { return entry.second.zone == Zone::Game; });
-    call.PushTo([](int) { return true; }, "onlines", {{"count", static_cast<int>(count)}});
-}
+bool IsRankedVisit(const std::optional<Visit>& visit) { return visit && visit->IsRanked(); }
 
 }  // namespace
 
@@ -62,24 +58,27 @@ bool Game::InGame(int connection) const {
 }
 
 void Game::Receive(int connection, const link::Frame& frame) {
+    if (Session& session = world.sessions[connection]; session.zone == Zone::Game) {
+        TellPresence(connection, session, false);
+    }
     switch (frame.kind) {
         case FrameKind::Login: return Login(connection, frame);
         case FrameKind::Extension: return Dispatch(connection, frame);
         case FrameKind::Sync:
             return outlet.send(connection, {FrameKind::Sync, "", {{"token", frame.params.Int("token")}}});
         case FrameKind::LoginError: return outlet.close(connection);
-        case FrameKind::Logout: Leave(world.sessions[connection]); return outlet.send(connection, {FrameKind::Logout});
+        case FrameKind::Logout: Leave(connection); return outlet.send(connection, {FrameKind::Logout});
     }
 }
 
 void Game::Disconnected(int connection) {
-    Leave(world.sessions[connection]);
+    Leave(connection);
     world.sessions.erase(connection);
 }
 
 void Game::Administer(const std::function<void(Call&)>& work) {
     Session nobody;
-    Transact(nobody, {}, work);
+    Transact(0, nobody, {}, work);
 }
 
 bool Game::Background() {
@@ -88,7 +87,7 @@ bool Game::Background() {
     return worked;
 }
 
-void Game::Transact(Session& session, const Params& request, const std::function<void(Call&)>& work) {
+void Game::Transact(int connection, Session& session, const Params& request, const std::function<void(Call&)>& work) {
     const Session before = session;
     Call call(world, session, request, clock());
     try {
@@ -101,9 +100,35 @@ void Game::Transact(Session& session, const Params& request, const std::function
         session = before;
         throw;
     }
+    if (connection != 0) TrackVisit(connection, before.visit, session.visit);
     for (auto& push : call.pushes) {
-        outlet.send(push.connection, {FrameKind::Extension, push.name, std::move(push.params)});
+        const link::Frame frame{FrameKind::Extension, push.name, std::move(push.params)};
+        if (outlet.broadcast) {
+            outlet.broadcast(push.connections, frame);
+        } else {
+            for (const int to : push.connections) outlet.send(to, frame);
+        }
     }
+}
+
+void Game::TrackVisit(int connection, const std::optional<Visit>& before, const std::optional<Visit>& now) {
+    const bool was = IsRankedVisit(before), is = IsRankedVisit(now);
+    if (was == is && (!was || before->land == now->land)) return;
+    if (was) {
+        const auto [first, last] = world.visitors.equal_range(before->land);
+        const auto mine = std::find_if(first, last, [&](const auto& entry) { return entry.second == connection; });
+        if (mine != last) world.visitors.erase(mine);
+    }
+    if (is) world.visitors.emplace(now->land, connection);
+}
+
+void Game::TellPresence(int connection, Session& session, bool now) {
+    const int count = static_cast<int>(world.online.size());
+    const Time time = clock();
+    if (count == session.toldOnline || (!now && time - session.toldOnlineAt < kPresenceInterval)) return;
+    session.toldOnline = count;
+    session.toldOnlineAt = time;
+    outlet.send(connection, {FrameKind::Extension, "onlines", {{"count", count}}});
 }
 
 void Game::Login(int connection, const link::Frame& frame) {
@@ -121,30 +146,30 @@ void Game::Login(int connection, const link::Frame& frame) {
     }
     if (signingUp) session.device = user;
     // Two clients on one account would each keep counters of their own, so the newer replaces the older.
-    for (auto& [id, other] : world.sessions) {
-        if (account == 0 || other.account != account) continue;
-        Leave(other);
+    if (const auto older = world.online.find(account); account != 0 && older != world.online.end()) {
+        const int id = older->second;
+        Leave(id);
         outlet.close(id);
     }
     session.zone = signingUp ? Zone::Signup : Zone::Game;
     session.account = account;
     outlet.send(connection, {FrameKind::Login, frame.name, {{"user", user}}});
-    if (!signingUp) Administer(AnnounceOnlineCount);
+    if (signingUp) return;
+    world.online[account] = connection;
+    TellPresence(connection, session, true);
 }
 
-void Game::Leave(Session& session) {
+void Game::Leave(int connection) {
+    Session& session = world.sessions[connection];
     const bool wasPlaying = session.zone == Zone::Game;
     session.zone = Zone::None;
+    if (wasPlaying) world.online.erase(session.account);
     try {
-        if (wasPlaying) {
-            Transact(session, {}, [](Call& call) {
-                EndVisit(call);
-                AnnounceOnlineCount(call);
-            });
-        }
+        if (wasPlaying) Transact(connection, session, {}, EndVisit);
     } catch (const std::exception& error) {
         fmt::print(stderr, "Could not close the visit of account {}: {}\n", session.account, error.what());
     }
+    TrackVisit(connection, session.visit, std::nullopt);
     session = {.address = session.address, .device = session.device};
 }
 
@@ -160,7 +185,7 @@ void Game::Dispatch(int connection, const link::Frame& frame) {
     try {
         Require(session.zone == extension->zone, "wrong zone");
         Require(allowDebug || !command->developerOnly, "not allowed");
-        Transact(session, frame.params, [&](Call& call) {
+        Transact(connection, session, frame.params, [&](Call& call) {
             reply = command->handle(call);
             head = call.replyHead;
         });

@@ -16,7 +16,12 @@ public:
         std::function<void(int connection, const link::Frame&)> send;
         /// Must not call back into the game before it returns.
         std::function<void(int connection)> close;
+        /// The same frame to many connections, encoded once. Without it, `send` is called for each.
+        std::function<void(const std::vector<int>& connections, const link::Frame&)> broadcast = {};
     };
+
+    /// The shortest time between two counts of the players online that one connection is sent.
+    static constexpr Time kPresenceInterval = 5 * kSecond;
 
     Game(World& shared, std::function<Time()> source, bool developer, Outlet connections);
 
@@ -33,9 +38,14 @@ public:
     void Administer(const std::function<void(Call&)>& work);
 
 private:
-    void Transact(Session& session, const Params& request, const std::function<void(Call&)>& work);
+    /// `connection` is 0 for work on behalf of no player.
+    void Transact(int connection, Session& session, const Params& request, const std::function<void(Call&)>& work);
     void Login(int connection, const link::Frame& frame);
-    void Leave(Session& session);
+    void Leave(int connection);
+    /// Keeps `World::visitors` in step with the session's visit, which was `before`.
+    void TrackVisit(int connection, const std::optional<Visit>& before, const std::optional<Visit>& now);
+    /// Sends the count of players online if it changed since the connection was last told, at a bounded rate.
+    void TellPresence(int connection, Session& session, bool now);
     void Dispatch(int connection, const link::Frame& frame);
     void Reply(int connection, const std::string& name, Params params,
                std::shared_ptr<const link::EncodedKeys> head = nullptr);

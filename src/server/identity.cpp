@@ -50,7 +50,7 @@ Account& CreateAccount(Call& call) {
     const LevelRow& level = call.tables.levels.front();
     const LandPlan& plan = call.world.lands.start;
     Account account;
-    account.id = std::max(kFirstPlayerId, call.db.First("SELECT max(id) FROM accounts")->Int(0) + 1);
+    account.id = std::max(kFirstPlayerId, call.db.First("SELECT COALESCE(max(id), 0) FROM accounts")->Int(0) + 1);
     do {
         account.landCode = kFirstSixDigits + call.Roll(kSixDigitCount);
     } while (call.db.First("SELECT 1 FROM accounts WHERE land_code = ?", {account.landCode}));
@@ -102,7 +102,8 @@ bool DeviceHasAccount(Call& call) {
 
 void BindDevice(Call& call, int account) {
     if (call.session.device.empty()) return;
-    call.db.Run("INSERT OR REPLACE INTO devices VALUES (?, ?)", {Hash(call.session.device), account});
+    call.db.Run("INSERT INTO devices VALUES (?, ?) ON CONFLICT (hash) DO UPDATE SET account = excluded.account",
+                {Hash(call.session.device), account});
 }
 
 void UnbindDevice(Call& call) { call.db.Run("DELETE FROM devices WHERE hash = ?", {Hash(call.session.device)}); }
@@ -127,8 +128,10 @@ void MailCode(Call& call, const std::string& subject, const std::string& email) 
             "too many codes");
     const std::string code = std::to_string(SecretSixDigits());
     call.db.Run("INSERT INTO mails_sent VALUES (?, ?)", {email, call.now});
-    call.db.Run("INSERT OR REPLACE INTO mail_codes VALUES (?, ?, ?, ?, 0)",
-                {subject, email, Hash(subject + code), call.now + kCodeLife});
+    call.db.Run(
+        "INSERT INTO mail_codes VALUES (?, ?, ?, ?, 0) ON CONFLICT (subject) DO UPDATE SET email = excluded.email, "
+        "hash = excluded.hash, expires = excluded.expires, tries = 0",
+        {subject, email, Hash(subject + code), call.now + kCodeLife});
     AppendToOutbox(call.world.dataFolder / kOutboxFile, fmt::format("{} {}\n", code, email));
 }
 

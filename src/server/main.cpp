@@ -25,10 +25,14 @@ int main(int argc, char** argv) try {
     CLI::App program("The game server of Zorvers");
     program.option_defaults()->always_capture_default();
     program.add_option("--data-dir", dataFolder, "Where the accounts and the e-mail outbox are kept");
+    program.add_option("--database", options.database,
+                       "A postgresql://USER@HOST:PORT/NAME URL; without it, an SQLite file in the data folder");
     program.add_option("--bind", options.address, "The address to listen on; 0.0.0.0 lets other machines in");
     program.add_option("--port", options.port, "The game socket's port; 0 takes a free one")->check(ports);
     program.add_option("--http-port", options.httpPort, "The route file's port; 0 takes a free one")->check(ports);
     program.add_option("--seed", options.seed, "Makes the game's luck repeatable");
+    program.add_flag("--flush-each-commit", options.flushEachCommit,
+                     "Put each commit on the disk before its reply, so that a power cut loses nothing acknowledged");
     program.add_flag("--allow-debug", options.allowDebug, "Obey the developer commands, with which anyone can cheat");
     try {
         program.parse(argc, argv);

@@ -49,7 +49,10 @@ Params LandRecord(Call& call, int land, const char* status, const LandRun& run) 
 void TallyAttack(Call& call, int land, bool fell) {
     Tally tally = TallyOf(call, land);
     ++(fell ? tally.fallen : tally.held);
-    call.db.Run("INSERT OR REPLACE INTO land_tallies VALUES (?, ?, ?)", {land, tally.fallen, tally.held});
+    call.db.Run(
+        "INSERT INTO land_tallies VALUES (?, ?, ?) "
+        "ON CONFLICT (land) DO UPDATE SET fallen = excluded.fallen, held = excluded.held",
+        {land, tally.fallen, tally.held});
 }
 
 std::string StatsText(Call& call, int land, int attacksWon, int attacksLost) {

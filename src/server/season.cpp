@@ -17,9 +17,11 @@ Time SeasonEnd(const Call& call) {
 bool RollSeasonOver(Call& call) {
     if (!call.db.First("SELECT 1 FROM seasons WHERE ends > ?", {call.now})) {
         // The row, not this process, remembers how far the roll has come, so a restart takes it up where it stopped.
+        // SQLite needs the WHERE to read ON CONFLICT after a SELECT.
         call.db.Run(
-            "INSERT OR IGNORE INTO season_rolls "
-            "SELECT coalesce(max(ends), 0), (SELECT coalesce(min(id), 0) FROM accounts) FROM seasons");
+            "INSERT INTO season_rolls "
+            "SELECT coalesce(max(ends), 0), (SELECT coalesce(min(id), 0) FROM accounts) FROM seasons WHERE true "
+            "ON CONFLICT DO NOTHING");
         call.db.Run("INSERT INTO seasons VALUES (?)", {SeasonEnd(call)});
     }
     const auto roll = call.db.First("SELECT ends, next_account FROM season_rolls ORDER BY ends LIMIT 1");

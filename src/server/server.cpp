@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 struct Server::Running {
     Running(const Options& options, std::function<Time()> clock)
-        : world(options.assetsFolder, options.dataFolder, options.seed.value_or(std::random_device()())),
+        : world(options.assetsFolder, options.dataFolder, options.seed.value_or(std::random_device()()),
+                options.database, options.flushEachCommit),
           sockets(world, std::move(clock), options.allowDebug, options.address, options.port, options.limits),
           route(options.address, options.httpPort, sockets.Port()) {}
 

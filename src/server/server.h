@@ -15,6 +15,10 @@ namespace zorvers::server {
 
 struct Options {
     std::filesystem::path dataFolder;
+    /// A `postgresql://` URL, or empty for the SQLite file in the data folder, which also keeps the outbox.
+    std::string database;
+    /// Flushes each commit to the disk before its reply, so that not even a power cut loses what was acknowledged.
+    bool flushEachCommit = false;
     /// Empty: "assets" beside the program.
     std::filesystem::path assetsFolder;
     std::string address = "127.0.0.1";

@@ -65,6 +65,9 @@ struct Session {
     /// The client's idea of the server's time, which stands still between replies.
     Time clockSent = 0;
     ShownRoom mine, keys;
+    /// The count of players online that this connection was last sent, and when.
+    int toldOnline = -1;
+    Time toldOnlineAt = 0;
     /// The authors of the last chat messages that reached this connection, the newest last.
     std::deque<int> heardFrom;
     /// The editor's saves on this connection: the items that they built, under the client's temporary ids, and the

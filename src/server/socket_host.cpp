@@ -2,19 +2,19 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/packaged_task.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
-#include <asio/write.hpp>
-#include <deque>
 #include <future>
 #include <thread>
 
 #include <fmt/format.h>
 
 #include "server/game.h"
+#include "server/senders.h"
 
 namespace zorvers::server {
 namespace {
@@ -23,6 +23,8 @@ using asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds kAcceptPause{100};
+/// Threads that write to the sockets, each for its share of the connections.
+const int kSenderThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1U, 4U));
 /// Between two pieces of the work that no request waits for.
 constexpr std::chrono::milliseconds kBackgroundPause{100};
 constexpr long kTicksPerSweep = 50;
@@ -62,8 +64,7 @@ struct Peer {
     /// What may be read and handled at once. Both grow with time, the bytes up to one frame.
     double bytes = 0, requests = 0;
     Clock::time_point refilled = Clock::now();
-    std::deque<std::string> outbox;
-    std::size_t unsentBytes = 0;
+    std::shared_ptr<Senders::Line> outbox;
 };
 
 /// Raises the process's limit on open files as far as it may go, and returns what it leaves for connections.
@@ -88,7 +89,13 @@ public:
           acceptor(io, endpoint),
           port(acceptor.local_endpoint().port()),
           game(world, std::move(clock), allowDebug,
-               {[this](int id, const link::Frame& frame) { Send(id, frame); }, [this](int id) { Close(id); }}) {
+               {[this](int id, const link::Frame& frame) { Send(id, link::Encode(frame)); },
+                [this](int id) { Close(id); },
+                // What is pushed to many is news that can wait for the next reply, or a moment.
+                [this](const std::vector<int>& ids, const link::Frame& frame) {
+                    const std::string bytes = link::Encode(frame);
+                    for (const int id : ids) Send(id, bytes, false);
+                }}) {
         Accept();
         Tick();
         thread = std::thread([this] { io.run(); });
@@ -97,6 +104,8 @@ public:
     ~Loop() {
         io.stop();
         thread.join();
+        // Before the sockets close, so that no write goes to a descriptor that the system has handed out again.
+        senders.reset();
     }
 
     int Port() const { return port; }
@@ -149,6 +158,7 @@ private:
             if (!error && Admit(remote.address().to_string())) {
                 const auto peer = std::make_shared<Peer>(++lastPeerId, std::move(socket), remote.address().to_string(),
                                                          limits.loginFrameBytes);
+                peer->outbox = senders->Open(peer->socket.native_handle(), limits.unsentBytes);
                 peer->bytes = static_cast<double>(limits.loginFrameBytes);
                 peer->requests = limits.requestBurst;
                 peers[peer->id] = peer;
@@ -258,22 +268,10 @@ private:
         });
     }
 
-    void Send(int id, const link::Frame& frame) {
+    void Send(int id, std::string_view bytes, bool urgent = true) {
         const auto found = peers.find(id);
-        if (found == peers.end()) return;
-        const auto& peer = found->second;
-        peer->unsentBytes += peer->outbox.emplace_back(link::Encode(frame)).size();
-        if (peer->unsentBytes > limits.unsentBytes) return Close(id);
-        if (peer->outbox.size() == 1) Write(peer);
-    }
-
-    void Write(const std::shared_ptr<Peer>& peer) {
-        asio::async_write(peer->socket, asio::buffer(peer->outbox.front()), [this, peer](auto error, std::size_t size) {
-            if (error) return Close(peer->id);
-            peer->unsentBytes -= size;
-            peer->outbox.pop_front();
-            if (!peer->outbox.empty()) Write(peer);
-        });
+        if (found == peers.end() || !found->second->socket.is_open()) return;
+        if (!senders->Queue(*found->second->outbox, bytes, urgent)) Close(id);
     }
 
     /// The pending read or pause then fails, and that is the one place where a connection is forgotten.
@@ -281,6 +279,7 @@ private:
         const auto found = peers.find(id);
         if (found == peers.end() || !found->second->socket.is_open()) return;
         asio::error_code ignored;
+        Senders::Close(*found->second->outbox);
         static_cast<void>(found->second->socket.close(ignored));
         found->second->deadline.cancel();
         found->second->pause.cancel();
@@ -297,6 +296,7 @@ private:
     const ConnectionLimits limits;
     /// Connections that may be open at once.
     const std::size_t room;
+    std::unique_ptr<Senders> senders = std::make_unique<Senders>(kSenderThreads);
     asio::io_context io;
     tcp::acceptor acceptor;
     const int port;

@@ -50,8 +50,12 @@ Object& Bubble(MessageItem& item, Object& row, bool mine, float width) {
 
 void BuildText(Object& row, bool mine) {
     MessageItem& item = RowBase(row, 112);
-    AddTexts(item, Bubble(item, row, mine, kBubbleWidth), mine);
+    Object& bubble = Bubble(item, row, mine, kBubbleWidth);
+    AddTexts(item, bubble, mine);
     if (!mine) AddReport(item, row);
+    // The sides of the chat and the names in the bubbles follow the reading direction.
+    MirrorWhenReadFromRight(row);
+    MirrorWhenReadFromRight(bubble);
 }
 
 void BuildSticker(Object& row, bool mine) {
@@ -60,6 +64,8 @@ void BuildSticker(Object& row, bool mine) {
     item.TxtName = Label(bubble, {}, AlongTop(36, 10, 24), kCaption.Colored(mine ? kGreen : kGold).Left());
     item.StickerHolder = Group(bubble, "StickerHolder", At(anchor::kTop, {0, -50}, {170, 170}));
     if (!mine) AddReport(item, row);
+    MirrorWhenReadFromRight(row);
+    MirrorWhenReadFromRight(bubble);
 }
 
 void BuildLand(Object& row) {
@@ -74,6 +80,7 @@ void BuildLand(Object& row) {
         IconButton(card, "AttackLand", "Icons/Attack", At(anchor::kRight, {-18, 0}, {200, 104}), "red", "attack");
     attack.onClick.Bind(item, &MessageItem::OnButtonAttackClicked);
     item.ButtonBG = attack.Owner().Get<Image>();
+    MirrorWhenReadFromRight(card);
 }
 
 void BuildRules(Object& row) {
@@ -87,6 +94,8 @@ void BuildRules(Object& row) {
         Label(card, {}, At(anchor::kTopLeft, {kIcon + 24, -48}, {kRowWidth - kIcon - 50, kLine}), kNote.Left());
     text.smallestShare = 1;
     item.TxtMessage = text;
+    MirrorWhenReadFromRight(row);
+    MirrorWhenReadFromRight(card);
 }
 
 const Template myText{"Prefabs/Chat/MyMessage", [](Object& row) { BuildText(row, true); }};

@@ -51,14 +51,14 @@ void BuildLeaderBoard(Object& screen) {
     league.SetOn(true);
     for (const Ref<Toggle>& tab : board.toggleButtons) tab->onValueChanged.Bind(board, &DialogLeaderBoard::TapSelected);
 
-    Object& heads = Group(frame.body, "Captions", AlongTop(54, 106, 24));
+    Object& heads = Group(frame.body, "Captions", AlongTop(70, 106, 24));
     MirrorWhenReadFromRight(heads);
     // Over the icons of the rows, which hang from the middle of the body; narrow, so that each caption breaks into
     // two lines over its own column rather than running on into the next.
-    Label(heads, "board_attacks", Around(anchor::kLeft, {916, 0}, {120, 54}), kNote.Sized(22));
-    Label(heads, "board_defenses", Around(anchor::kLeft, {1066, 0}, {120, 54}), kNote.Sized(22));
+    Label(heads, "board_attacks", Around(anchor::kLeft, {916, 0}, {140, 70}), kNote.Sized(26));
+    Label(heads, "board_defenses", Around(anchor::kLeft, {1066, 0}, {140, 70}), kNote.Sized(26));
     for (const BoardType type : {BoardType::Overall, BoardType::League}) {
-        const ListParts list = Scroller(frame.body, std::string{NameOf(type)} + " Board", Fill({0, 0, 160, 10}));
+        const ListParts list = Scroller(frame.body, std::string{NameOf(type)} + " Board", Fill({0, 0, 178, 10}));
         board.BoardContent[static_cast<int>(type)] = list.content;
     }
     board.rowTemplate = "Prefabs/LeaderBoard/Row";

@@ -221,6 +221,8 @@ void BuildOptionsDialog(Object& pages) {
     BuildMainSettings(main, options);
     BuildMoreSettings(main, options);
     BuildAbout(main, options);
+    // The settings stand first in reading order, the game's own links after them.
+    MirrorWhenReadFromRight(main);
     Object& credits = Group(frame.body, "CreditsPage");
     BuildCredits(credits, options);
     options.OptionsGO = {main, credits};

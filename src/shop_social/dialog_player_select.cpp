@@ -12,12 +12,14 @@
 #include "core/services/dialog_manager.h"
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
+#include "core/ui/modal.h"
 #include "core/ui/tween.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "rewards/dialog_show_reward.h"
 #include "rewards/surroundings.h"
@@ -53,10 +55,17 @@ void DialogPlayerSelect::OnCreate() {
     InfoHolder->SetActive(false);
 }
 
-void DialogPlayerSelect::OnStart() {
+void DialogPlayerSelect::OnStart() { Owner().SetActive(false); }
+
+void DialogPlayerSelect::FitTheView() {
+    // Read at every opening, as a window can change its shape while the castle is open.
     const Vec2 screen = Engine::ScreenSize();
     fieldOfView = 2 * std::atan(1.0264004f / (screen.x / std::max(screen.y, 1.f)));
-    Owner().SetActive(false);
+    // The heroes are drawn flat into the screen's canvas, whose height holds 1080 units or more. A camera of this view
+    // shows a thing at a share of the height that grows as tan(view / 2) shrinks; that is the stage's scale.
+    const float unitsHigh = screen.y / Canvas::ScreenScale();
+    const float scale = std::tan(glm::radians(30.f)) / std::tan(fieldOfView / 2) * unitsHigh / Canvas::kReferenceSize.y;
+    HeroesStage->SetLocalScale(Vec3{scale});
 }
 
 void DialogPlayerSelect::Show() {
@@ -72,6 +81,7 @@ void DialogPlayerSelect::Show() {
 
 void DialogPlayerSelect::Reset() {
     inMove = false;
+    FitTheView();
     for (const Ref<Object>& hero : heroes) Shade(*hero, false);
     currentHero = UserData::GetHero();
     currentHeroIndex = std::clamp(static_cast<int>(currentHero), 0, heroCount - 1);
@@ -113,8 +123,8 @@ void DialogPlayerSelect::HeroAction() {
 }
 
 void DialogPlayerSelect::OnUpdate() {
-    if (Input::BackPressed() && !DialogMessage::IsShow() && !DialogShopConfirm::instance->Owner().Active())
-        return Hide();
+    // The confirmation of a purchase and the message box lie over the carousel and take the Back key first.
+    if (modal::BackPressed(*this)) return Hide();
     if (inMove) {
         const float t = Time::Now() - moveStartTime;
         const float blend = std::min(t * lerpLength, 1.f);
@@ -136,7 +146,7 @@ void DialogPlayerSelect::ReadSwipe() {
     if (touches.empty() || DialogShopConfirm::instance->Owner().Active()) return;
     const Touch& touch = touches.front();
     if (touch.phase == TouchPhase::Began) startPos = touch.position;
-    if (touch.phase != TouchPhase::Ended) return;
+    if (!touch.Gone()) return;
     const Vec2 moved = touch.position - startPos;
     if (glm::length(moved) > MinSwipeDist) Swipe(moved.x < 0 ? 1 : -1);
 }

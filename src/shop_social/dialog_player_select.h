@@ -20,6 +20,8 @@ public:
     static constexpr int kHeroSpacing = 500;
 
     Ref<Object> Dialog, HeroesHolder, SelectBtn, BuyBtn, InfoHolder, InfoBG;
+    /// Holds the row of heroes at the size at which a camera of `fieldOfView` would show them.
+    Ref<Object> HeroesStage;
     Ref<Image> BlackBG;
     Ref<LocalizeText> HeroName, HeroInfo;
     Ref<Text> HeroPrice;
@@ -33,7 +35,7 @@ public:
     int previousHeroIndex = -1, currentHeroIndex = 0;
     float MinSwipeDist = 100;
     Vec2 startPos;
-    /// In radians: the view of 60 degrees at 16:9, whatever the window.
+    /// In radians: the vertical view that shows, on this window, as much across as 60 degrees show at 16:9.
     float fieldOfView = 0;
 
     static void Show();
@@ -54,6 +56,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void Reset();
+    void FitTheView();
     void DrawInfo();
     void HeroAction();
     void ReadSwipe();

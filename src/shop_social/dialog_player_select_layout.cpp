@@ -32,7 +32,9 @@ void BuildPlayerSelect(Object& screen) {
     Image& floor = Picture(dialog, "UI/Rays", Around(anchor::kCenter, {0, 40}, {760, 760}));
     floor.color = kWhite.WithAlpha(0.35f);
 
-    Object& holder = dialog.AddChild("HeroesHolder", Vec3{0, -260, 0});
+    Object& stage = dialog.AddChild("HeroesStage", Vec3{0, -260, 0});
+    carousel.HeroesStage = stage;
+    Object& holder = stage.AddChild("HeroesHolder");
     carousel.HeroesHolder = holder;
     for (int hero = 0; hero < 4; ++hero) {
         Object& stand = AddModelStand(holder, NameOf(static_cast<Hero>(hero)),

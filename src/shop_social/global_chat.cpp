@@ -69,6 +69,8 @@ void GlobalChat::OnStart() {
     // A change of language reloads the start-up scene, which does not build the panel again.
     Scenes::loaded.Add(this, [this](const std::string&) {
         if (LocalizationManager::GetCurrentLanguage() != rulesLanguage) MakeRulesRow();
+        for (const Ref<MessageItem>& row : messageList)
+            if (row) row->FollowTheLanguage();
     });
     for (std::size_t i = 1; i < StickerToggles.size(); ++i) StickerToggles[i]->Owner().SetActive(false);
     Owner().SetActive(false);
@@ -214,14 +216,15 @@ void GlobalChat::ReportMessage(int ownerID) {
 
 void GlobalChat::OnReportResultRecieved() {
     --reportsLeft;
-    DialogMessage::Toast(std::to_string(reportsLeft) + " " + LocalizationManager::GetLocalizedValue("report_chat_res"));
+    DialogMessage::Toast(
+        fmt::format(fmt::runtime(LocalizationManager::GetLocalizedValue("report_chat_res")), reportsLeft));
 }
 
 void GlobalChat::_Show() {
     if (kicked) return Warn("kicked", "warning");
     if (deactivation) deactivation->DestroyComponent();
-    TxtLandCode->SetTheText(LocalizationManager::GetLocalizedValue("Land") + " " +
-                            std::to_string(UserData::GetLandCode()));
+    // Written as a land code is written everywhere: "Land" and the number, in one word.
+    TxtLandCode->SetTheText("Land" + std::to_string(UserData::GetLandCode()));
     Owner().Ui().SetAnchoredPosition({});
     Owner().SetActive(true);
     backdrop->color = Color{0, 0, 0, 0};

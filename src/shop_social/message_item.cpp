@@ -11,6 +11,7 @@
 #include "core/services/audio_manager.h"
 #include "core/services/localization_manager.h"
 #include "core/ui/dialog_message.h"
+#include "core/ui/fa.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/tween.h"
 #include "platform/scene/templates.h"
@@ -50,6 +51,7 @@ std::optional<int> LandCodeOf(std::string_view code) {
 }  // namespace
 
 void MessageItem::Init() {
+    kit::FollowReadingDirection(Owner());
     TxtName->SetTranslateText("chat_rules_title");
     TxtMessage->font = &LocalizationManager::GetCurrentFont();
     TxtMessage->SetTranslateText("chat_rules");
@@ -99,13 +101,26 @@ void MessageItem::ShowSticker(const std::string& payload) {
 }
 
 void MessageItem::ShowText(std::string_view text, bool isKey) {
-    TxtMessage->font = &LocalizationManager::GetCurrentFont();
-    if (LocalizationManager::RightToLeft) TxtMessage->alignment = anchor::kRight;
+    showsText = true;
+    textFromTheRight = isKey ? LocalizationManager::RightToLeft
+                             : Fa::ReadsFromRight(text, Fa::Writer::Player, LocalizationManager::RightToLeft);
+    FollowTheLanguage();
     if (isKey)
         TxtMessage->SetTranslateText(text);
     else
         TxtMessage->SetKeepValueText(text);
     FitLines();
+}
+
+void MessageItem::FollowTheLanguage() {
+    if (!showsText) return;
+    // The row turns with the reading direction first, so that the side set here is the one that stays.
+    kit::FollowReadingDirection(Owner());
+    // A message stands on the side that its own words read from, and one in Arabic script takes the font whose
+    // lines leave room for its marks, whatever the player reads.
+    TxtMessage->font = textFromTheRight && !LocalizationManager::RightToLeft ? &Font::Load("Fonts/Arabic")
+                                                                             : &LocalizationManager::GetCurrentFont();
+    TxtMessage->alignment.x = textFromTheRight ? 1.f : 0.f;
 }
 
 void MessageItem::FitLines() {

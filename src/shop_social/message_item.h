@@ -27,6 +27,10 @@ public:
     void Init();
     void Init(const messageClass& message);
 
+    /// Gives a text row its font and side again, after a scene load has given every text the language's font and
+    /// a change of language has turned what is kept.
+    void FollowTheLanguage();
+
     void OnReportClicked();
     void OnButtonAttackClicked();
 
@@ -42,6 +46,7 @@ private:
     void FitLines();
 
     int stickerPack = -1, stickerIndex = -1;
+    bool showsText = false, textFromTheRight = false;
 };
 
 /// Shows one sticker of a pack, and plays it once more when it is tapped.

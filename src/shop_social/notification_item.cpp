@@ -62,7 +62,7 @@ void NotificationItem::ShowResult(const notificationResultClass& result) {
         ShowAttack(result);
     else
         ShowDefense(result);
-    Percent->SetText(std::to_string(result.percent) + " %");
+    Percent->SetText(std::to_string(result.percent) + "%");
     const int stars = std::clamp(result.percent / 33, 0, 3);
     for (int i = 0; i < 3; ++i) PercentStars[i]->SetActive(i < stars);
     OpponentName->SetKeepValueText(notif.content);

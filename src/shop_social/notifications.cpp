@@ -7,6 +7,7 @@
 #include "core/ui/tween.h"
 #include "net/service.h"
 #include "platform/scene/templates.h"
+#include "platform/scene/time.h"
 #include "platform/ui/toggle.h"
 #include "shop_social/list_rows.h"
 
@@ -102,7 +103,11 @@ void Notifications::FillNotifContents(int content, const std::vector<notificatio
 
 void Notifications::InitNewDefenses() {
     DefenseStatus->SetTheText({});
-    const std::vector<notificationClass>& defenses = UserData::GetNewDefenses();
+    UserData::instance->newDefensesAnnounced = true;
+    // Their ages were told at the login.
+    std::vector<notificationClass> defenses = UserData::GetNewDefenses();
+    const auto since = static_cast<int>((Time::UtcMillis() - UserData::instance->newDefensesSince) / 1000);
+    for (notificationClass& record : defenses) record.passedSeconds += std::max(0, since);
     FillNotifContents(kDefenses, defenses);
     int cups = 0;
     for (const notificationClass& record : defenses) {

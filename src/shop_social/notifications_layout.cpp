@@ -30,7 +30,8 @@ NotificationItem& BuildResultRow(Object& row, bool defense) {
     Object& title = Panel(card, "TitleBG", Surface::Round, At(anchor::kTopLeft, {134, -16}, {400, 60}));
     item.titleBG = title.Get<Image>();
     item.Title = Label(title, {}, Fill(6), kHeading.Sized(36));
-    item.NotifTime = Label(card, {}, At(anchor::kBottomLeft, {134, 20}, {400, 28}), kNote.Sized(22).Left());
+    // Clear of the card's edge, with room under the line for the marks that Arabic sets below its letters.
+    item.NotifTime = Label(card, {}, At(anchor::kBottomLeft, {134, 18}, {400, 36}), kNote.Sized(25).Left());
 
     Object& opponent = Panel(card, "Opponent", Surface::Inset, At(anchor::kLeft, {550, 0}, {330, 144}));
     MirrorWhenReadFromRight(opponent);

@@ -19,8 +19,6 @@ namespace {
 
 std::string Localized(std::string_view key) { return LocalizationManager::GetLocalizedValue(key); }
 
-std::chrono::sys_days DateOf(DateTime time) { return std::chrono::floor<std::chrono::days>(time); }
-
 }  // namespace
 
 void ShopCalendarItem::Init(const shopItemClass& shopItem) {
@@ -82,7 +80,7 @@ void ShopCalendar::SetActiveCalendarVisual() {
     const int length = static_cast<int>(days.size());
     TxtGemAmountDaily->SetText(SpacedNumber(activeCalendar.daily_gem));
     canCollect = ended = timer = false;
-    const auto dayCount = DateOf(Database::instance->ServerClock) - DateOf(activeCalendar.created);
+    const auto dayCount = LocalDate(Database::instance->ServerClock) - LocalDate(activeCalendar.created);
     currentDay = static_cast<int>(dayCount.count()) - 1;
 
     if (currentDay < 0) {
@@ -125,9 +123,8 @@ void ShopCalendar::DrawMarkers(const std::vector<int>& days) {
 
 void ShopCalendar::StartCountdown() {
     const DateTime now = Database::instance->ServerClock;
-    const DateTime midnight{DateOf(now) + std::chrono::days{1}};
     timer = true;
-    timeLeft = static_cast<float>(SecondsBetween(now, midnight));
+    timeLeft = static_cast<float>(SecondsBetween(now, NextLocalMidnight(now)));
 }
 
 void ShopCalendar::OnUpdate() {

@@ -42,6 +42,7 @@ private:
 class ShopOffer : public Component {
 public:
     shopOfferClass offer;
+    Ref<Button> BuyButton;
     Ref<Image> BG, Icon, PriceIcon;
     Ref<LocalizeText> Info, Rarity, Amount, Price, ItemCards;
     Ref<Object> ProgressGO;
@@ -54,6 +55,8 @@ public:
 private:
     void InitCard();
     void InitProgress(const itemsClass& card);
+    /// The offer was collected, or its trap is owned: nothing is left to take.
+    void ShowTaken();
 };
 
 /// The gems that play has saved up.

@@ -39,10 +39,12 @@ ShopItem& ItemCard(Object& parent, Name name, Color tint, Name currency) {
     auto& item = card.Add<ShopItem>();
     if (chest || name == "ElixirCard") item.BackgroundImage = card.Get<Image>();
     item.Info = Label(card, {}, AlongTop(56, 10, 14), kCaption);
-    const float picture = chest ? 250 : 140;
-    item.Icon = Shown(Picture(card, {}, Centered({0, chest ? 40.f : 22.f}, {picture, picture})));
+    // The chest stands over its amount; a small card has no room for that, so its amount stands beside the picture.
+    const Place picture = chest ? Centered({0, 40}, {250, 250}) : Centered({-72, 6}, {126, 126});
+    const Place amount = chest ? At(anchor::kBottom, {0, 112}, {size.x - 30, 46}) : Centered({68, 6}, {140, 50});
+    item.Icon = Shown(Picture(card, {}, picture));
     item.Icon->Owner().Add<IdleMotion>(IdleMotion::Settings{.sway = {0, 4}, .period = 2.6f});
-    item.ShopItemAmount = Label(card, {}, At(anchor::kBottom, {0, chest ? 112.f : 86.f}, {size.x - 30, 46}), kNumber);
+    item.ShopItemAmount = Label(card, {}, amount, kNumber);
     const PriceButtonParts buy =
         PriceButton(card, "Buy", {}, currency, At(anchor::kBottom, {0, 12}, {size.x - 60, 74}), "green");
     item.myButton = buy.button;
@@ -79,6 +81,7 @@ ShopOffer& OfferCard(Object& parent, Name name, bool cards) {
     }
     const PriceButtonParts buy =
         PriceButton(card, "Buy", {}, "Icons/Gold", At(anchor::kBottomRight, {-16, 14}, {238, 76}), "green");
+    offer.BuyButton = buy.button;
     offer.PriceIcon = buy.icon;
     offer.Price = buy.price;
     buy.button.onClick.Bind(offer, &ShopOffer::Clicked);
@@ -136,7 +139,8 @@ ShopBundle& BundleCard(Object& parent) {
     bundle.TxtInfo = Label(card, {}, At(anchor::kBottom, {0, 108}, {596, 36}), kCaption.Sized(26));
     bundle.TxtOff = Seal(card, "Off", anchor::kTopLeft, kRed);
     bundle.TxtMultiply = Seal(card, "Value", anchor::kTopRight, kGold);
-    TextButton(card, "BuyBundle", "shop_get", At(anchor::kBottom, {0, 14}, {320, 90}), "green")
+    // Like the gem packs, a bundle costs no money here: the button says so.
+    TextButton(card, "BuyBundle", "shop_get_free", At(anchor::kBottom, {0, 14}, {320, 90}), "green")
         .onClick.Bind(bundle, &ShopBundle::OnClicked);
     bundle.UnavailableBG = Group(card, "Unavailable", Fill());
     bundle.UnavailableBG->SetActive(false);

@@ -111,6 +111,7 @@ void Shop::OnFreeOfferCollected() {
 void ShopOffer::Init(const shopOfferClass& shopOffer) {
     offer = shopOffer;
     if (ProgressGO) ProgressGO->SetActive(false);
+    if (BuyButton) BuyButton->interactable = true;
     if (offer.kind == ShopOfferKind::DailyCard) {
         InitCard();
     } else if (offer.type == "ChestDaily") {
@@ -125,12 +126,16 @@ void ShopOffer::Init(const shopOfferClass& shopOffer) {
         Price->SetTranslateText("free");
     }
     if (offer.kind != ShopOfferKind::DailyCard && PriceIcon) PriceIcon->Owner().SetActive(false);
-    if (offer.collected) {
-        if (PriceIcon) PriceIcon->Owner().SetActive(false);
-        Price->SetTranslateText("collected");
-    }
+    if (offer.collected) ShowTaken();
     SetGrayed(*Icon, offer.collected);
     if (BG) SetGrayed(*BG, offer.collected);
+}
+
+void ShopOffer::ShowTaken() {
+    if (PriceIcon) PriceIcon->Owner().SetActive(false);
+    Price->SetTranslateText("collected");
+    // A taken offer's button dims like any other that cannot be pressed.
+    if (BuyButton) BuyButton->interactable = false;
 }
 
 void ShopOffer::InitCard() {
@@ -147,10 +152,7 @@ void ShopOffer::InitCard() {
     }
     if (offer.count <= 1) {
         Amount->SetTranslateText("new_trap");
-        if (UserData::ItemIsUnlocked(card->id)) {
-            if (PriceIcon) PriceIcon->Owner().SetActive(false);
-            Price->SetTranslateText("collected");
-        }
+        if (UserData::ItemIsUnlocked(card->id)) ShowTaken();
         return;
     }
     Amount->SetText(fmt::format("x{}", offer.count));

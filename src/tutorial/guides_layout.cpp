@@ -3,6 +3,7 @@
 #include "platform/animation/animator.h"
 #include "platform/render/model.h"
 #include "platform/scene/templates.h"
+#include "platform/services/device.h"
 
 namespace zorvers {
 namespace {
@@ -110,19 +111,20 @@ const Template holding{
     "Tutorial/DeviceHolding", [](Object& panel) {
         Put(panel, Fill());
         Object& card = Panel(panel, "Holding", Surface::Frame, At(anchor::kBottom, {0, 40}, {900, 250}));
-        Label(card, "tut_hint_hold_device", AlongTop(110, 20, 40), kHeading);
+        Label(card, Device::HasTouchScreen() ? "tut_hint_hold_device" : "tut_hint_hold_keys", AlongTop(110, 20, 40),
+              kHeading);
         TextButton(card, "HoldingButton", "tut_ready", At(anchor::kBottom, {0, 24}, {340, 100}));
         panel.Add<Animator>("Tutorial/DeviceHolding");
     }};
 
-// In the drawer, under the first card: the finger points up at the foot of its price plate and slides out towards
-// the land and back, so that the card's name, numbers and price stay in view.
+// In the drawer, under the first card: the finger points up at the foot of its price plate and sways a little about
+// the card's middle, never out to the drawer's close button, so that the card's name, numbers and price stay in view.
 const Template card{"Tutorial/CardDragging", [](Object& demo) {
-                        Put(demo, At(anchor::kTopLeft, {40, -355}, kHandSize));
+                        Put(demo, At(anchor::kTopLeft, {100, -355}, kHandSize));
                         Object& pointer = demo.AddChild("HelperPointer");
                         BuildHand(pointer);
                         pointer.SetLocalEuler({0, 0, 180});
-                        demo.Add<IdleMotion>(IdleMotion::Settings{.sway = {90, 0}, .period = 1.6f});
+                        demo.Add<IdleMotion>(IdleMotion::Settings{.sway = {40, 0}, .period = 1.6f});
                     }};
 
 const Template highlight{"Tutorial/ItemHighlight", [](Object& object) { LoadModelInto(object, "Tutorial/Highlight"); }};

@@ -8,6 +8,7 @@
 #include "core/data/enum_names.h"
 #include "core/services/dialog_manager.h"
 #include "core/services/loading.h"
+#include "core/services/localization_manager.h"
 #include "core/ui/dialog_base.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/tween.h"
@@ -108,6 +109,9 @@ void BuildSubtitle(Object& root) {
     Object& medallion = Picture(plate, "Tutorial/Medallion", Around(anchor::kLeft, {14, 16}, {210, 210})).Owner();
     bar.medallion = medallion;
     bar.portrait = Picture(medallion, {}, Centered({0, 10}, {200, 200}));
+    // The speaker's face stands where reading starts.
+    MirrorWhenReadFromRight(root);
+    MirrorWhenReadFromRight(plate);
     plate.SetActive(false);
 }
 
@@ -121,7 +125,8 @@ SubtitleBar& SubtitleBar::Create() {
 
 void SubtitleBar::HidePortrait() {
     medallion->SetActive(false);
-    Put(*plate, Fill({200, 250, 0, 0}));
+    // Clear of the counters on the side where reading starts, as the face would be.
+    Put(*plate, Fill(LocalizationManager::RightToLeft ? Insets{250, 200, 0, 0} : Insets{200, 250, 0, 0}));
     Put(text->Owner(), Fill({44, 44, 26, 26}));
 }
 

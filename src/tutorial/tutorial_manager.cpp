@@ -148,6 +148,7 @@ void TutorialManager::OnUpdate() {
             JoystickHint();
         }
     }
+    ExpireRunHints();
     if (enteredChain) {
         const float vertical = InputManager::CurrentInput().y;
         if (vertical >= 0.8f || vertical <= -0.8f) {

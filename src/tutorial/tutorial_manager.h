@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -169,6 +170,9 @@ public:
     Ref<Button> deviceHoldingBtn;
     bool joystickHintShow = false, enteredChain = false;
     float lastInputTime = 0, showJoystickHintDelay = 3;
+    /// Where the hero was when the hint of the jump, the wall or the chain came. A hint goes once the hero is well past
+    /// its place; the wall's is also the one of the traps' damage, which has none.
+    std::optional<Vec3> jumpHintAt, wallHintAt, chainHintAt;
     std::vector<Ref<Object>> rooms;
     Ref<Room> currentRoom;
 
@@ -218,6 +222,8 @@ private:
     void OnDisable() override;
     void OnStart() override;
     void OnUpdate() override;
+    /// Takes away the hints of a run whose lesson is done.
+    void ExpireRunHints();
 
     void OnSceneLoaded(const std::string& scene);
     void PrepareScene(const std::string& scene);

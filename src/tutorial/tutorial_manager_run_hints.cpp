@@ -23,6 +23,18 @@ namespace {
 
 constexpr float kJumpHintSeconds = 10, kWallHintSeconds = 30, kChainHintSeconds = 5;
 constexpr float kHideWidgets = 0.5f, kShowHoldingButton = 3, kPanelGone = 0.25f;
+/// How far the hero may go from where a hint came before the hint has served its place.
+constexpr float kHintReach = 9;
+
+std::optional<Vec3> HeroPosition() {
+    if (!PlayerController::instance) return std::nullopt;
+    return PlayerController::instance->Owner().Position();
+}
+
+bool WellPast(const std::optional<Vec3>& place) {
+    const std::optional<Vec3> hero = HeroPosition();
+    return place && hero && glm::distance(Vec2{*hero}, Vec2{*place}) > kHintReach;
+}
 
 Ref<Object> MakeTrigger(std::string name, Vec3 scale) {
     Object& box = Wall::instance->itemsRoot->AddChild(std::move(name));
@@ -93,11 +105,13 @@ void TutorialManager::CreateJumpHintButton() {
         if (PlayerManager::instance) PlayerManager::instance->playerController->Jump();
     });
     Remove(jumpHelperGO);
+    jumpHintAt = HeroPosition();
     CallLater("DestroyJumpHintButton", kJumpHintSeconds, [this] { DestroyJumpHintButton(); });
 }
 
 void TutorialManager::DestroyJumpHintButton() {
     Remove(jumpHintButton);
+    jumpHintAt.reset();
     CancelCalls("DestroyJumpHintButton");
 }
 
@@ -107,11 +121,13 @@ void TutorialManager::CreateWallJumpHintButton() {
     wallJumpHintGO = Instantiate(WallJumpHintGO);
     wallJumpHintGO->Add<TutorialHintTrigger>();
     wallJumpHintGO->name = "WallHintButton";
+    wallHintAt = HeroPosition();
     CallLater("DestroyCrouchHintGO", kWallHintSeconds, [this] { DestroyCrouchHintGO(); });
 }
 
 void TutorialManager::DestroyCrouchHintGO() {
     Remove(wallJumpHintGO);
+    wallHintAt.reset();
     CancelCalls("DestroyCrouchHintGO");
 }
 
@@ -122,6 +138,7 @@ void TutorialManager::CreateChainHintButton() {
     chainHintGO = Instantiate(ChainHintGO, UIManagerDefense::instance->Owner().Find("SafeArea"));
     chainHintGO->name = "chaintHint";
     enteredChain = true;
+    chainHintAt = HeroPosition();
     PointerTrigger& touches = OnStickTouched();
     touches.onBeginDrag.Add(this, [this, touch = Ref<PointerTrigger>(touches)](const PointerEvent&) {
         DestroyChainHintButton();
@@ -131,7 +148,19 @@ void TutorialManager::CreateChainHintButton() {
     CallLater("DestroyChainHintButton", kChainHintSeconds, [this] { DestroyChainHintButton(); });
 }
 
-void TutorialManager::DestroyChainHintButton() { Remove(chainHintGO); }
+void TutorialManager::DestroyChainHintButton() {
+    Remove(chainHintGO);
+    chainHintAt.reset();
+}
+
+void TutorialManager::ExpireRunHints() {
+    if (PlayerManager::CurrentSituation != PlayerSituation::Alive || !PlayerController::instance) return;
+    // "Jump!" has been done as soon as the hero is off the ground.
+    const bool jumped = PlayerController::instance->playerState.currentState != PlayerState::Ground;
+    if (jumpHintButton && (jumped || WellPast(jumpHintAt))) DestroyJumpHintButton();
+    if (wallJumpHintGO && WellPast(wallHintAt)) DestroyCrouchHintGO();
+    if (chainHintGO && WellPast(chainHintAt)) DestroyChainHintButton();
+}
 
 void TutorialManager::CreateTrapDamageHintButton() {
     DestroyTrapDamageHintTrigger();

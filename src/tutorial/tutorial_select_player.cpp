@@ -9,6 +9,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
+#include "run/character_manager.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace zorvers {
@@ -47,6 +48,8 @@ void TutorialSelectPlayer::Localize() {
     // The field joins the letters only where it draws them, so its value is always the typed text.
     const std::string& typed = nameInputField->GetText();
     if (!typed.empty() && typed != originalName) originalName = typed;
+    // What was said of the last name no longer holds for the one being typed.
+    if (!typed.empty() && resultTextSetName->Key() != "connecting") resultTextSetName->SetTheText("");
 }
 
 void TutorialSelectPlayer::OnClickSetName() {
@@ -73,6 +76,8 @@ void TutorialSelectPlayer::Accepted() {
     Log::Info("Player name changed successfully!");
     UserData::SetPlayer(originalName);
     UserData::SetHero(selectedHero);
+    // The castle behind the panel already stands with the hero it had.
+    if (CharacterManager::instance) CharacterManager::instance->ShowSelectedCharacter();
     if (const Ref<TutorialManager> tutorial = TutorialManager::instance) {
         tutorial->SetNextState(TutorialStates::EndOfTutorial, "Name_Set");
         tutorial->SendAnalytics("Tutorial_Completed");

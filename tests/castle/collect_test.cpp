@@ -31,6 +31,8 @@ struct KeyCase {
     float away;
 };
 
+void PrintTo(const KeyCase& test, std::ostream* out) { *out << test.name; }
+
 class KeyCollectTest : public testing::TestWithParam<KeyCase> {};
 
 // The chest room tells the key in the making as time already spent on it. A key that becomes ready while the castle

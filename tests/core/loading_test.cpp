@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(LoadingTest, FourMilestonesLeadBehindTheCurtainToTheCastle) {
-    for (const char* shown : {" 20%", " 36%", " 52%", " 68%", " 100%"}) {
+    for (const char* shown : {"20%", "36%", "52%", "68%", "100%"}) {
         Play(0.3f);
         EXPECT_EQ(LoadingBar::Instance->ProgressText->GetText(), shown);
         LoadingBar::Instance->FillMore();

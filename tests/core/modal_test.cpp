@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "castle/castle.h"
+#include "castle/witch.h"
 #include "core/data/user_data.h"
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
 #include "land/editor/defense.h"
 #include "land/editor/inventory.h"
+#include "net/dialog_set_email.h"
+#include "net/settings_dialog_login.h"
 #include "platform/storage/preferences.h"
 #include "playtest/playtest.h"
 #include "playtest/targets.h"
+#include "rewards/dialog_unlock.h"
 #include "shop_social/dialog_rate.h"
 #include "shop_social/global_chat.h"
 #include "shop_social/shop.h"
@@ -73,6 +77,55 @@ TEST_P(OverAPanel, TheInventoryKeepsTheEditorCoveredAndTakesTheBackKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, OverAPanel, testing::Values("message", "gem shop"));
+
+/// A trap's card opened from the witch's panel or from the inventory covers the scene while it shows, even where the
+/// panel beneath hides itself, and the Back key closes the card alone.
+TEST(ACardOverAPanel, CoversTheSceneAndTakesTheBackKeyFirst) {
+    for (const bool inEditor : {false, true}) {
+        SCOPED_TRACE(inEditor ? "editor" : "castle");
+        Playtest game{{.veteran = true}};
+        SettleCastle(game);
+        if (inEditor) {
+            OpenOwnLand(game);
+            game.Run("tap InventoryButton\nwait 1\ntap \"Common\"\nwait 1");
+        } else {
+            Witch::Show();
+            game.Wait(1);
+        }
+        game.Tap(inEditor ? "\"Buzz Saw\"" : "Unlocked/Saw");
+        game.Wait(1);
+        // In the inventory, a tap on a card offers its commands first.
+        if (inEditor) game.Run("tap Upgrade\nwait 1");
+        ASSERT_TRUE(Shown(DialogUnlock::instance.Get()));
+        const auto covered = [&] { return inEditor ? Defense::isModalShow : Castle::isModalShow; };
+        EXPECT_TRUE(covered());
+        game.PressKey(Key::Escape);
+        game.Wait(1);
+        EXPECT_FALSE(Shown(DialogUnlock::instance.Get()));
+        EXPECT_TRUE(inEditor ? Shown(Inventory::instance.Get()) : Shown(Witch::instance.Get()))
+            << "closed on one press";
+        EXPECT_TRUE(covered());
+        EXPECT_FALSE(DialogMessage::IsShow());
+    }
+}
+
+/// The account's dialogs are no modal dialogs, but over the castle they cover it: its Back key asks nothing.
+TEST(TheAccountDialogs, CoverTheCastle) {
+    Playtest game{{.veteran = true}};
+    SettleCastle(game);
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"e-mail", [] { DialogSetEmail::Show(); }}, {"sign-in", [] { SettingsDialogLogin::instance->Show(); }}};
+    for (const auto& [name, open] : openings) {
+        open();
+        game.Wait(1);
+        EXPECT_TRUE(Castle::isModalShow) << name;
+        game.PressKey(Key::Escape);
+        game.Wait(1);
+        EXPECT_FALSE(DialogMessage::IsShow()) << name << ": " << DialogMessage::instance->Message->Key();
+        DialogMessage::ForceClose();
+        ReenterCastle(game);
+    }
+}
 
 /// The first castle after the tutorial offers the league's bundle and asks for a rating; the rating waits for the
 /// offer to be closed instead of opening under it.

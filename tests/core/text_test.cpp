@@ -150,7 +150,9 @@ TEST_F(LocalizeTextTest, AWrappedLineOfBothDirectionsReadsOnAndKeepsNumbersWhole
 
 TEST(Numbers, FollowTheirPatterns) {
     const std::pair<std::string, std::string> cases[] = {
-        {SpacedNumber(12), " 12"},
+        {SpacedNumber(12), "12"},
+        {SpacedNumber(-999), "-999"},
+        {fmt::format("{} / {}", SpacedNumber(10), SpacedNumber(2)), "10 / 2"},
         {SpacedNumber(1234567), "1234 567"},
         {SpacedNumber(-1000), "-1 000"},
         {GroupedNumber(999), "999"},

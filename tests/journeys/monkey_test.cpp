@@ -17,6 +17,7 @@ class MonkeyPlay : public testing::TestWithParam<Round> {};
 TEST_P(MonkeyPlay, FindsNoFault) {
     const Round round = GetParam();
     // As zorvers-monkey --seed N [--veteran] --minutes 4 plays it.
+    UseMonkeyTimeZone(round.seed);
     Playtest game{MonkeyGame(round.seed, round.veteran)};
     Monkey monkey{game, {.seed = round.seed, .seconds = 240}};
     monkey.Play();

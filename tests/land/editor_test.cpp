@@ -230,6 +230,19 @@ TEST_F(EditorTest, ASaveAfterALostReplySendsTheWholeListAgain) {
     EXPECT_EQ(UserData::GetPlayerGem(), gems);
 }
 
+// The same when the later save changes nothing of the course: the land became a draft by the lost one all the same.
+TEST_F(EditorTest, ASaveAfterALostReplyKnowsThatTheLandBecameADraft) {
+    DragFromInventory(game, "Platform", kLedge);
+    link::Client::LoseNextReply("SaveDefense");
+    game.Run("tap SaveButton\nwait 2");
+    const int bushes = Wall::instance->GetItemCount("Bush");
+    DragFromInventory(game, "Bush", {11, 14});
+    ASSERT_EQ(Wall::instance->GetItemCount("Bush"), bushes + 1);
+    SaveAndReopenDraft();
+    EXPECT_FALSE(DefenseData::ValidatedLand());
+    EXPECT_TRUE(At(kLedge));
+}
+
 TEST_F(EditorTest, ARefusedSaveOrValidationIsSaidToHaveFailed) {
     const int gold = UserData::GetPlayerGold();
     BuildLedge();

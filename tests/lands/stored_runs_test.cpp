@@ -104,7 +104,9 @@ class LateLevel : public testing::TestWithParam<std::string> {};
 TEST_P(LateLevel, IsNotWonByHoldingRightAndJumpingInRhythm) {
     const LandFacts land = Land(GetParam());
     Trial trial(land);
-    for (const int beat : {10, 14, 18, 24, 30, 36, 50}) {
+    // Every beat from about as often as a jump can be pressed to once a second: a few chosen beats let through levels
+    // that a beat between them won.
+    for (int beat = 4; beat <= 60; ++beat) {
         const Outcome run = trial.Play([&](int frame) { return Keys{.right = true, .jump = frame % beat == 0}; },
                                        land.seconds * 60, 300);
         EXPECT_FALSE(run.reachedBank && run.frames <= land.seconds * 60) << "jumping every " << beat << " frames";

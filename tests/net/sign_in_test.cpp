@@ -76,6 +76,8 @@ TEST(SignIn, AFreshProfileSignsUpAndComesBackToItsAccount) {
     UntilSignedIn(game);
     EXPECT_EQ(UserData::GetUserID(), user);
     EXPECT_THAT(log, testing::HasSubstr("Joined to GameZone"));
+    // The screen is kept on from the start of each launch.
+    EXPECT_THAT(Outside::Requests(OutsideService::Screen), testing::ElementsAre("keep on"));
     for (const auto& file : std::filesystem::directory_iterator{Profile::Folder()})
         log += (std::ostringstream{} << std::ifstream{file.path()}.rdbuf()).str();
     EXPECT_EQ(log.find(password), std::string::npos);

@@ -123,6 +123,22 @@ TEST_F(UiTest, ExitFiresInMidDragAndUpPrecedesTheEndOfTheDrag) {
     EXPECT_THAT(heard, ElementsAre("begin", "exit", "up", "end"));
 }
 
+TEST_F(UiTest, ACancelledTouchLetsGoOfItsButtonWithoutAClickAndIgnoresItsLateRelease) {
+    Counted(screen);
+    InputFeed::Press(0, middle);
+    Frames();
+    InputFeed::Cancel(0);
+    Frames();
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Cancelled);
+    EXPECT_TRUE(Input::PointerUp());
+    InputFeed::Release(0, middle);
+    Frames(2);
+    EXPECT_TRUE(Input::Touches().empty());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(Click(middle), 1) << "the next touch is a touch as any other";
+}
+
 TEST_F(UiTest, AFocusedFieldSwallowsKeysIncludingTheOneThatEndsTheEntry) {
     InputField& field = Box(screen).Add<InputField>();
     field.characterLimit = 3;

@@ -1,6 +1,8 @@
 #include <cctype>
 
+#include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
+#include "land/editor/ui_manager_defense.h"
 #include "net/service.h"
 #include "platform/animation/clip_player.h"
 #include "platform/ui/button.h"
@@ -50,6 +52,7 @@ TEST_F(AttackResult, WinsFillTheRowAndYieldAChestThatIsCreditedOnce) {
         Win(defender);
         const int stars = Lit(Result().Stars);
         EXPECT_GT(stars, 0);
+        EXPECT_EQ(Result().AttackStateTxt->Key(), "bank_reached_attack");
         EXPECT_EQ(stars, rules::Stars(std::stoi(Result().SuccessRateTxt->GetText())));
         EXPECT_EQ(Result().CupTxt->GetText(), std::to_string(UserData::GetPlayerCups() - cups));
         EXPECT_GT(std::stoi(Result().GoldTxt->GetText()), 0);
@@ -129,6 +132,8 @@ TEST_F(AttackResult, TheGuideCostsGemsAloneAndNothingWhenTheyAreShort) {
 
     UserData::Gem.ChangeTo(gems);
     game.Tap("GhostButton");
+    // The question tells the price that a yes pays.
+    EXPECT_THAT(DialogMessage::instance->Message->GetText(), testing::HasSubstr(std::to_string(price)));
     game.Tap("\"yes\"");
     UntilRunning();
     EXPECT_EQ(UserData::GetPlayerGem(), gems - price);
@@ -148,6 +153,19 @@ TEST_F(AttackResult, AFullRowWithoutAChestLeadsBackAndUsesNoKey) {
         EXPECT_EQ(game.Sees("\"result_no_keys\""), chest == "no_keys");
         EXPECT_EQ(UserData::Key(), keys);
     }
+}
+
+// A run that earned stars but fell short of the bank is no victory, and its title must not read like the bank's.
+TEST_F(AttackResult, TheTitleTellsAWinFromStarsWithoutTheBank) {
+    StartAndSurrender();
+    EXPECT_EQ(Result().AttackStateTxt->Key(), "unsuccess_attack");
+    UIManagerDefense::instance->gainedStarsCount = 1;
+    DialogFinishAttack::Fail();
+    EXPECT_EQ(Result().AttackStateTxt->Key(), "success_attack");
+    const std::string partial = Result().AttackStateTxt->GetText();
+    DialogFinishAttack::ReachedBank();
+    EXPECT_EQ(Result().AttackStateTxt->Key(), "bank_reached_attack");
+    EXPECT_NE(Result().AttackStateTxt->GetText(), partial);
 }
 
 TEST_F(AttackResult, AResultWithoutAChosenLandStillShowsAndLeads) {

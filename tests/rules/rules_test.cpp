@@ -22,6 +22,24 @@ TEST(Formulas, RoundHalvesToEven) {
     EXPECT_EQ(RoundToInt(1e20f), INT_MAX);
 }
 
+TEST(Formulas, HealthIsRefilledUpToItsCapacityAtTheShareOfAStep) {
+    struct Case {
+        int health, factor, gained, cost;
+    };
+    // A capacity of 130 and steps of a fifth: 26 health a step.
+    for (const auto [health, factor, gained, cost] : {Case{0, 1, 26, 26},
+                                                      {104, 1, 26, 26},
+                                                      {126, 1, 4, 4},
+                                                      {126, 3, 4, 12},
+                                                      {129, 3, 1, 3},
+                                                      {130, 1, 0, 0},
+                                                      {152, 1, 0, 0}}) {
+        const HealthRefill refill = RefillHealth(health, 130, 20, factor);
+        EXPECT_EQ(refill.gained, gained) << health;
+        EXPECT_EQ(refill.cost, cost) << health << " at " << factor;
+    }
+}
+
 TEST(Formulas, CupsFavourTheUnderdogAndNeverVanish) {
     EXPECT_EQ(WinCups(500, 500, 400, 40), 20);
     EXPECT_EQ(WinCups(500, 900, 400, 44), 40);

@@ -13,6 +13,7 @@
 #include "rewards/dialog_finish_attack.h"
 #include "run/attack_journey.h"
 #include "run/dead_body.h"
+#include "run/health_bar.h"
 #include "run/land_elixir_barrel.h"
 #include "run/replay/ghost_player_controller.h"
 #include "run/replay/replay_manager.h"
@@ -107,6 +108,23 @@ TEST_F(AttackTest, AWonAttackIsReplayedToItsDefenderAtEverySpeed) {
     game.Tap("ReplayPause");
     game.Tap("ReplayBack");
     game.UntilScene("Castle");
+}
+
+TEST_F(AttackTest, TheReplayShowsTheAttackersHealthFromItsFirstFrame) {
+    AttackFirstPlayer();
+    Run();
+    ASSERT_TRUE(Is(End));
+    game.Wait(1);
+    game.Restart("player");
+    Service::Instance->GetReplayData(UserData::GetNewDefenses().front().id);
+    std::set<std::string> shown;
+    game.Until("the replay's start", [&] {
+        if (const auto bar = HealthBar::Find(true); bar && bar->text->Owner().ActiveInTree())
+            shown.insert(std::to_string(std::stoi(bar->text->GetText())));
+        return Is(Alive);
+    });
+    game.Wait(0.5f);
+    EXPECT_THAT(shown, testing::ElementsAre(std::to_string(ReplayManager::instance->record.attackerCurrentHealth)));
 }
 
 TEST_F(AttackTest, ADeathByTimeIsReplayedWithItsHitsEvenAfterAGuidedAttack) {
@@ -333,13 +351,14 @@ TEST_F(AttackTest, HealthIsBoughtInStepsAndReachesTheServerOnLeavingOrAtTheKeyPr
     game.Wait(0.5f);
     EXPECT_THAT(TextFaults(), IsEmpty());
     const int left = UserData::GetPlayerElixir();
-    EXPECT_EQ(left, elixir - steps * step * Database::GetHealthExchangeFactor(UserData::Level()));
+    // The last step only fills up to the top, and costs no more than what it fills.
+    EXPECT_EQ(left, elixir - (full - health) * Database::GetHealthExchangeFactor(UserData::Level()));
 
     UserData::SetKey(0);
     game.Tap("ElixirToHealth/OnlineAttack");
     game.Wait(0.2f);
     game.Restart();
-    EXPECT_EQ(Attack::PlayerCurrentHealth, health + steps * step);
+    EXPECT_EQ(Attack::PlayerCurrentHealth, full);
     EXPECT_EQ(UserData::GetPlayerElixir(), left);
 }
 

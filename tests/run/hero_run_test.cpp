@@ -86,6 +86,46 @@ TEST_F(HeroRunTest, TheMenuSwitchesTheSoundAndTheMusicWithoutMovingTheHero) {
     EXPECT_EQ(Look("\"off\"").size(), 1u) << "the menu forgot that the music is off";
 }
 
+// Back opens the run's menu, and while it or a dialog covers the run, the hero, the traps and the clock all wait.
+TEST_F(HeroRunTest, BackOpensTheMenuAndNothingMovesBehindItOrADialog) {
+    Enter(1);
+    game.HoldKey(Key::Right);
+    const auto stillBehind = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const Vec3 at = At();
+        const int passed = TimerSystem::GetTimePassed();
+        const double health = Health();
+        game.Wait(3);
+        EXPECT_EQ(At(), at);
+        EXPECT_EQ(TimerSystem::GetTimePassed(), passed);
+        EXPECT_EQ(Health(), health);
+    };
+    const auto movesAgain = [&] {
+        const Vec3 at = At();
+        game.Wait(0.5f);
+        EXPECT_GT(At().x, at.x + 1);
+    };
+
+    game.PressKey(Key::Escape);
+    ASSERT_TRUE(game.Sees("InGameMenu"));
+    stillBehind("the menu");
+    game.PressKey(Key::Escape);
+    EXPECT_FALSE(game.Sees("InGameMenu"));
+    movesAgain();
+
+    // The surrender button is armed a while after the start.
+    game.ReleaseKey(Key::Right);
+    game.Wait(10);
+    game.Tap("SurrenderButton");
+    game.HoldKey(Key::Left);
+    stillBehind("the surrender dialog");
+    game.Tap("\"no\"");
+    game.ReleaseKey(Key::Left);
+    game.HoldKey(Key::Right);
+    movesAgain();
+    EXPECT_TRUE(Is(PlayerSituation::Alive));
+}
+
 TEST_F(HeroRunTest, OnceTheTimeIsOverItHurtsUntilTheHeroDrops) {
     Enter(1);
     const double full = Health();

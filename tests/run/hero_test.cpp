@@ -163,6 +163,35 @@ TEST_F(HeroTest, ItClingsToAWallAndClimbsBetweenTwo) {
     }
 }
 
+struct Lip {
+    float step;
+    /// The height above the step's top of a roof over it, or 0 for none.
+    float roof;
+    bool onTop;
+};
+class HeroLipTest : public HeroTest, public testing::WithParamInterface<Lip> {};
+
+// A jump straight up beside a step comes down along its side: where the jump rose nearly as high as the top, the hero
+// is pulled up onto it instead of hanging under the lip.
+TEST_P(HeroLipTest, AJumpThatReachesTheLipEndsOnTop) {
+    Begin();
+    const auto [step, roof, onTop] = GetParam();
+    Block({0.5f, 0}, {8, step});
+    if (roof > 0) Block({0.6f, step + roof}, {8, step + roof + 1});
+    PressJump();
+    bool held = false;
+    Until([&] { return held |= State() == PlayerState::Wall, false; }, 2);
+    EXPECT_EQ(held, !onTop);
+    EXPECT_EQ(State() == PlayerState::Ground && std::abs(At().y - step) < 0.1f, onTop) << At().y;
+}
+INSTANTIATE_TEST_SUITE_P(Lips, HeroLipTest,
+                         testing::Values(Lip{2.5f, 0, true}, Lip{3.6f, 0, true}, Lip{4, 0, false},
+                                         Lip{2.5f, 1.5f, false}),
+                         [](const auto& lip) {
+                             return fmt::format("Step{}Roof{}", RoundToInt(lip.param.step * 10),
+                                                RoundToInt(lip.param.roof * 10));
+                         });
+
 TEST_F(HeroTest, ItClimbsAChainByTheStickAndLeavesItByAJumpOrWhenItIsGone) {
     Begin();
     Object& chain = Object::Create("Chain");

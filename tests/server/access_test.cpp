@@ -175,6 +175,30 @@ TEST_F(Access, ChatReachesEveryoneUnderTheSendersTrueName) {
     EXPECT_EQ(say(listener, "one player cannot silence me").String("error"), "none");
 }
 
+TEST_F(Access, EachPlayerHearsTheCountOnlineAtOnceAndItsChangesAtMostEveryFewSeconds) {
+    const auto lastCount = [](Player& player) {
+        player.Listen();
+        const auto [first, last] = player.pushes.equal_range("onlines");
+        return first == last ? -1 : std::prev(last)->second.Int("count");
+    };
+    Player first(Port(), Veteran());
+    EXPECT_EQ(lastCount(first), 1);
+    std::optional<Player> second(std::in_place, Port(), Veteran());
+    EXPECT_EQ(lastCount(*second), 2);
+    EXPECT_EQ(lastCount(first), 1) << "a login is not told to everyone at once";
+    server->AdvanceClock(4s);
+    EXPECT_EQ(lastCount(first), 1);
+    server->AdvanceClock(1s);
+    EXPECT_EQ(lastCount(first), 2);
+
+    second.reset();
+    server->AdvanceClock(5s);
+    EXPECT_EQ(lastCount(first), 1);
+    // The newer login replaces the older, and the account counts once.
+    Player again(Port(), first.credentials);
+    EXPECT_EQ(lastCount(again), 1);
+}
+
 TEST_F(Access, UnsoundDataStopsTheStartAndNamesItsFile) {
     const fs::path assets = folder / "assets";
     const std::array<const char*, 4> cases[] = {

@@ -103,6 +103,27 @@ TEST_F(Defense, ASaveSentAgainAfterALostReplyDoesNothingTwice) {
     EXPECT_EQ(player.Fetch(), holdings);
 }
 
+// A connection remembers a bounded number of saved records: past them, a record sent again is a new one.
+TEST_F(Defense, AConnectionForgetsItsSavedRecordsPastItsLimit) {
+    Player player(Port(), owner);
+    const auto pairs = [](int first) {
+        link::StringRows rows;
+        for (int id = first; id < first + 250; ++id) {
+            rows.push_back({"Insert", std::to_string(id), "1", "10", "20"});
+            rows.push_back({"Remove", std::to_string(id)});
+        }
+        return rows;
+    };
+    const link::StringRows first = pairs(-10000);
+    player.Save(first);
+    const int gold = player.Fetch().gold;
+    EXPECT_EQ(player.Save(first).String("error"), "none");
+    EXPECT_EQ(player.Fetch().gold, gold) << "a save sent again is not paid again";
+    for (int save = 1; save <= 8; ++save) player.Save(pairs(-10000 - 1000 * save));
+    EXPECT_EQ(player.Save(first).String("error"), "none");
+    EXPECT_EQ(player.Fetch().gold, gold - 8 * 2500 - 2500) << "the first save was forgotten and built anew";
+}
+
 TEST_F(Defense, ValidationChecksTheTrapLimitAndThePath) {
     Player player(Port(), owner);
     const int second = player.Save({{"Insert", "1", "117", "0", "20"}, {"Insert", "2", "117", "10", "20"}}).Int("2");

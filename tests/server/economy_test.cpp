@@ -145,6 +145,29 @@ TEST_F(Economy, AnAttackChargesWhatTheClientTakes) {
     EXPECT_THAT(player.Do("Statistics", "Profile").Ints("death_causes"), testing::ElementsAre(101));
 }
 
+// Health is bought in steps, but never above the capacity: the last step fills what is missing, at its share of the
+// price.
+TEST_F(Economy, HealthIsRefilledUpToItsCapacityAndTheLastStepCostsItsShare) {
+    Player player(Port(), Veteran());
+    const Params& level = player.TableRow("playerLevels", "level", 5);
+    const int capacity = level.Int("health_capacity"), step = capacity / 5;
+    player.Attack(kBot);
+    player.Die();
+    player.Finish(false);
+    Params reply = player.Do("PlayerData", "ExchangeHealth", {{"req_count", 1}});
+    const int fullCost = reply.Int("elixir_cost");
+    int health = reply.Int("health"), steps = 1;
+    while (health < capacity && steps++ < 10) {
+        reply = player.Do("PlayerData", "ExchangeHealth", {{"req_count", 1}});
+        const int gained = reply.Int("health") - health;
+        health = reply.Int("health");
+        EXPECT_LE(health, capacity);
+        EXPECT_EQ(reply.Int("elixir_cost"), (fullCost * gained + step - 1) / step) << gained << " health";
+    }
+    EXPECT_EQ(health, capacity);
+    EXPECT_EQ(player.ErrorOf("PlayerData", "ExchangeHealth", {{"req_count", 1}}), "health is full");
+}
+
 TEST_F(Economy, AFullStarRowBringsAChestOrWaitsForAKey) {
     Player player(Port(), Veteran());
     Holdings mine = player.Fetch();

@@ -88,6 +88,16 @@ TEST_F(Naming, ARenameThatCannotBePaidChangesNothing) {
     EXPECT_EQ(player.Do("UserData").Object("user").String("name"), "Jax");
 }
 
+TEST_F(Naming, ANameIsTakenWhateverTheCaseOfItsLetters) {
+    Player owner(Port(), Veteran()), other(Port(), Veteran());
+    owner.Do("PlayerData", "SetName", {{"name", "Zed Ödin"}});
+    for (const char* name : {"zED Ödin", "ZED Ödin"}) {
+        EXPECT_EQ(other.ErrorOf("PlayerData", "SetName", {{"name", name}}), "already used") << name;
+    }
+    // Only ASCII letters fold, in both stores.
+    EXPECT_EQ(other.ErrorOf("PlayerData", "SetName", {{"name", "Zed ödin"}}), "none");
+}
+
 TEST(StoredAccount, OneStoredBeforeTheFirstNamingWasKeptHasHadItOnceNamed) {
     for (const auto& [name, open] : {std::pair{kGuestName, true}, std::pair{"Jo", false}}) {
         Account account;

@@ -1,5 +1,9 @@
 #include "server/player.h"
 
+#include <fmt/format.h>
+#include <libpq-fe.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 namespace zorvers::server {
@@ -152,9 +156,29 @@ const Params& Player::TableRow(const char* table, const char* key, int value) co
     throw std::out_of_range(table);
 }
 
+namespace {
+
+/// Runs one statement on the database that the tests were given.
+void OnTestDatabase(const std::string& sql) {
+    const std::unique_ptr<PGconn, void (*)(PGconn*)> connection(PQconnectdb(std::getenv("ZORVERS_TEST_DATABASE")),
+                                                                PQfinish);
+    PQsetNoticeProcessor(
+        connection.get(), [](void*, const char*) {}, nullptr);
+    const std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexec(connection.get(), sql.c_str()), PQclear);
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) throw std::runtime_error(PQerrorMessage(connection.get()));
+}
+
+}  // namespace
+
 ServerTest::ServerTest() {
     std::string pattern = testing::TempDir() + "zorvers-server-XXXXXX";
     folder = mkdtemp(pattern.data());
+    if (const char* url = std::getenv("ZORVERS_TEST_DATABASE"); url && *url) {
+        static int made = 0;
+        schema = fmt::format("test_{}_{}", getpid(), ++made);
+        OnTestDatabase("CREATE SCHEMA " + schema);
+        database = fmt::format("{}{}options=-csearch_path%3D{}", url, std::strchr(url, '?') ? "&" : "?", schema);
+    }
     Restart(false);
     Player::passTime = [this](std::chrono::milliseconds span) { server->AdvanceClock(span); };
 }
@@ -163,10 +187,13 @@ ServerTest::~ServerTest() {
     Player::passTime = nullptr;
     server.reset();
     std::filesystem::remove_all(folder);
+    if (!schema.empty()) OnTestDatabase("DROP SCHEMA " + schema + " CASCADE");
 }
 
 void ServerTest::Restart(bool allowDebug) {
+    server.reset();
     server.emplace(Options{.dataFolder = folder,
+                           .database = database,
                            .allowDebug = allowDebug,
                            .seed = 7,
                            .clock = [] { return 1800000000000; },

@@ -83,7 +83,8 @@ private:
     Params reply;
 };
 
-/// A server in a folder of its own, whose clock moves only when told to.
+/// A server in a folder of its own, whose clock moves only when told to. With ZORVERS_TEST_DATABASE set to a
+/// PostgreSQL URL, its tables are in a new schema of that database instead of an SQLite file.
 class ServerTest : public testing::Test {
 protected:
     ServerTest();
@@ -94,9 +95,14 @@ protected:
     int Port() const { return server->Port(); }
 
     std::filesystem::path folder;
+    /// Empty for the SQLite file in the folder.
+    std::string database;
     /// Those of the next start. The players of a test all come from one address, faster than people would.
     ConnectionLimits limits{.connectionsPerSecond = 1e6, .connectionBurst = 1e6};
     std::optional<Server> server;
+
+private:
+    std::string schema;
 };
 
 }  // namespace zorvers::server

@@ -22,10 +22,11 @@ using Sockets = ServerTest;
 /// The real program, killed without warning when this object ends.
 class Program {
 public:
-    explicit Program(const std::filesystem::path& data) {
+    Program(const std::filesystem::path& data, const std::string& database) {
         std::vector<std::string> words = {
             std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zorvers-server",
             "--data-dir=" + data.string(), "--port=0", "--http-port=0"};
+        if (!database.empty()) words.push_back("--database=" + database);
         std::vector<char*> arguments;
         arguments.reserve(words.size() + 1);
         for (std::string& word : words) arguments.push_back(word.data());
@@ -61,7 +62,7 @@ TEST_F(Sockets, AKilledServerKeepsWhatItAcknowledgedAndNoLocks) {
     const int land = Player(Port(), owner).id;
     server.reset();
 
-    std::optional<Program> program(folder);
+    std::optional<Program> program(std::in_place, folder, database);
     Player player(program->port, attacker);
     Holdings mine = player.Fetch();
     const Params chest = player.Do("Shop", "Buy", {{"shop_id", 1}});
@@ -75,7 +76,7 @@ TEST_F(Sockets, AKilledServerKeepsWhatItAcknowledgedAndNoLocks) {
     player.Listen();
     EXPECT_EQ(player.events.back(), Event::ConnectionLost);
 
-    program.emplace(folder);
+    program.emplace(folder, database);
     EXPECT_EQ(Player(program->port, attacker).Fetch(), mine);
     Player defender(program->port, owner);
     defender.Land();

@@ -199,7 +199,8 @@ TEST_F(OptionsTest, TheLoginTakesThePlaceOfTheOptions) {
     game.Tap("Login");
     game.Wait(0.5f);
     EXPECT_FALSE(DialogOptions::instance->Owner().Active());
-    EXPECT_FALSE(Castle::isModalShow);
+    // The sign-in covers the castle in place of the options, so that the castle's Back key asks nothing under it.
+    EXPECT_TRUE(Castle::isModalShow);
     EXPECT_TRUE(game.Sees("SettingsDialogLogin/Window/Panel/Body/EmailStep/Email"));
 }
 

@@ -53,6 +53,8 @@ TEST_F(ShopBundleTest, TheShopRoomBringsABundleThatIsBoughtOnceWithItsGiftCard) 
     shop_play::OpenShop(game, "ShopGroup/Shop Button", "Offer1");
     shop_play::ScrollShopTo(game, "BundleCard/BuyBundle");
     EXPECT_THAT(TextFaults(), testing::IsEmpty());
+    // Its button tells what it costs, which is nothing, as with the gem packs.
+    EXPECT_TRUE(game.Sees("\"shop_get_free\""));
     const auto [gold, gems, elixir, cards] = Holdings();
     const auto cardsBefore = CardsByItem();
     game.Tap("BundleCard/BuyBundle");

@@ -156,7 +156,8 @@ TEST_F(ShopTest, DailyOffersAreTakenOnceAndCardOffersArePaid) {
 
     OpenShop("ShopGroup/Shop Button", "Offer1");
     EXPECT_EQ(Object::FindInScene("Offer1")->Get<ShopOffer>()->Price->Key(), "collected");
-    game.Tap("Offer1/Buy");
+    // The taken offer's button is switched off; a touch on it takes nothing.
+    game.TapAt(Look("Offer1/Buy").at(0).position);
     game.Wait(1);
     EXPECT_EQ(UserData::GetPlayerGold(), gold + free.count);
 
@@ -320,6 +321,12 @@ TEST_F(ShopTest, TheCarouselSwipesByTouchAndShowsAHerosInformation) {
     while (carousel.currentHeroIndex != 0) swipe(-200);
     swipe(200);
     EXPECT_EQ(carousel.currentHeroIndex, 3) << "a swipe to the right on the first hero brings the last";
+    // A swipe that the device takes away before the finger lifts is a swipe all the same.
+    game.TouchDownAt({640, 400});
+    game.TouchMoveTo({440, 400}, 0.2f);
+    game.TouchCancel();
+    game.Wait(1.2f);
+    EXPECT_EQ(carousel.currentHeroIndex, 0) << "a cancelled swipe";
 
     game.Tap("HeroInfoButton");
     game.Wait(0.5f);
@@ -332,6 +339,23 @@ TEST_F(ShopTest, TheCarouselSwipesByTouchAndShowsAHerosInformation) {
     game.Tap("DialogPlayerSelect/Dialog/Close");
     game.Wait(1);
     EXPECT_FALSE(carousel.Owner().Active());
+}
+
+TEST(HeroCarousel, ShowsAsMuchAcrossOnEveryShapeOfWindow) {
+    // The row of heroes takes the view of a camera that sees as far to the sides as 60 degrees do at 16:9.
+    const std::pair<Vec2, float> cases[] = {
+        {{1280, 720}, 60}, {{960, 720}, 75.2f}, {{1440, 720}, 54.3f}, {{1600, 720}, 49.6f}};
+    for (const auto& [screen, view] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Playtest game{{.screenSize = screen, .veteran = true}};
+        DialogPlayerSelect::Show();
+        game.Wait(1.5f);
+        const DialogPlayerSelect& carousel = *DialogPlayerSelect::instance;
+        EXPECT_NEAR(glm::degrees(carousel.fieldOfView), view, 0.1f);
+        const float apart =
+            Canvas::LocalToScreen(*carousel.heroes[1], {}).x - Canvas::LocalToScreen(*carousel.heroes[0], {}).x;
+        EXPECT_NEAR(apart / screen.x, DialogPlayerSelect::kHeroSpacing / Canvas::kReferenceSize.x, 1e-3);
+    }
 }
 
 }  // namespace

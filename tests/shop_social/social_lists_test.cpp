@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/services/loading.h"
+
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
 #include "net/service.h"
@@ -68,6 +70,29 @@ TEST_F(BattleLog, ADefenseIsShownOnReturnThenReplayedAndAvenged) {
     EXPECT_EQ(Land().User.name, attacker);
     game.Restart("player");
     EXPECT_EQ(Purse(), purse);
+}
+
+// Left by a row's own button rather than by Close, the announcement still comes once a login, and the ages that it
+// tells count on from the login.
+TEST_F(BattleLog, TheNewDefensesAreAnnouncedOnceWithTheirAgesCountingOn) {
+    Win(Defenders(1)[0]);
+    game.Restart("player");
+    game.Until("the new defenses", [] { return Notifications::instance->NewDefensesOnly(); });
+    game.Wait(1);
+    ASSERT_THAT(Defenses(), testing::SizeIs(1));
+    const std::string age = Defenses()[0]->NotifTime->GetText();
+    game.Tap("DefenseRow/Replay");
+    game.UntilScene("DefenseEditor");
+    game.SkipTime(180);
+    Loading::LoadScene("Castle");
+    game.UntilScene("Castle");
+    game.Wait(3);
+    EXPECT_FALSE(Notifications::instance->Owner().ActiveInTree()) << "announced again";
+
+    Notifications::ShowNewDefenses();
+    game.Wait(1);
+    ASSERT_THAT(Defenses(), testing::SizeIs(1));
+    EXPECT_NE(Defenses()[0]->NotifTime->GetText(), age);
 }
 
 TEST_F(BattleLog, AnUpdateTakesTheTurnOfTheNewDefensesWhichWaitInTheLog) {

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "core/data/user_data.h"
 #include "core/services/localization_manager.h"
+#include "core/ui/fa.h"
 #include "core/ui/localize_text.h"
+#include "platform/ui/canvas.h"
 #include "playtest/playtest.h"
 #include "playtest/targets.h"
 #include "shop_social/global_chat.h"
 #include "shop_social/message_item.h"
+#include "support/chat_peer.h"
 
 namespace zorvers {
 namespace {
@@ -71,6 +75,51 @@ TEST_P(SocialScreens, ChatRowsShowWhatPlayersWroteWhole) {
         EXPECT_GE(text.LineStarts(text.GetText()).size(), 2u);
         EXPECT_LE(text.PreferredHeight(), text.Owner().Ui().Height() + 0.5f);
         EXPECT_FLOAT_EQ(rows[i]->Owner().Ui().Height() - text.Owner().Ui().Height(), rowMargin);
+    }
+    // Each stands on the side its words read from, and the Arabic lines have the room of the Arabic font.
+    const LocalizeText &arabic = *rows[rows.size() - 2]->TxtMessage, &english = *rows.back()->TxtMessage;
+    EXPECT_EQ(arabic.alignment.x, 1);
+    EXPECT_EQ(english.alignment.x, 0);
+    EXPECT_EQ(arabic.font->LinePitch(), Font::Load("Fonts/Arabic").LinePitch());
+}
+
+/// The texts that the chat builds from words and numbers keep their spaces and their order in a right-to-left language.
+TEST(SocialTexts, TheChatsBuiltTextsReadWhole) {
+    Playtest game{{.language = Language::Local, .veteran = true}};
+    ChatPeer peer{game.Server()};
+    game.Wait(2);
+    game.Tap("OverlayButtons/Chat Button");
+    game.Wait(1);
+    game.Tap("ShareButton");
+    game.Wait(1);
+    const std::string code = "Land" + std::to_string(UserData::GetLandCode());
+    EXPECT_TRUE(game.Sees("\"" + code + "\""));
+    game.Tap("ShareLandCode");
+    game.Until("the land's row", [] { return !GlobalChat::instance->Messages().empty(); });
+    const std::string level = fmt::format("قلعه سطح {}", UserData::GetPlayerLevel());
+    EXPECT_EQ(GlobalChat::instance->Messages().back()->TxtMessage->GetText(), Fa::faConvert(level));
+
+    peer.Say("Message", "buy cheap gems at my shop");
+    game.Until("the peer's row", [] { return GlobalChat::instance->Messages().size() >= 2; });
+    game.Wait(0.5f);
+    game.Tap("OtherMessage/Report");
+    game.Tap("\"yes\"");
+    game.Until("the report's reply", [] { return GlobalChat::instance->ReportsLeft() == 2; });
+    game.Until("\"" + Fa::faConvert("2 گزارش باقی مانده") + "\"");
+}
+
+/// On the smallest screen the leaderboard's column captions are still drawn at a size that can be read.
+TEST(SocialTexts, TheLeaderboardsCaptionsStayReadableOnASmallScreen) {
+    Playtest game{{.screenSize = {1024, 768}, .language = Language::Arabic, .veteran = true}};
+    game.Wait(2);
+    game.Tap("Leaderboard Button");
+    game.Wait(2);
+    for (const char* key : {"board_attacks", "board_defenses"}) {
+        const std::vector<Sighting> found = Look(fmt::format("\"{}\"", key));
+        ASSERT_FALSE(found.empty()) << key;
+        Text& caption = *found.front().object->Get<LocalizeText>();
+        EXPECT_GE(caption.Laid().size * Canvas::ScreenScale(), 13) << key;
+        EXPECT_TRUE(caption.Laid().fits) << key;
     }
 }
 

@@ -3,10 +3,12 @@
 #include "land/editor/ui_manager_defense.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
 #include "rewards/dialog_finish_attack.h"
 #include "run/player_manager.h"
+#include "run/timer_system.h"
 #include "support/autopilot.h"
 #include "tutorial/guides_fixture.h"
 #include "tutorial/tutorial_helper.h"
@@ -56,6 +58,24 @@ void RunUntil(Playtest& game, std::string_view name, float patience = 60) {
     pilot.LetGo();
 }
 
+// The stick's hint may teach for as long as the player reads it: the clock starts with the first step. A desktop has
+// keys, not a device to hold.
+TEST(RunHintsTest, TheFirstRunsClockWaitsForTheFirstStep) {
+    GuidedGame guided{TutorialStates::FirstAttack, 1, 1, "DefenseEditor"};
+    Playtest& game = guided.game;
+    game.Until("HoldingButton", 40);
+    EXPECT_TRUE(game.Sees("\"tut_hint_hold_keys\""));
+    game.Tap("HoldingButton");
+    game.UntilTheRunStarts(10);
+    game.Wait(8);
+    EXPECT_EQ(TimerSystem::GetTimePassed(), 0);
+    game.HoldKey(Key::Right);
+    game.Wait(2);
+    game.ReleaseKey(Key::Right);
+    game.Wait(1);
+    EXPECT_EQ(TimerSystem::GetTimePassed(), 3);
+}
+
 TEST(RunHintsTest, TheWallOfTheFirstRunBringsItsHintForHalfAMinute) {
     GuidedGame guided{TutorialStates::FirstAttack, 0, 1, "DefenseEditor"};
     Playtest& game = guided.game;
@@ -72,6 +92,31 @@ TEST(RunHintsTest, TheWallOfTheFirstRunBringsItsHintForHalfAMinute) {
     EXPECT_TRUE(Object::FindInScene("WallHintButton"));
     game.Wait(1.5f);
     EXPECT_FALSE(Object::FindInScene("WallHintButton"));
+}
+
+// A hint stays for as long as its place needs it, not up to the bank: "Jump!" goes with the jump, the wall's once the
+// hero is well past the wall.
+TEST(RunHintsTest, TheJumpAndWallHintsGoOnceTheirPlaceIsBehind) {
+    GuidedGame guided{TutorialStates::FirstAttack, 0, 1, "DefenseEditor"};
+    Playtest& game = guided.game;
+    game.Tap("HoldingButton");
+    RunUntil(game, "JumpHintButton");
+    game.PressKey(Key::Space);
+    game.Wait(0.2f);
+    EXPECT_FALSE(game.Sees("JumpHintButton"));
+
+    RunUntil(game, "WallHintButton");
+    const float shown = Time::Now();
+    Autopilot pilot;
+    game.Until(
+        "the wall's hint to go",
+        [&] {
+            if (PlayerManager::CurrentSituation == PlayerSituation::Alive) pilot.Step();
+            return !Object::FindInScene("WallHintButton");
+        },
+        40);
+    pilot.LetGo();
+    EXPECT_LT(Time::Now() - shown, 25) << "it went by its time, not by its place";
 }
 
 int HintTriggersNamed(std::string_view name) {

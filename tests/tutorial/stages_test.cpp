@@ -2,12 +2,18 @@
 
 #include "castle/castle.h"
 #include "castle/cup_road_map.h"
+#include "castle/road_map_item.h"
 #include "core/data/user_data.h"
 #include "core/services/loading.h"
+#include "core/ui/localize_text.h"
 #include "platform/scene/scenes.h"
 #include "platform/timeline/director.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "playtest/targets.h"
+#include "run/character_manager.h"
 #include "tutorial/introducing.h"
 #include "tutorial/tutorial_select_player.h"
 #include "tutorial_stages.h"
@@ -48,6 +54,8 @@ TEST(TutorialStagesTest, TheCupRoadAndTheNameEndTheTutorial) {
     game.Until("the end of the tutorial", [] { return !TutorialManager::instance; });
     EXPECT_EQ(UserData::instance->PlayerName, "Zara 7");
     EXPECT_EQ(UserData::instance->Character, Hero::Girl);
+    ASSERT_TRUE(CharacterManager::instance);
+    EXPECT_EQ(CharacterManager::instance->Showing(), Hero::Girl);
     EXPECT_THAT(Milestones(), ElementsAre("TrainingLeague_Completed", "Name_Set", "Tutorial_Completed"));
     EXPECT_TRUE(Reported("named tutorial_Tutorial_Completed"));
     EXPECT_EQ(Preferences::GetString("CurrentTutorialState"), "EndOfTutorial");
@@ -83,6 +91,43 @@ TEST(TutorialStagesTest, BothIntroductionsOfTheCupRoadCanBeSkippedTheFirstBefore
     game.Until("the name panel", [] { return static_cast<bool>(TutorialSelectPlayer::instance); });
 }
 
+/// The league card that the cup road's introduction copies keeps its strip of traps and their names inside it.
+class LeagueCardCopy : public testing::TestWithParam<Language> {};
+
+TEST_P(LeagueCardCopy, KeepsItsStripOfTrapsInside) {
+    Playtest game{{.screenSize = {1024, 768}, .language = GetParam(), .veteran = true, .roadIndex = 1}};
+    ResumeAt(game, TutorialStates::RoadMap, 1);
+    game.Until("SafeArea/Cup Holder", 40);
+    game.Tap("SafeArea/Cup Holder");
+    game.Until("\"intro_league_3\"", 40);
+    game.Wait(1);
+    Object& copy = *Look("Stage/league_1").at(0).object;
+    // Clear of the card's border, which is drawn inside its rectangle, about ten pixels wide here.
+    Rect card = Canvas::ScreenRect(*copy.Find("Card"));
+    card = {card.min + 10.f, card.max - 10.f};
+    std::vector<Rect> hand;
+    for (const Ref<Image>& part : Object::FindInScene("HelperPointer")->GetAllInChildren<Image>())
+        hand.push_back(Canvas::ScreenRect(part->Owner()));
+    std::vector<Rect> plates;
+    for (const Ref<Object>& slot : copy.Get<RoadMapItemLeague>()->CardsHolder->Children()) {
+        if (!slot->ActiveInTree()) continue;
+        plates.push_back(Canvas::ScreenRect(*slot->Find("TypeHolder")));
+        for (const Rect& seen : {Canvas::ScreenRect(*slot), plates.back()}) {
+            EXPECT_TRUE(card.Contains(seen.min) && card.Contains(seen.max))
+                << "slot " << plates.size() << " spills out of the card";
+            for (const Rect& finger : hand)
+                EXPECT_TRUE(finger.Intersection(seen).Empty()) << "the hand covers slot " << plates.size();
+        }
+    }
+    ASSERT_EQ(plates.size(), 6u);
+    for (std::size_t i = 1; i < plates.size(); ++i)
+        EXPECT_TRUE(plates[i - 1].Intersection(plates[i]).Empty()) << "plates " << i << " and " << i + 1 << " overlap";
+    EXPECT_THAT(TextFaults(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LeagueCardCopy,
+                         testing::Values(Language::English, Language::Local, Language::Arabic));
+
 TEST(TutorialStagesTest, ANameIsCheckedAsTypedAndATakenOneCanBeChangedAgain) {
     Playtest game{{.veteran = true}};
     const std::string taken = UserData::instance->PlayerName;
@@ -91,6 +136,10 @@ TEST(TutorialStagesTest, ANameIsCheckedAsTypedAndATakenOneCanBeChangedAgain) {
     game.Until("ConfirmName");
     game.Tap("ConfirmName");
     EXPECT_TRUE(game.Sees("\"empty_name\""));
+    game.Tap("NameField");
+    game.Type("Z");
+    game.Frame();
+    EXPECT_FALSE(game.Sees("\"empty_name\"")) << "the note on the empty name stays while one is typed";
     for (const char* refused : {"3 Kings", "Ali_Reza", "Ana Maria Lopez"}) {
         TutorialSelectPlayer::instance->nameInputField->SetText("");
         ChooseName(game, refused);

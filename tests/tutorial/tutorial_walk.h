@@ -14,6 +14,7 @@
 #include "castle/witch.h"
 #include "castle/zorv_center.h"
 #include "core/data/database.h"
+#include "core/services/localization_manager.h"
 #include "core/ui/localize_text.h"
 #include "land/editor/defense_commands.h"
 #include "land/editor/inventory.h"
@@ -306,6 +307,10 @@ private:
         game.Wait(2);
         const Ref<Item> trap = lessonTrap();
         Shot("trap");
+        // The lesson is the upgrade: the bubble over the trap names the button that a tap on it leads to.
+        EXPECT_TRUE(game.Sees("\"tut_hint_witch_trap\""));
+        const auto text = LocalizationManager::GetLocalizedValue;
+        EXPECT_THAT(text("tut_hint_witch_trap"), testing::HasSubstr(text("upgrade")));
         // Low on the trap, below its level badge and the hand.
         const Bounds bounds = trap->itemModelGO->GetInChildren<Collider>()->WorldBounds();
         const Vec3 low{bounds.Center().x, bounds.min.y + bounds.Size().y * 0.2f, bounds.Center().z};

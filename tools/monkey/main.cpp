@@ -25,6 +25,7 @@ int main(int argc, char** argv) try {
     monkey.faults = !calm;
     monkey.verbose |= monkey.traceFrom >= 0;
 
+    UseMonkeyTimeZone(monkey.seed);
     PlaytestOptions options = MonkeyGame(monkey.seed, veteran);
     options.dataDir = dataDir;
     try {
@@ -36,6 +37,8 @@ int main(int argc, char** argv) try {
         fmt::print("seed {}{}: {:.0f} s of play in {} steps, {} restarts, {} server kills, {} comparisons, {} faults\n",
                    monkey.seed, veteran ? " veteran" : "", player.Played(), player.Steps(), player.Restarts(),
                    player.ServerKills(), player.Comparisons(), player.Faults().size());
+        for (const auto& [land, count] : player.Hangs().ByLand())
+            fmt::print("seed {}: {} hangs under a ledge's lip in {}\n", monkey.seed, count, land);
         return player.Faults().empty() ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print("seed {}: the monkey could not play on: {}\n", monkey.seed, error.what());

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "platform/link/client.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scenes.h"
@@ -19,13 +22,24 @@ constexpr std::pair<Key, const char*> kKeys[] = {{Key::Left, "Left"},   {Key::Ri
 
 }  // namespace
 
+void UseMonkeyTimeZone(std::uint64_t seed) {
+    // Days and midnights are the player's own: one zone ahead of UTC by a half hour, one far ahead, one behind.
+    static constexpr const char* kZones[] = {"UTC", "Asia/Tehran", "Pacific/Auckland", "America/Los_Angeles"};
+    setenv("TZ", kZones[seed / 9 % std::size(kZones)], 1);
+    tzset();
+}
+
 PlaytestOptions MonkeyGame(std::uint64_t seed, bool veteran) {
     static constexpr Vec2 kShapes[] = {{1280, 720}, {1024, 768}, {1600, 720}};
     static constexpr Language kLanguages[] = {Language::English, Language::Local, Language::Arabic};
     return {.seed = seed, .screenSize = kShapes[seed % 3], .language = kLanguages[seed / 3 % 3], .veteran = veteran};
 }
 
-Monkey::Monkey(Playtest& game, MonkeyOptions chosen) : game(game), options(std::move(chosen)), random(options.seed) {}
+Monkey::Monkey(Playtest& game, MonkeyOptions chosen) : game(game), options(std::move(chosen)), random(options.seed) {
+    game.afterFrame = [this] { hangs.Watch(); };
+}
+
+Monkey::~Monkey() { game.afterFrame = nullptr; }
 
 void Monkey::Play() {
     const std::int64_t start = game.FramesPlayed();
@@ -33,6 +47,7 @@ void Monkey::Play() {
     while ((played = seconds()) < options.seconds) {
         ++step;
         Act();
+        CheckScreens();
         if (Engine::QuitRequested()) {
             // As a player opens the game again after it has closed itself.
             Say("the game has quit");
@@ -69,8 +84,10 @@ void Monkey::Act() {
             Wait(Uniform(0.2f, 3));
         else if (roll < 98.7f)
             DelayReplies();
-        else if (roll < 99.5f)
+        else if (roll < 99.3f)
             DropServer();
+        else if (roll < 99.6f)
+            GarbleReply();
         else
             KillGame();
     } catch (const PlaytestError& error) {
@@ -83,9 +100,17 @@ void Monkey::TapControl() {
     std::erase_if(reachable, [](const Sighting& seen) { return !seen.obstacle.empty(); });
     if (reachable.empty()) return Wait(0.5f);
     const Sighting& chosen = reachable[Below(static_cast<int>(reachable.size()))];
-    Say(fmt::format("tap {}", chosen.object ? chosen.object->Path() : "?"));
+    const std::string path = chosen.object ? chosen.object->Path() : "?";
+    Say(fmt::format("tap {}", path));
+    // A save whose reply is lost must hold back no later save.
+    if (options.faults && path.ends_with("SaveButton") && Below(3) == 0) {
+        Say("the save's reply is lost");
+        link::Client::LoseNextReply("SaveDefense");
+    }
+    const std::optional<Collection> collection = Collection::Before(path);
     game.TapAt(chosen.position);
     Wait(Uniform(0.1f, 1.5f));
+    if (collection) CheckCollection(*collection);
 }
 
 Vec2 Monkey::AnyPoint() {
@@ -114,6 +139,7 @@ void Monkey::PressSomeKey() {
     const auto [key, name] = kKeys[Below(std::size(kKeys))];
     const float held = Uniform(0, 1) < 0.5f ? 0 : Uniform(0.1f, 3);
     Say(fmt::format("key {} for {:.1f} s", name, held));
+    if (key == Key::Escape && held == 0) return PressBack();
     game.HoldKey(key);
     if (held > 0) Wait(held);
     game.ReleaseKey(key);

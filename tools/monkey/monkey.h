@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "castle/room.h"
+#include "playtest/lip_hangs.h"
 #include "playtest/playtest.h"
 
 namespace zorvers {
@@ -26,8 +29,18 @@ struct MonkeyOptions {
 /// The scene and the controls that a touch would reach: what a player can do here.
 std::string Choices();
 
+/// Whether a dialog or panel covers the castle or the editor, by what the screen shows as well as by the flags.
+bool SceneCovered();
+/// Whether the message box asks to leave the castle or the editor.
+bool AsksToLeave();
+/// What two screens show that cannot both be right: a darkened scene that still takes its touches, or a dialog that
+/// opened by itself over another one. Empty when they agree.
+std::vector<std::string> ScreenDisagreements();
+
 /// The game that a seed plays: its screen's shape and its language follow from the seed.
 PlaytestOptions MonkeyGame(std::uint64_t seed, bool veteran);
+/// The time zone that a seed plays in; it takes effect for the whole process.
+void UseMonkeyTimeZone(std::uint64_t seed);
 
 /// The client's holdings, as it shows them.
 struct Balances {
@@ -37,6 +50,27 @@ struct Balances {
     std::string Describe() const;
     /// What the game shows now; empty before a login.
     static std::optional<Balances> Shown();
+};
+
+/// What the producing rooms and the HUD's countdown to a key show, in whole units.
+struct Productions {
+    int mine = 0, keys = 0;
+    std::optional<int> keyCountdown;
+    float mineRate = 0;
+
+    /// Empty outside the castle.
+    static std::optional<Productions> Shown();
+    /// Empty if a fresh login agrees with what the game showed `seconds` earlier.
+    static std::string Differs(const Productions& shown, const Productions& fresh, float seconds);
+};
+
+/// A tap on the bubble of a producing room, and what it should pay.
+struct Collection {
+    Ref<Room> room;
+    int shown = 0, held = 0, paid = 0;
+
+    /// Empty unless the path is the bubble of a room that offers its production.
+    static std::optional<Collection> Before(const std::string& path);
 };
 
 /// What went wrong in a monkey's play, each with the step at which it was seen.
@@ -53,6 +87,9 @@ struct MonkeyFault {
 class Monkey {
 public:
     Monkey(Playtest& game, MonkeyOptions chosen);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
 
     /// Plays for the chosen time; then compares the holdings once more.
     void Play();
@@ -63,6 +100,8 @@ public:
     int Restarts() const { return restarts; }
     int ServerKills() const { return serverKills; }
     int Comparisons() const { return comparisons; }
+    /// The hero's hangs under a ledge's lip in the runs that it played.
+    const LipHangs& Hangs() const { return hangs; }
 
 private:
     void Act();
@@ -80,9 +119,17 @@ private:
     void TapAnywhere();
     void DragAnywhere();
     void PressSomeKey();
+    /// Back over a dialog or a panel closes it; it never asks to leave the scene beneath.
+    void PressBack();
+    /// Notes each kind of disagreement between screens once.
+    void CheckScreens();
     void DelayReplies();
     void DropServer();
     void KillGame();
+    /// Garbles a reply of the next login, which the game must find its way past.
+    void GarbleReply();
+    /// After a tap on a room's bubble: the counter gained what the room showed, and the mine kept what did not fit.
+    void CheckCollection(const Collection& collection);
 
     /// Plays on while the game is busy, and notes what it logs.
     void Wait(float seconds);
@@ -115,7 +162,9 @@ private:
     float played = 0;
     int step = 0, restarts = 0, serverKills = 0, comparisons = 0;
     std::string lastScreen;
+    std::map<std::string, bool> seenDisagreements;
     float sameScreenSince = 0;
+    LipHangs hangs;
 };
 
 }  // namespace zorvers

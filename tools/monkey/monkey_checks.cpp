@@ -113,6 +113,8 @@ void Monkey::Reopen() {
 
 void Monkey::CompareAfterRestart() {
     const std::optional<Balances> before = Settled();
+    const std::optional<Productions> producing = before ? Productions::Shown() : std::nullopt;
+    const std::int64_t then = game.FramesPlayed();
     Reopen();
     if (!before || InTutorial()) return Wait(2);
     try {
@@ -125,6 +127,11 @@ void Monkey::CompareAfterRestart() {
     if (const auto after = Balances::Shown(); after != before)
         Note(fmt::format("a fresh login shows {} but the game showed {}", after ? after->Describe() : "nothing",
                          before->Describe()));
+    const auto fresh = Productions::Shown();
+    if (!producing || !fresh) return;
+    const auto seconds = static_cast<float>(game.FramesPlayed() - then) * Playtest::kFrameSeconds;
+    if (const std::string difference = Productions::Differs(*producing, *fresh, seconds); !difference.empty())
+        Note(difference);
 }
 
 void Monkey::WatchForDeadEnd() {

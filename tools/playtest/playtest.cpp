@@ -124,6 +124,7 @@ void Playtest::Frame() {
     // A game that has quit stays closed until it is started again.
     if (Engine::QuitRequested()) return;
     engine->Frame(kFrameSeconds);
+    if (afterFrame) afterFrame();
     if (expectsErrors) return;
     if (const auto errors = Log::TakeErrors(); !errors.empty())
         throw PlaytestError{"the game logged: " + errors.front()};

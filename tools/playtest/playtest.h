@@ -73,6 +73,8 @@ public:
     void TouchDownAt(Vec2 position);
     void TouchMoveTo(Vec2 position, float seconds = 0.4f);
     void TouchUp();
+    /// The touch is taken away where it is, as when the window loses the focus.
+    void TouchCancel();
 
     void PressKey(Key key);
     void HoldKey(Key key);
@@ -97,6 +99,8 @@ public:
 
     /// When set, errors stay in the log for the caller to take.
     bool expectsErrors = false;
+    /// Called after every frame that the game played.
+    std::function<void()> afterFrame;
 
 private:
     void Launch();

@@ -95,6 +95,11 @@ void Playtest::TouchUp() {
     Wait(2 * kFrameSeconds);
 }
 
+void Playtest::TouchCancel() {
+    InputFeed::Cancel(kFinger);
+    Wait(2 * kFrameSeconds);
+}
+
 void Playtest::Wheel(std::string_view target, float notches) {
     InputFeed::Move(kFinger, Reach(target));
     InputFeed::Wheel(notches);

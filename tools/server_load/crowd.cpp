@@ -39,7 +39,9 @@ public:
         : settings(settings),
           line(settings.host, settings.port, SourceOf(settings, index)),
           random(static_cast<unsigned>(index)) {
+        const auto sent = Clock::now();
         if (!Join(line, account.username, account.password, "DefenseZone")) throw std::runtime_error("login refused");
+        Time("(login)", sent);
     }
 
     void Play(Clock::time_point end) {
@@ -56,8 +58,7 @@ private:
         const auto sent = Clock::now();
         line.Send({FrameKind::Extension, extension, std::move(request)});
         Frame reply = line.Await();
-        const auto taken = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - sent);
-        timings.byRequest[*command ? command : extension].push_back(static_cast<long>(taken.count()));
+        Time(*command ? command : extension, sent);
         if (reply.params.Has("error") && reply.params.String("error") != "none") {
             ++timings.refusals[std::string(*command ? command : extension) + ": " + reply.params.String("error")];
         }
@@ -65,6 +66,11 @@ private:
             std::uniform_int_distribution<long>(settings.thinkMin.count(), settings.thinkMax.count())(random) *
             std::chrono::milliseconds(1));
         return std::move(reply.params);
+    }
+
+    void Time(const std::string& name, Clock::time_point sent) {
+        const auto taken = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - sent);
+        timings.byRequest[name].push_back(static_cast<long>(taken.count()));
     }
 
     Params Act(const char* action, Params request = {}) {
@@ -155,12 +161,14 @@ std::vector<Credentials> SignUp(const Settings& settings, int count) {
 Timings Play(const Settings& settings, const std::vector<Credentials>& accounts) {
     Timings total;
     std::mutex merging;
-    const auto until = Clock::now() + settings.duration;
+    const auto start = Clock::now();
+    const auto until = start + settings.duration;
     std::vector<std::thread> threads;
     threads.reserve(settings.players);
     for (int i = 0; i < settings.players; ++i) {
         threads.emplace_back([&, i] {
             Timings own;
+            std::this_thread::sleep_until(start + settings.ramp * i / settings.players);
             try {
                 Player player(settings, accounts.at(i), i);
                 try {

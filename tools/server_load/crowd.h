@@ -12,6 +12,8 @@ struct Settings {
     int port = 9939;
     int players = 200;
     std::chrono::seconds duration{60};
+    /// The players log in one after another, evenly spread over this time from the start.
+    std::chrono::milliseconds ramp{0};
     /// Each player waits a random time in this range between a reply and its next request, as a person would.
     std::chrono::milliseconds thinkMin{300}, thinkMax{1500};
     /// Puts each player past the tutorial through the developer command, for a server that allows it.

@@ -1,4 +1,6 @@
 #include <fmt/format.h>
+#include <sys/resource.h>
+
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
@@ -84,17 +86,19 @@ int main(int argc, char** argv) try {
     load::Settings settings;
     std::optional<int> port;
     int offline = 100;
-    long seconds = 60, thinkMin = 300, thinkMax = 1500;
+    long seconds = 60, thinkMin = 300, thinkMax = 1500, ramp = 10;
     std::string dataFolder;
     bool hostile = false;
     int seasonAccounts = 0;
 
     CLI::App program("Connects many players to a game server at once and times its replies");
     program.option_defaults()->always_capture_default();
-    program.add_option("--players", settings.players, "Players connected at once")->check(CLI::Range(1, 2000));
+    program.add_option("--players", settings.players, "Players connected at once")->check(CLI::Range(1, 20000));
     program.add_option("--offline", offline, "Further players who are not connected, and whose lands can be attacked")
         ->check(CLI::NonNegativeNumber);
     program.add_option("--seconds", seconds, "How long they play")->check(CLI::PositiveNumber);
+    program.add_option("--ramp", ramp, "The seconds over which the players log in, one after another")
+        ->check(CLI::NonNegativeNumber);
     program.add_option("--think-min", thinkMin, "The shortest pause between a reply and the next request, in ms");
     program.add_option("--think-max", thinkMax, "The longest pause");
     program.add_option("--host", settings.host, "The server to load, with --port");
@@ -109,7 +113,13 @@ int main(int argc, char** argv) try {
                     "Accounts above the season's mark, whose season the server started inside ends halfway")
         ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(program, argc, argv);
+    // Each player holds a connection, and so does the embedded server for each of them.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
     settings.duration = std::chrono::seconds(seconds);
+    settings.ramp = std::chrono::seconds(std::min(ramp, seconds));
     settings.thinkMin = std::chrono::milliseconds(thinkMin);
     settings.thinkMax = std::chrono::milliseconds(std::max(thinkMin, thinkMax));
 

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "platform/render/camera.h"
+#include "playtest/lip_hangs.h"
 #include "solver/search.h"
 
 namespace {
@@ -27,6 +28,9 @@ void Store(const LandFacts& land, const Outcome& run) {
         static_cast<int>(std::ceil(run.Seconds())), Numbers(run.path, &Vec2::x), Numbers(run.path, &Vec2::y),
         run.ghost);
 }
+
+/// How long the beginner may make no headway before its try ends.
+constexpr int kBeginnerPatience = 600;
 
 /// Three seconds of the run between two pictures.
 constexpr int kShotFrames = 180;
@@ -79,13 +83,13 @@ bool Settles(const std::filesystem::path& file) {
 int Record(const std::filesystem::path& file, const std::filesystem::path& shots) {
     const LandFacts land = LandFacts::Read(file);
     Trial trial(land);
-    if (!shots.empty()) {
-        trial.Watch([&](int frame, Playtest& game) {
-            if (frame == 0) ShootWholeLand(game, shots / fmt::format("{}-land.png", file.stem().string()));
-            if (frame % kShotFrames == 0)
-                game.Shot(shots / fmt::format("{}-{:03d}.png", file.stem().string(), frame / 60));
-        });
-    }
+    LipHangs hangs;
+    trial.Watch([&](int frame, Playtest& game) {
+        hangs.Watch();
+        if (shots.empty()) return;
+        if (frame == 0) ShootWholeLand(game, shots / fmt::format("{}-land.png", file.stem().string()));
+        if (frame % kShotFrames == 0) game.Shot(shots / fmt::format("{}-{:03d}.png", file.stem().string(), frame / 60));
+    });
     const Outcome run = trial.Replay(ReadInputsFile(land.Beside(".inputs")));
     if (!Proves(land, run)) {
         fmt::print("{}: the stored keys reach progress {:.2f} in {:.1f} s, not the bank\n", file.string(), run.progress,
@@ -93,16 +97,35 @@ int Record(const std::filesystem::path& file, const std::filesystem::path& shots
         return 1;
     }
     Store(land, run);
-    fmt::print("{}: {:.1f} s of {}, health {}/{} (level {})\n", file.string(), run.Seconds(), land.seconds, run.health,
-               run.fullHealth, land.attackerLevel);
+    fmt::print("{}: {:.1f} s of {}, health {}/{} (level {}), {} hangs under a lip\n", file.string(), run.Seconds(),
+               land.seconds, run.health, run.fullHealth, land.attackerLevel, hangs.Total());
     return 0;
+}
+
+/// Lets the scout alone play each land, as a beginner who holds on and jumps at every edge, step and wall would, and
+/// counts the times it hangs under a ledge's lip. Returns how many lands it hung on.
+int CountHangs(const std::vector<std::filesystem::path>& files) {
+    int landsWithHangs = 0;
+    for (const auto& file : files) {
+        const LandFacts land = LandFacts::Read(file);
+        Trial trial(land);
+        LipHangs hangs;
+        trial.Watch([&](int, Playtest&) { hangs.Watch(); });
+        auto scout = std::make_shared<Scout>();
+        const Outcome run =
+            trial.Play([scout](int) { return scout->Step(false); }, (land.seconds + 30) * 60, kBeginnerPatience);
+        fmt::print("{}: {} hangs under a lip, {} at progress {:.2f} after {:.1f} s\n", file.string(), hangs.Total(),
+                   run.reachedBank ? "bank" : (run.died ? "died" : "stopped"), run.progress, run.Seconds());
+        if (hangs.Total() > 0) ++landsWithHangs;
+    }
+    return landsWithHangs;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
     SearchOptions options;
-    bool again = false;
+    bool again = false, beginner = false;
     std::filesystem::path shots;
     std::vector<std::filesystem::path> files;
     for (int index = 1; index < argc; ++index) {
@@ -111,6 +134,8 @@ int main(int argc, char** argv) try {
             options.verbose = true;
         } else if (word == "--again") {
             again = true;
+        } else if (word == "--hangs") {
+            beginner = true;
         } else if (word == "--spare" && index + 1 < argc) {
             options.spareHealth = std::stof(argv[++index]);
         } else if (word == "--beam" && index + 1 < argc) {
@@ -123,11 +148,13 @@ int main(int argc, char** argv) try {
             fmt::print(
                 "usage: zorvers-solver [--verbose] [--again] [--spare SHARE] [--beam N] LAND_FILE...\n"
                 "       zorvers-solver [--shots FOLDER] --record LAND\n"
+                "       zorvers-solver --hangs LAND_FILE...\n"
                 "Finds keys that win each land, and writes them with the run beside the land.\n"
                 "  --again          searches even where the stored keys still win\n"
                 "  --spare SHARE    the share of the full health that a win should keep (0.25)\n"
                 "  --beam N         how many of the best tries of a round the next one mends (2)\n"
                 "  --record LAND    only replays the stored keys and writes the run\n"
+                "  --hangs          lets the scout alone play each land and counts its hangs under a ledge's lip\n"
                 "  --shots FOLDER   before --record: a picture of the whole land, and one every three seconds of the "
                 "run\n");
             return word == "--help" ? 0 : 2;
@@ -135,6 +162,7 @@ int main(int argc, char** argv) try {
             files.emplace_back(word);
         }
     }
+    if (beginner) return CountHangs(files) == 0 ? 0 : 1;
     int failures = 0;
     for (const auto& file : files) {
         const LandFacts land = LandFacts::Read(file);

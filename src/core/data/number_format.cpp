@@ -10,7 +10,8 @@ std::string Signed(int value, const std::string& digits) { return value < 0 ? "-
 
 std::string SpacedNumber(int value) {
     std::string digits = Digits(value);
-    digits.insert(digits.size() > 3 ? digits.size() - 3 : 0, " ");
+    // Below a thousand the space would stand before the number, and double the space before it in "10 / 2".
+    if (digits.size() > 3) digits.insert(digits.size() - 3, " ");
     return Signed(value, digits);
 }
 

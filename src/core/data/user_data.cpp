@@ -1,5 +1,7 @@
 #include "core/data/user_data.h"
 
+#include "platform/scene/time.h"
+
 #include "castle/cup_road_map.h"
 #include "castle/levelup.h"
 #include "castle/overlay_buttons.h"
@@ -93,6 +95,8 @@ void UserData::Init(int id, std::string name, int avatar, std::vector<int> landI
     unlockedItems = std::move(cards);
     unlockedHeroes = std::move(heroes);
     newDefenses = std::move(defenses);
+    newDefensesAnnounced = false;
+    newDefensesSince = Time::UtcMillis();
     singleLevelsStatus = std::move(singleLevels);
     testGroup = std::move(group);
 

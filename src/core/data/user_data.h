@@ -29,6 +29,10 @@ public:
     std::vector<userHeroClass> unlockedHeroes;
     /// Defenses that the castle has yet to announce.
     std::vector<notificationClass> newDefenses;
+    /// The castle announces them once a login, whichever way its dialog is left.
+    bool newDefensesAnnounced = false;
+    /// When they came, in the device's milliseconds: their ages count on from there.
+    std::int64_t newDefensesSince = 0;
     int userID = -1, roomID = -1;
     std::string PlayerName;
     Hero Character = Hero::Boy;

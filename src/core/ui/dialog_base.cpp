@@ -55,6 +55,11 @@ void DialogBase::_Hide() {
 
 bool DialogBase::BackPressed() const { return modal::BackPressed(*this); }
 
+void DialogBase::SetCovered(bool covered) {
+    if (!Dialog) return;
+    if (const Ref<Object> close = Dialog->Owner().Find("Close")) close->GetOrAdd<CanvasGroup>().alpha = covered ? 0 : 1;
+}
+
 void DialogBase::StopTweens() {
     for (const Ref<Tween>& tween : std::exchange(tweens, {})) {
         if (tween) tween->DestroyComponent();

@@ -28,6 +28,9 @@ public:
     /// Whether this frame's Back key is for this dialog: it is on top of every open dialog and panel (the message box
     /// is on top whenever it is open). True for one of them at most, whatever the order in which they ask.
     bool BackPressed() const;
+    /// A dialog that another lies over keeps its panel, but not its close button: no touch reaches it there, and the
+    /// buttons of dialogs of one size would stack in one corner.
+    void SetCovered(bool covered);
 
     int UpdateOrder() const override { return kUpdateOrder; }
 

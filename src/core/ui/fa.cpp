@@ -214,6 +214,12 @@ std::u32string Fa::Paragraph::Line(std::size_t begin, std::size_t end) const {
     return tagged;
 }
 
+bool Fa::ReadsFromRight(std::string_view text, Writer writer, bool interfaceRightToLeft) {
+    const std::u32string codes = DecodeUtf8(text);
+    const std::u32string_view first = std::u32string_view{codes}.substr(0, codes.find_first_of(U"\r\n"));
+    return Shape(first, writer, interfaceRightToLeft).rightToLeft;
+}
+
 std::u32string Fa::faConvertLine(std::u32string_view line, Writer writer, bool interfaceRightToLeft) {
     const Paragraph paragraph = Shape(line, writer, interfaceRightToLeft);
     return paragraph.Line(0, paragraph.codes.size());

@@ -41,6 +41,8 @@ public:
     /// Converts each line, and joins the lines with "\n".
     static std::string faConvert(std::string_view input, Writer writer = Writer::Game,
                                  bool interfaceRightToLeft = true);
+    /// Whether the first paragraph of `text` reads from the right.
+    static bool ReadsFromRight(std::string_view text, Writer writer, bool interfaceRightToLeft);
     /// Shapes one paragraph, which holds no line break.
     static Paragraph Shape(std::u32string_view line, Writer writer, bool interfaceRightToLeft);
 

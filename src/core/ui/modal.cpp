@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "castle/castle.h"
+#include "core/ui/dialog_base.h"
 #include "core/ui/dialog_message.h"
 #include "land/editor/defense.h"
 #include "platform/input/input.h"
@@ -43,9 +44,21 @@ void Update() {
     Defense::isModalShow = std::ranges::any_of(covers, [](const Cover& c) { return Has(c.scenes, Covers::Editor); });
 }
 
+/// Only the dialog on top shows its close button; the message box is on top whenever it is open.
+void UncoverTopDialog() {
+    std::vector<DialogBase*> dialogs;
+    for (const Cover& cover : covers) {
+        if (auto* dialog = dynamic_cast<DialogBase*>(cover.by.Get())) dialogs.push_back(dialog);
+    }
+    const auto box = std::ranges::find(dialogs, DialogMessage::instance.Get());
+    DialogBase* top = box != dialogs.end() ? *box : dialogs.empty() ? nullptr : dialogs.back();
+    for (DialogBase* dialog : dialogs) dialog->SetCovered(dialog != top);
+}
+
 void Changed() {
     changedInFrame = Time::FrameCount();
     Update();
+    UncoverTopDialog();
     if (covers.empty()) freeSince = Time::RealNow();
 }
 
@@ -71,9 +84,15 @@ void OpenWhatWaits() {
 /// what is no longer shown covers nothing from the next frame on.
 void DropWhatIsHidden() {
     const std::size_t before = covers.size();
-    std::erase_if(covers, [](const Cover& cover) { return !cover.by || !cover.by->Owner().ActiveInTree(); });
-    if (covers.size() != before && covers.empty()) freeSince = Time::RealNow();
+    std::erase_if(covers, [](const Cover& cover) {
+        if (cover.by && cover.by->Owner().ActiveInTree()) return false;
+        if (auto* dialog = dynamic_cast<DialogBase*>(cover.by.Get())) dialog->SetCovered(false);
+        return true;
+    });
+    if (covers.size() == before) return Update();
+    if (covers.empty()) freeSince = Time::RealNow();
     Update();
+    UncoverTopDialog();
 }
 
 const EngineTask hiddenCovers{Phase::Input, DropWhatIsHidden};
@@ -88,6 +107,7 @@ void modal::Open(const Component& cover, Covers scenes) {
 }
 
 void modal::Close(const Component& cover) {
+    if (auto* dialog = dynamic_cast<DialogBase*>(const_cast<Component*>(&cover))) dialog->SetCovered(false);
     std::erase_if(covers, [&](const Cover& other) { return other.by == &cover; });
     Changed();
 }

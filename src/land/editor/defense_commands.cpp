@@ -5,6 +5,7 @@
 #include "core/services/audio_manager.h"
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
+#include "core/ui/small_behaviours.h"
 #include "core/ui/tween.h"
 #include "land/defense_data.h"
 #include "land/editor/defense.h"
@@ -64,7 +65,7 @@ void DefenseCommands::PositionCanvas() const {
 
 Object& DefenseCommands::AddControl(std::string_view templatePath) {
     Object& control = *Instantiate(templatePath, CommandCanvas);
-    for (const Ref<Graphic>& graphic : control.GetAllInChildren<Graphic>()) graphic->alwaysOnTop = true;
+    for (const Ref<Graphic>& graphic : control.GetAllInChildren<Graphic>()) graphic->Owner().GetOrAdd<IgnoreZUI>();
     Buttons.push_back(control);
     return control;
 }

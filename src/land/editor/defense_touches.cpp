@@ -39,8 +39,7 @@ void Defense::OnUpdate() {
     if (isModalShow || DialogMessage::IsShow()) return;
     if (InFade) Glide();
 
-    const auto fingers =
-        std::ranges::count_if(Input::Touches(), [](const Touch& touch) { return touch.phase != TouchPhase::Ended; });
+    const auto fingers = std::ranges::count_if(Input::Touches(), [](const Touch& touch) { return !touch.Gone(); });
     if (Input::Pinch() != 0) Zoom(Input::Pinch());
     if (fingers == 2) {
         zooming = true;

@@ -37,6 +37,8 @@ void BuildLandInfoPopup(Object& screen) {
     Button& share = TextButton(body, "ShareButton", "land_info_share", At(anchor::kBottom, {}, {360, 104}), "blue");
     share.onClick.Bind(popup, &PopupLandInfo::OnButtonShare);
     popup.BtnShare = share.Owner().Get<Image>();
+    // The portrait, the land code and the stamp read from the right in Persian and Arabic.
+    MirrorWhenReadFromRight(body);
 }
 
 void BuildValidationDialogs(Object& screen) {

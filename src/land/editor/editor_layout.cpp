@@ -3,6 +3,7 @@
 #include "core/layers.h"
 #include "core/ui/idle_motion.h"
 #include "core/ui/kit/kit.h"
+#include "core/ui/small_behaviours.h"
 #include "land/editor/defense.h"
 #include "land/editor/defense_commands.h"
 #include "land/editor/item_info.h"
@@ -29,7 +30,7 @@ Object& MakeWorldCanvas(Object& object, int sortingOrder) {
 }
 
 void DrawOverTheLand(const Object& canvas) {
-    for (const Ref<Graphic>& graphic : canvas.GetAllInChildren<Graphic>()) graphic->alwaysOnTop = true;
+    for (const Ref<Graphic>& graphic : canvas.GetAllInChildren<Graphic>()) graphic->Owner().GetOrAdd<IgnoreZUI>();
 }
 
 void BuildItemInfo(Object& object) {

@@ -61,7 +61,9 @@ void OnSaveDefense(Service& service, const Params& reply) {
         return Defense::instance->PathRefusedByServer();
     }
     if (reply.Has("error") && !Accepted(service, reply, "Error in saving defense: ")) return;
-    const bool modified = reply.Bool("modified");
+    // A save that follows one whose answer was lost may change nothing that counts, where the lost one made a draft.
+    const bool modified = reply.Bool("modified") || (reply.Has("draft") && reply.Bool("draft") &&
+                                                     DefenseData::instance && DefenseData::ValidatedLand());
     std::map<int, int> serverIds;
     for (const Params::Entry& entry : reply.Entries()) {
         if (const auto temporaryId = ParseInt(entry.key)) serverIds[*temporaryId] = reply.Int(entry.key);

@@ -50,7 +50,7 @@ std::vector<Key> KeysOfButton(std::string_view name) {
 bool AnyKeyOf(std::string_view button, bool (*is)(Key)) { return std::ranges::any_of(KeysOfButton(button), is); }
 
 void BeginFrame() {
-    std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
+    std::erase_if(state.touches, [](const Touch& touch) { return touch.Gone(); });
     for (Touch& touch : state.touches) touch = {touch.id, TouchPhase::Stationary, touch.position, {}};
     state.wheel = 0;
     state.pressed.clear();
@@ -85,7 +85,7 @@ const std::vector<Touch>& Input::Touches() { return state.touches; }
 Vec2 Input::PointerPosition() { return state.pointer; }
 bool Input::PointerDown() { return FirstTouchIs(TouchPhase::Began); }
 bool Input::PointerHeld() { return !state.touches.empty() && !PointerUp(); }
-bool Input::PointerUp() { return FirstTouchIs(TouchPhase::Ended); }
+bool Input::PointerUp() { return !state.touches.empty() && state.touches[0].Gone(); }
 float Input::Wheel() { return state.wheel; }
 void Input::UseWheel() { state.wheel = 0; }
 
@@ -117,7 +117,7 @@ void Input::SwallowKeys() { state.keysSwallowed = true; }
 
 void InputFeed::Press(int touchId, Vec2 position) {
     state.queue.push_back([=] {
-        if (const Touch* touch = FindTouch(touchId)) return touch->phase != TouchPhase::Ended;
+        if (const Touch* touch = FindTouch(touchId)) return !touch->Gone();
         state.touches.push_back({touchId, TouchPhase::Began, position, {}});
         return true;
     });
@@ -126,7 +126,7 @@ void InputFeed::Press(int touchId, Vec2 position) {
 void InputFeed::Move(int touchId, Vec2 position) {
     state.queue.push_back([=] {
         Touch* touch = FindTouch(touchId);
-        if (touch && (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Ended)) return false;
+        if (touch && (touch->phase == TouchPhase::Began || touch->Gone())) return false;
         if (touch)
             MoveTouch(*touch, position);
         else if (touchId == 0)
@@ -138,10 +138,20 @@ void InputFeed::Move(int touchId, Vec2 position) {
 void InputFeed::Release(int touchId, Vec2 position) {
     state.queue.push_back([=] {
         Touch* touch = FindTouch(touchId);
-        if (!touch) return true;
+        if (!touch || touch->phase == TouchPhase::Cancelled) return true;
         if (touch->phase == TouchPhase::Began) return false;
         MoveTouch(*touch, position);
         touch->phase = TouchPhase::Ended;
+        return true;
+    });
+}
+
+void InputFeed::Cancel(int touchId) {
+    state.queue.push_back([=] {
+        Touch* touch = FindTouch(touchId);
+        if (!touch || touch->Gone()) return true;
+        if (touch->phase == TouchPhase::Began) return false;
+        touch->phase = TouchPhase::Cancelled;
         return true;
     });
 }

@@ -65,7 +65,9 @@ enum class Key {
 /// "A", "7", "Space", "Left" and so on.
 std::optional<Key> KeyNamed(std::string_view name);
 
-enum class TouchPhase { Began, Moved, Stationary, Ended };
+/// A touch is Cancelled, not Ended, when the device took it away (the window lost the focus while it was held): it
+/// is gone as a lifted one is, but it asked for nothing where it was let go.
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
 struct Touch {
     /// The mouse is 0.
@@ -73,6 +75,9 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     /// In screen pixels from the bottom left.
     Vec2 position, delta;
+
+    /// Ended or cancelled: this is its last frame.
+    bool Gone() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };
 
 /// Text or an editing key, in the order typed.
@@ -84,7 +89,7 @@ struct Keystroke {
 /// What the player does in this frame. Every reader sees the same.
 class Input {
 public:
-    /// A lifted touch is still here, as Ended, for one frame.
+    /// A lifted touch is still here, as Ended (or Cancelled), for one frame.
     static const std::vector<Touch>& Touches();
     /// The first touch, or the mouse. It keeps its last position.
     static Vec2 PointerPosition();
@@ -124,6 +129,8 @@ public:
     /// Also for the mouse while no button is down.
     static void Move(int touchId, Vec2 position);
     static void Release(int touchId, Vec2 position);
+    /// Takes a held touch away where it is, with no release.
+    static void Cancel(int touchId);
     static void Wheel(float notches);
     /// Pressing a held key again is a repeat, which only text entry sees.
     static void PressKey(Key key);

@@ -290,18 +290,18 @@ bool Client::Transmit(const Frame& frame) {
 namespace {
 std::atomic<bool> eventsHeld = false;
 /// Only touched on the thread that processes events.
-std::string lostReply;
+std::string lostReply, garbledReply;
 
-bool IsLost(const QueuedEvent& event) {
-    if (lostReply.empty() || event.event != Event::ExtensionResponse || event.params.String("cmd") != lostReply)
-        return false;
-    lostReply.clear();
+bool Takes(std::string& armed, const QueuedEvent& event) {
+    if (armed.empty() || event.event != Event::ExtensionResponse || event.params.String("cmd") != armed) return false;
+    armed.clear();
     return true;
 }
 }  // namespace
 
 void Client::HoldEvents(bool held) { eventsHeld = held; }
 void Client::LoseNextReply(std::string name) { lostReply = std::move(name); }
+void Client::GarbleNextReply(std::string name) { garbledReply = std::move(name); }
 
 int Client::ProcessEvents() {
     if (eventsHeld) return 0;
@@ -310,10 +310,12 @@ int Client::ProcessEvents() {
     const auto targets = listeners;
     int handled = 0;
     for (std::size_t due = source ? source->Queued() : 0; due > 0; --due) {
-        const auto next = source->Take();
+        auto next = source->Take();
         if (!next) break;
         ++handled;
-        if (IsLost(*next)) continue;
+        if (Takes(lostReply, *next)) continue;
+        if (Takes(garbledReply, *next))
+            next->params = {{"cmd", next->params.String("cmd")}, {"params", Params{{"error", "none"}, {"clock", "?"}}}};
         const auto [first, last] = targets->byEvent.equal_range(next->event);
         for (auto entry = first; entry != last; ++entry) entry->second(next->params);
     }

@@ -68,6 +68,9 @@ public:
     static void HoldEvents(bool held);
     /// The next reply of this name that arrives is thrown away unseen, as a reply that never came would be.
     static void LoseNextReply(std::string name);
+    /// The next reply of this name that arrives has a key of the wrong type, as from a server out of step with the
+    /// game. An empty name disarms it.
+    static void GarbleNextReply(std::string name);
 
 private:
     class Connection;

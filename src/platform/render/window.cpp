@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -55,6 +56,8 @@ public:
                              (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       options.size.x, options.size.y, flags));
+        windowed.w = options.size.x;
+        windowed.h = options.size.y;
         if (window) context.reset(SDL_GL_CreateContext(window.get()));
         if (!context) {
             throw std::runtime_error{
@@ -96,7 +99,7 @@ private:
     void Handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT: return Engine::Quit();
-            case SDL_WINDOWEVENT: return NoticeMinimising();
+            case SDL_WINDOWEVENT: return HandleWindow(event.window);
             case SDL_MOUSEMOTION: return InputFeed::Move(kMouseTouch, FromWindow(event.motion.x, event.motion.y));
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: return HandleButton(event.button);
@@ -111,6 +114,18 @@ private:
         }
     }
 
+    void HandleWindow(const SDL_WindowEvent& event) {
+        // The release of what was held then goes to another window, if anywhere.
+        if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelTouches();
+        NoticeMinimising();
+    }
+
+    void CancelTouches() {
+        if (std::exchange(mouseHeld, false)) InputFeed::Cancel(kMouseTouch);
+        for (const auto& [finger, touch] : fingers) InputFeed::Cancel(touch);
+        fingers.clear();
+    }
+
     void NoticeMinimising() {
         const bool now = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED;
         if (std::exchange(minimised, now) != now) Engine::paused(now);
@@ -118,7 +133,10 @@ private:
 
     void HandleButton(const SDL_MouseButtonEvent& event) {
         if (event.button != SDL_BUTTON_LEFT) return;
-        (event.state == SDL_PRESSED ? InputFeed::Press : InputFeed::Release)(kMouseTouch, FromWindow(event.x, event.y));
+        const bool pressed = event.state == SDL_PRESSED;
+        // A press that the lost focus took away has no release.
+        if (std::exchange(mouseHeld, pressed) == pressed) return;
+        (pressed ? InputFeed::Press : InputFeed::Release)(kMouseTouch, FromWindow(event.x, event.y));
     }
 
     void HandleFinger(const SDL_TouchFingerEvent& event) {
@@ -138,7 +156,35 @@ private:
             return (event.state == SDL_PRESSED ? InputFeed::PressKey : InputFeed::ReleaseKey)(static_cast<Key>(code));
         if (event.state != SDL_PRESSED || event.repeat) return;
         const bool fullscreen = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
-        SDL_SetWindowFullscreen(window.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (!fullscreen) {
+            SDL_GetWindowPosition(window.get(), &windowed.x, &windowed.y);
+            SDL_GetWindowSize(window.get(), &windowed.w, &windowed.h);
+            SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+            return;
+        }
+        SDL_SetWindowFullscreen(window.get(), 0);
+        RestoreWindowed();
+    }
+
+    /// Puts the window back where and as large as it was before full screen, kept within the screen's usable part:
+    /// a window manager may otherwise leave its bottom below the screen's edge.
+    void RestoreWindowed() {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window.get())), &usable) != 0)
+            usable = {0, 0, windowed.w, windowed.h};
+        SDL_Rect place = windowed;
+        int top = 0, left = 0, bottom = 0, right = 0;
+        SDL_GetWindowBordersSize(window.get(), &top, &left, &bottom, &right);
+        place.w = std::min(place.w, usable.w - left - right);
+        place.h = std::min(place.h, usable.h - top - bottom);
+        // A game started in full screen has never had a place of its own.
+        if (windowed.x == SDL_WINDOWPOS_CENTERED) place.x = usable.x + (usable.w - place.w) / 2;
+        if (windowed.y == SDL_WINDOWPOS_CENTERED) place.y = usable.y + (usable.h - place.h) / 2;
+        place.x =
+            std::clamp(place.x, usable.x + left, std::max(usable.x + left, usable.x + usable.w - right - place.w));
+        place.y = std::clamp(place.y, usable.y + top, std::max(usable.y + top, usable.y + usable.h - bottom - place.h));
+        SDL_SetWindowSize(window.get(), place.w, place.h);
+        SDL_SetWindowPosition(window.get(), place.x, place.y);
     }
 
     /// The mouse is reported in points from the top, which on a dense screen are larger than pixels.
@@ -153,7 +199,9 @@ private:
     std::unique_ptr<void, void (*)(void*)> context{nullptr, SDL_GL_DeleteContext};
     std::map<SDL_FingerID, int> fingers;
     int lastTouch = kMouseTouch;
-    bool minimised = false;
+    bool minimised = false, mouseHeld = false;
+    /// The window's place before it went full screen.
+    SDL_Rect windowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720};
 };
 
 }  // namespace

@@ -35,6 +35,19 @@ void Device::Share(const std::string& text, const std::filesystem::path& picture
 
 void Device::Vibrate() { Outside::Note(OutsideService::Haptics, "vibrate"); }
 
+void Device::KeepScreenOn() {
+    Outside::Note(OutsideService::Screen, "keep on");
+    if (!Engine::IsHeadless()) SDL_DisableScreenSaver();
+}
+
+bool Device::HasTouchScreen() {
+    if (Engine::IsHeadless()) return false;
+    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(index)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+    }
+    return false;
+}
+
 int Device::ScreenDensity() {
     float density = 0;
     if (Engine::IsHeadless() || SDL_GetDisplayDPI(0, &density, nullptr, nullptr) != 0) return 0;

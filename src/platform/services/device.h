@@ -15,6 +15,10 @@ public:
     static void Share(const std::string& text, const std::filesystem::path& picture = {});
     /// A desktop has nothing to shake.
     static void Vibrate();
+    /// Keeps the screen from blanking or locking while the game runs, whatever the desktop's saver is set to.
+    static void KeepScreenOn();
+    /// Whether the player can touch the screen, rather than play by keys and mouse alone.
+    static bool HasTouchScreen();
     /// Pixels to the inch; 0 when there is no screen or it does not say.
     static int ScreenDensity();
 };

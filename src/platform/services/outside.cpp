@@ -10,8 +10,8 @@
 namespace zorvers {
 namespace {
 
-constexpr std::array kServiceNames{"browser",   "clipboard",   "share", "haptics",
-                                   "analytics", "attribution", "push",  "adverts"};
+constexpr std::array kServiceNames{"browser",     "clipboard", "share",   "haptics", "analytics",
+                                   "attribution", "push",      "adverts", "screen"};
 
 std::map<OutsideService, std::vector<std::string>> requests;
 const ResetAtLaunch statics{requests};

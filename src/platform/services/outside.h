@@ -8,7 +8,7 @@
 
 namespace zorvers {
 
-enum class OutsideService { Browser, Clipboard, Share, Haptics, Analytics, Attribution, Push, Adverts };
+enum class OutsideService { Browser, Clipboard, Share, Haptics, Analytics, Attribution, Push, Adverts, Screen };
 
 /// What the stand-ins for a phone's services have in common. Nothing that they are asked leaves the machine.
 class Outside {

@@ -78,8 +78,9 @@ void Drag(Gesture& gesture) {
     Send(gesture.dragged, &PointerHandler::OnDrag, event);
 }
 
-void Release(Gesture& gesture, Ref<Object> hit) {
-    const bool onPressed = Taker(hit, &PointerHandler::TakesPresses) == gesture.pressed;
+/// A cancelled touch lets go of what it held and clicks nothing.
+void Release(Gesture& gesture, Ref<Object> hit, bool cancelled) {
+    const bool onPressed = !cancelled && Taker(hit, &PointerHandler::TakesPresses) == gesture.pressed;
     Send(gesture.pressed, &PointerHandler::OnPointerUp, gesture.event);
     if (onPressed) Send(gesture.pressed, &PointerHandler::OnPointerClick, gesture.event);
     if (gesture.dragging) Send(gesture.dragged, &PointerHandler::OnEndDrag, gesture.event);
@@ -97,8 +98,8 @@ void Dispatch() {
         Hover(gesture, hit);
         if (touch.phase == TouchPhase::Began) Press(gesture, hit);
         Drag(gesture);
-        if (touch.phase == TouchPhase::Ended) {
-            Release(gesture, hit);
+        if (touch.Gone()) {
+            Release(gesture, hit, touch.phase == TouchPhase::Cancelled);
             gestures.erase(touch.id);
         }
     }

@@ -1,5 +1,6 @@
 #include "run/replay/ghost_player_controller.h"
 
+#include "core/services/auto_destruct_particle.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/scene/time.h"
@@ -33,8 +34,8 @@ void GhostPlayerController::ChildUpdate() {
 
 void GhostPlayerController::DestroyGhost() {
     DestroyParticle->Owner().SetParent({});
-    DestroyParticle->destroyObjectWhenDone = true;
     DestroyParticle->Play();
+    DestroyParticle->Owner().Add<AutoDestructParticle>();
     // Or it would run on the spot behind its burst.
     character->GetRenderer().SetActive(false);
     Owner().DestroyAfter(0.8f);

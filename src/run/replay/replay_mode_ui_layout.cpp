@@ -17,6 +17,7 @@ ReplayModeUI::PlayerCard BuildCard(Object& parent, Name name, Name roleSprite, c
     Image& league = Picture(card, {}, At(anchor::kLeft, {12, 0}, {100, 100}));
     Image& badge = Picture(card, "Icons/XP", At(anchor::kRight, {-14, 0}, {78, 78}));
     Picture(card, roleSprite, Around(anchor::kTopLeft, {14, -10}, {60, 60}));
+    MirrorWhenReadFromRight(card);
     return {.NameText = Label(card, {}, At(anchor::kTopLeft, {124, -12}, {246, 56}), kHeading.Sized(40).Left()),
             .LeagueNameText =
                 Label(card, {}, At(anchor::kBottomLeft, {124, 14}, {246, 40}), kCaption.Colored(kGold).Left()),

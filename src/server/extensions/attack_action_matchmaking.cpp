@@ -128,7 +128,7 @@ Params GetSingleLevel(Call& call) { return BeginVisit(call, VisitKind::Single, c
 Params ReportLand(Call& call) {
     const int land = call.in.Int("user_land_id");
     if (call.session.visit && call.session.visit->land == land) {
-        call.db.Run("INSERT OR IGNORE INTO land_reports VALUES (?, ?)", {land, call.session.account});
+        call.db.Run("INSERT INTO land_reports VALUES (?, ?) ON CONFLICT DO NOTHING", {land, call.session.account});
     }
     return {};
 }

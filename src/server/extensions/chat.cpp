@@ -24,7 +24,7 @@ void KickIfDue(Call& call, Account& account) {
     account.chatStrikes = 0;
     account.reportedBy.clear();
     account.chatBanEnd = call.now + chat.kickSeconds * kSecond;
-    call.PushTo([&](int id) { return id == account.id; }, "KickedFromChat", {{"kicked", true}});
+    call.PushToPlayer(account.id, "KickedFromChat", {{"kicked", true}});
 }
 
 bool Swears(const Call& call, const std::string& message) {
@@ -70,12 +70,14 @@ Params SendGlobalMessage(Call& call) {
                             {"message", Payload(call, type, message)},
                             {"cups", me.cups},
                             {"type", type}};
-        for (auto& [connection, reader] : call.world.sessions) {
-            const Account* account = reader.zone == Zone::Game ? call.ReadPlayer(reader.account) : nullptr;
+        Call::Push push{{}, "global_message", pushed};
+        for (const auto& [id, connection] : call.world.online) {
+            const Account* account = call.ReadPlayer(id);
             if (!account || account->roadIndex < call.tables.features.chat) continue;
-            call.pushes.push_back({connection, "global_message", pushed});
-            HeardFrom(reader, me.id);
+            push.connections.push_back(connection);
+            HeardFrom(call.world.sessions.at(connection), me.id);
         }
+        if (!push.connections.empty()) call.pushes.push_back(std::move(push));
     }
     return {{"blocked", false}, {"sweared", sweared}, {"invalid_message", invalid}};
 }

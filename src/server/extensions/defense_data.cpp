@@ -16,6 +16,8 @@ namespace {
 using Layout = std::vector<PlacedItem>;
 
 constexpr std::size_t kMaxLandItems = 500;
+/// Records of earlier saves that a connection keeps for a save that is sent again; past this it forgets them all.
+constexpr std::size_t kRememberedSaveRecords = 4096;
 constexpr int kValidationSeconds = 600;
 /// A land needs a barrel, so a run too quick to leave a point gets one in front of the bank.
 constexpr const char* kShortestPath = R"({"xPos":["49.00"],"yPos":["7.50"]})";
@@ -72,6 +74,10 @@ Params ApplyActions(Call& call, Layout& layout) {
         return nullptr;
     };
     Session& session = call.session;
+    if (session.savedItems.size() + session.removedItems.size() > kRememberedSaveRecords) {
+        session.savedItems.clear();
+        session.removedItems.clear();
+    }
     for (const auto& action : call.in.Rows("actions")) {
         const auto is = [&](const char* verb, std::size_t size) { return action.size() == size && action[0] == verb; };
         const bool inserts = is("Insert", 5);
@@ -146,9 +152,10 @@ Params Save(Call& call) {
     } else {
         Promote(land, std::move(layout), call.now);
     }
-    // The client numbers its saves, and only the answer to the last one it sent ends its wait.
+    // The client numbers its saves, and only the answer to the last one it sent ends its wait. After an answer that
+    // was lost, "modified" tells of this save alone, and "draft" whether the land has become one.
     if (call.in.Has("save")) reply.Put("save", call.in.Int("save"));
-    return reply.Put("modified", modified);
+    return reply.Put("modified", modified).Put("draft", land.hasDraft);
 }
 
 Params Validate(Call& call) {

@@ -25,7 +25,11 @@ bool IsNameTaken(Call& call, const std::string& name) {
     const auto sameAs = [&](const std::string& other) { return LowerCase(other) == LowerCase(name); };
     return sameAs(kGuestName) ||
            std::ranges::any_of(call.world.lands.bots, [&](const auto& bot) { return sameAs(bot.second.owner); }) ||
-           call.db.First("SELECT 1 FROM accounts WHERE name = ? AND id != ?", {name, call.Me().id});
+           call.db.First(call.db.Either("SELECT 1 FROM accounts WHERE name = ? AND id != ?",
+                                        "SELECT 1 FROM accounts WHERE translate(name, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', "
+                                        "'abcdefghijklmnopqrstuvwxyz') = translate(?, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', "
+                                        "'abcdefghijklmnopqrstuvwxyz') AND id != ?"),
+                         {name, call.Me().id});
 }
 
 void Rename(Call& call, bool free) {
@@ -102,16 +106,19 @@ Params ClientUpdated(Call& call) {
 Params ExchangeHealth(Call& call) {
     Account& me = call.Me();
     const LevelRow& level = call.MyLevel();
-    const int cost = rules::HealthStepCost(level.health, level.exchangePercent, level.exchangeFactor);
     const int steps = call.in.Int("req_count");
     Require(steps >= 1, "not valid");
+    int spent = 0;
     for (int step = 0; step < steps; ++step) {
-        Require(me.elixir >= cost, "not enough Elixir");
-        Require(me.health < level.health, "health is full");
-        me.elixir -= cost;
-        me.health += rules::HealthStep(level.health, level.exchangePercent);
+        const rules::HealthRefill refill =
+            rules::RefillHealth(me.health, level.health, level.exchangePercent, level.exchangeFactor);
+        Require(refill.gained > 0, "health is full");
+        Require(me.elixir >= refill.cost, "not enough Elixir");
+        me.elixir -= refill.cost;
+        me.health += refill.gained;
+        spent += refill.cost;
     }
-    return {{"elixir", me.elixir}, {"health", me.health}, {"elixir_cost", steps * cost}};
+    return {{"elixir", me.elixir}, {"health", me.health}, {"elixir_cost", spent}};
 }
 
 std::string BindingSubject(const Call& call) { return "bind " + std::to_string(call.session.account); }

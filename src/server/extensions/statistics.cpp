@@ -23,11 +23,14 @@ struct BoardEntry {
 /// The best of the players and bots with cups from `lowest` to `highest`. Two queries, however long the board.
 Params Board(Call& call, int lowest, int highest) {
     std::vector<BoardEntry> entries;
-    for (const auto& row : call.db.Run(
-             "SELECT id, IFNULL(json_extract(state, '$.xp'), 0), cups, IFNULL(json_extract(state, '$.attacksWon'), 0), "
-             "IFNULL(json_extract(state, '$.attacksLost'), 0), name "
-             "FROM accounts WHERE trained = 1 AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?",
-             {lowest, highest, kBoardRows})) {
+    const char* rows = call.db.Either(
+        "SELECT id, IFNULL(json_extract(state, '$.xp'), 0), cups, IFNULL(json_extract(state, '$.attacksWon'), 0), "
+        "IFNULL(json_extract(state, '$.attacksLost'), 0), name "
+        "FROM accounts WHERE trained = 1 AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?",
+        "SELECT id, COALESCE((state::jsonb ->> 'xp')::bigint, 0), cups, "
+        "COALESCE((state::jsonb ->> 'attacksWon')::bigint, 0), COALESCE((state::jsonb ->> 'attacksLost')::bigint, 0), "
+        "name FROM accounts WHERE trained = 1 AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?");
+    for (const auto& row : call.db.Run(rows, {lowest, highest, kBoardRows})) {
         entries.push_back({row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4), row.Text(5)});
     }
     for (const auto& [id, bot] : call.world.lands.bots) {
@@ -42,7 +45,10 @@ Params Board(Call& call, int lowest, int highest) {
     for (const BoardEntry& entry : entries) ids.push_back(entry.id);
     std::map<int, std::pair<int, int>> tallies;
     for (const auto& row :
-         call.db.Run("SELECT land, held, fallen FROM land_tallies WHERE land IN (SELECT value FROM json_each(?))",
+         call.db.Run(call.db.Either(
+                         "SELECT land, held, fallen FROM land_tallies WHERE land IN (SELECT value FROM json_each(?))",
+                         "SELECT land, held, fallen FROM land_tallies WHERE land IN "
+                         "(SELECT value::bigint FROM json_array_elements_text(?::json))"),
                      {fmt::format("[{}]", fmt::join(ids, ","))})) {
         tallies[row.Int(0)] = {row.Int(1), row.Int(2)};
     }

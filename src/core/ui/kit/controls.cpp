@@ -103,6 +103,8 @@ Toggle& Switch(Object& parent, Name name, const Place& place) {
         Object& mark = Group(object, sideName, Fill(5));
         mark.Add<Image>(Sprite::Load("UI/Fill")).color = color;
         Picture(mark, "UI/Knob", At(end, {(end.x - 0.5f) * 14, 0}, Vec2{object.Ui().Height() + 4}));
+        // An on switch has its knob where reading goes, on the left in Persian and Arabic.
+        MirrorWhenReadFromRight(mark);
         return mark;
     };
     Toggle& toggle = AddClicking<Toggle>(object);

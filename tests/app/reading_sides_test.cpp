@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "core/ui/localize_text.h"
+#include "land/popup_land_info.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/toggle.h"
+#include "playtest/playtest.h"
+#include "playtest/targets.h"
+
+namespace zorvers {
+namespace {
+
+/// Where a part stands across the screen, in pixels.
+float Across(Object& part) { return Canvas::ScreenRect(part).Center().x; }
+
+Object& Seen(std::string_view target) {
+    const std::vector<Sighting> found = Look(target);
+    if (found.empty()) throw std::runtime_error(fmt::format("{} is not seen", target));
+    return *found.front().object;
+}
+
+float Across(std::string_view target) { return Across(Seen(target)); }
+
+/// Whether `first` stands where reading starts and `then` after it.
+bool InReadingOrder(float first, float then, bool fromTheRight) { return fromTheRight ? first > then : first < then; }
+
+/// The knob of a switch stands on the side of the mark that shows.
+float Knob(std::string_view target) {
+    const Toggle& toggle = *Seen(target).Get<Toggle>();
+    const Ref<Object> mark = toggle.onMark->ActiveInTree() ? toggle.onMark : toggle.offMark;
+    return Across(mark->Child(0));
+}
+
+class ReadingSides : public testing::TestWithParam<Language> {
+protected:
+    bool FromTheRight() const { return GetParam() != Language::English; }
+
+    Playtest game{{.language = GetParam(), .veteran = true}};
+};
+
+// The parts that are placed by hand turn with their screens in Persian and Arabic.
+TEST_P(ReadingSides, HandPlacedPartsTurnWithTheirScreens) {
+    const bool right = FromTheRight();
+    game.Wait(2);
+    game.Tap("Settings Button");
+    game.Wait(1);
+    EXPECT_TRUE(InReadingOrder(Across("MainSetting"), Across("About"), right)) << "the settings' columns";
+    // A switch that is on has its knob where reading ends.
+    EXPECT_TRUE(InReadingOrder(Across("Sound/Switch"), Knob("Sound/Switch"), right)) << "the sound's switch";
+    game.PressKey(Key::Escape);
+    game.Wait(1);
+
+    game.Tap("OverlayButtons/Chat Button");
+    game.Wait(1);
+    EXPECT_TRUE(InReadingOrder(Across("RuleMessage/Icon"), Across("RuleMessage/Card/Text"), right))
+        << "the rules' crest";
+    game.PressKey(Key::Escape);
+    game.Wait(1);
+
+    game.Run(
+        "tap ZorvCenterButton\ntap DefenseTab\ntap DefenseButton\nuntil scene DefenseEditor\ntap Land Info Button");
+    game.Wait(1);
+    const PopupLandInfo& land = *Seen("PopupLandInfo").Get<PopupLandInfo>();
+    EXPECT_TRUE(InReadingOrder(Across("PopupLandInfo/Portrait"), Across(land.TxtCode->Owner()), right))
+        << "the land's code";
+    EXPECT_TRUE(InReadingOrder(Across(land.TxtCode->Owner()), Across(land.ImgStamp->Owner()), right))
+        << "the land's stamp";
+}
+
+// The sound and music switches of a run turn like those of the settings.
+TEST_P(ReadingSides, TheRunsMenuTurns) {
+    game.Wait(2);
+    game.Run(
+        "tap ZorvCenterButton\ntap FindMatch\ntap ElixirToHealth/OnlineAttack\nuntil scene DefenseEditor\n"
+        "tap ViewMode/Attack Button\nwait 3\ntap InGameMenuButton");
+    game.Wait(1);
+    Object& row = Seen("InGameMenu/Vfx");
+    EXPECT_TRUE(InReadingOrder(Across(*row.Find("Icon")), Across(*row.Find("Switch")), FromTheRight()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReadingSides, testing::Values(Language::English, Language::Arabic));
+
+}  // namespace
+}  // namespace zorvers
