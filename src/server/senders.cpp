@@ -103,7 +103,8 @@ bool Senders::Queue(Line& line, std::string_view bytes, bool urgent) {
                 first = line.worker.deferred.empty();
                 line.worker.deferred.push_back(line.shared_from_this());
             }
-            // A worker that had nothing deferred may be waiting for urgent work alone; it then sets its alarm.
+            // A worker with nothing that can wait sleeps until it is woken, so the first such line must wake it; it
+            // then takes its own pace.
             if (first) line.worker.wake.notify_one();
             return true;
         }
@@ -137,7 +138,6 @@ void Senders::Work(Worker& worker) {
                 worker.wake.wait_until(guard, nextDeferred, due);
             } else {
                 worker.wake.wait(guard, [&] { return due() || !worker.deferred.empty(); });
-                nextDeferred = std::max(nextDeferred, std::chrono::steady_clock::now() + kPatience);
             }
             if (worker.stopping) return;
             batch.assign(std::make_move_iterator(worker.ready.begin()), std::make_move_iterator(worker.ready.end()));

@@ -16,7 +16,7 @@ namespace zorvers {
 namespace {
 
 constexpr int kFirstTrap = 101;
-const Vec3 kHealthInDesign{46.521f, 7.857f, 0}, kHealthElsewhere{46.108f, 7.344f, 0};
+const Vec3 kHealthInDesign{42.521f, 7.857f, 0}, kHealthElsewhere{42.108f, 7.344f, 0};
 constexpr float kFrameWait = 0.5f, kFrameSeconds = 1;
 
 /// Plays a voice line of the tutorial when its state is entered.

@@ -75,11 +75,14 @@ void BuildStickHint(Object& hint, Name key, const IdleMotion::Settings& push) {
 }
 
 const Template joystick{"Tutorial/JoystickHint", [](Object& hint) {
-                            BuildStickHint(hint, "tut_hint_joystick", {.sway = {90, 0}, .period = 1.4f});
+                            BuildStickHint(hint,
+                                           Device::HasTouchScreen() ? "tut_hint_joystick" : "tut_hint_joystick_keys",
+                                           {.sway = {90, 0}, .period = 1.4f});
                         }};
 
 const Template chain{"Tutorial/ChainHint", [](Object& hint) {
-                         BuildStickHint(hint, "tut_hint_chain", {.sway = {0, 90}, .period = 1.2f});
+                         BuildStickHint(hint, Device::HasTouchScreen() ? "tut_hint_chain" : "tut_hint_chain_keys",
+                                        {.sway = {0, 90}, .period = 1.2f});
                      }};
 
 /// The hints of the run float under the countdown, which a tutorial run shows from 85 to 181 units below the top of
@@ -117,14 +120,14 @@ const Template holding{
         panel.Add<Animator>("Tutorial/DeviceHolding");
     }};
 
-// In the drawer, under the first card: the finger points up at the foot of its price plate and slides out towards
-// the land and back, so that the card's name, numbers and price stay in view.
+// In the drawer, under the first card: the finger points up at the foot of its price plate and sways a little about
+// the card's middle, never out to the drawer's close button, so that the card's name, numbers and price stay in view.
 const Template card{"Tutorial/CardDragging", [](Object& demo) {
-                        Put(demo, At(anchor::kTopLeft, {40, -355}, kHandSize));
+                        Put(demo, At(anchor::kTopLeft, {100, -355}, kHandSize));
                         Object& pointer = demo.AddChild("HelperPointer");
                         BuildHand(pointer);
                         pointer.SetLocalEuler({0, 0, 180});
-                        demo.Add<IdleMotion>(IdleMotion::Settings{.sway = {90, 0}, .period = 1.6f});
+                        demo.Add<IdleMotion>(IdleMotion::Settings{.sway = {40, 0}, .period = 1.6f});
                     }};
 
 const Template highlight{"Tutorial/ItemHighlight", [](Object& object) { LoadModelInto(object, "Tutorial/Highlight"); }};

@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kWeakGoblinDies = 14, kStrongGoblinDies = 9.08f, kCastleGoblinStays = 10;
 constexpr float kBodyAfterDeath = 0.2f, kHandAfterBody = 6;
-const Vec3 kDeathPlace{46.1f, 6.36f, -1.77f};
+const Vec3 kDeathPlace{42.1f, 6.36f, -1.77f};
 const Vec2 kWeakHint{-560, 100}, kStrongHint{25, 100};
 /// On the holder, whose turn stands the body up 2 below it: by the body's right side, half-way up.
 const Vec3 kHandBesideBody{1.1f, 0, 0.9f};

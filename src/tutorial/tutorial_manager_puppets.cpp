@@ -14,7 +14,7 @@
 namespace zorvers {
 namespace {
 
-const Vec3 kBodyPlace{46, 8, -2}, kBodyTurn{90, 0, 0};
+const Vec3 kBodyPlace{42, 8, -2}, kBodyTurn{90, 0, 0};
 constexpr int kBodyItem = -100, kBodyReward = 5;
 /// Every kind of room but the empty one.
 constexpr int kRoomCount = 9;
