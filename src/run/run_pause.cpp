@@ -3,11 +3,13 @@
 #include "core/data/database.h"
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
+#include "core/ui/modal.h"
 #include "land/editor/defense.h"
 #include "land/editor/ui_manager_defense.h"
 #include "platform/scene/time_scale.h"
 #include "run/in_game_menu.h"
 #include "run/player_manager.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace zorvers {
 namespace {
@@ -21,13 +23,18 @@ bool LostServerNotice() {
     return box && box->Owner().ActiveInTree() && box->Message && box->Message->Key() == "connection_lost";
 }
 
+InGameMenu* RunMenu() {
+    const auto* hud = UIManagerDefense::instance ? &*UIManagerDefense::instance : nullptr;
+    if (!hud || !hud->InGameMenuButton) return nullptr;
+    const auto menu = hud->InGameMenuButton->Get<InGameMenu>();
+    return menu ? &*menu : nullptr;
+}
+
 bool Covered() {
     if (LostServerNotice()) return false;
     if (Defense::isModalShow) return true;
-    const auto* hud = UIManagerDefense::instance ? &*UIManagerDefense::instance : nullptr;
-    if (!hud || !hud->InGameMenuButton || !hud->InGameMenuButton->ActiveInTree()) return false;
-    const auto menu = hud->InGameMenuButton->Get<InGameMenu>();
-    return menu && menu->panel && menu->panel->Active();
+    const InGameMenu* menu = RunMenu();
+    return menu && menu->panel && menu->panel->ActiveInTree();
 }
 
 bool Running() {
@@ -40,6 +47,11 @@ bool Running() {
 }  // namespace
 
 void RunPause::OnUpdate() {
+    // The tutorial's runs go without the menu's button, and Back is the only way there to the menu: it opens it and
+    // closes it again, as the button's own Back does in the other runs.
+    if (InGameMenu* menu = RunMenu(); menu && !menu->Owner().ActiveInTree() && TutorialManager::instance && Running() &&
+                                      modal::BackPressedWithNothingOpen())
+        menu->OnMenuButton();
     const bool hold = Running() && Covered();
     if (hold == paused) return;
     if (!hold) return Resume();
