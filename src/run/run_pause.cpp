@@ -5,12 +5,14 @@
 #include "core/ui/localize_text.h"
 #include "land/editor/defense.h"
 #include "land/editor/ui_manager_defense.h"
-#include "platform/scene/time.h"
+#include "platform/scene/time_scale.h"
 #include "run/in_game_menu.h"
 #include "run/player_manager.h"
 
 namespace zorvers {
 namespace {
+
+constexpr std::string_view kHeldStill = "run held still";
 
 /// The notice of a lost server leaves the run to go on: it can only end by itself, and its end at the bank takes the
 /// notice away.
@@ -42,16 +44,13 @@ void RunPause::OnUpdate() {
     if (hold == paused) return;
     if (!hold) return Resume();
     paused = true;
-    scaleBefore = Time::scale;
-    Time::scale = 0;
+    time_scale::Ask(kHeldStill, 0);
 }
 
 void RunPause::OnDisable() { Resume(); }
 
 void RunPause::Resume() {
-    if (!std::exchange(paused, false)) return;
-    // A dialog sets the speed back to 1 as it closes; one that the tutorial slowed is slowed again.
-    if (Time::scale == 0 || Time::scale == 1) Time::scale = scaleBefore;
+    if (std::exchange(paused, false)) time_scale::Withdraw(kHeldStill);
 }
 
 }  // namespace zorvers
