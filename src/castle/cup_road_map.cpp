@@ -105,15 +105,21 @@ void CupRoadMap::Load() {
 void CupRoadMap::ReloadMap() { InitRoad(); }
 
 int CupRoadMap::BarLength(int cups) const {
+    // A count between two items ends the bar in the open road between their boards, so that a bar that has not reached
+    // an item never runs under its board, and one that has stops at its middle.
+    constexpr int kHalfBoard = kMilestoneWidth / 2;
     int reachedCups = 0, reachedX = 0;
     for (int index = 0; const cupRoadItemClass& row : Database::instance->cupRoadItems) {
+        const int x = ItemX(index++);
         if (cups < row.cupsRequired) {
+            if (index > 1 && cups <= reachedCups) return reachedX;
             const float share =
                 static_cast<float>(cups - reachedCups) / static_cast<float>(row.cupsRequired - reachedCups);
-            return RoundToInt(reachedX + share * itemsDistance);
+            const int from = reachedX + (index > 1 ? kHalfBoard : 0), to = x - kHalfBoard;
+            return RoundToInt(static_cast<float>(from) + share * static_cast<float>(std::max(0, to - from)));
         }
         reachedCups = row.cupsRequired;
-        reachedX = ItemX(index++);
+        reachedX = x;
     }
     return reachedX;
 }

@@ -37,6 +37,8 @@ public:
     Ref<ScrollView> MainScrollRect;
     Ref<Slider> CupProgress, HighestCupProgress;
     int itemsDistance = 600;
+    /// The width of the board under each item that tells its cups, which the bars run beneath.
+    static constexpr int kMilestoneWidth = 190;
 
     static void Show() { instance->_Show(); }
     static void Hide() { instance->_Hide(); }

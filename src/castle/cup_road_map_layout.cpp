@@ -17,7 +17,8 @@ constexpr int kLeagueSlots = 8, kDeathSlots = 3;
 /// A signpost on the road, with an empty card on it. Gives back the card.
 Object& BuildSignpost(Object& object, RoadMapItem& item, Vec2 size, Color tint) {
     Panel(object, "Post", Surface::Tile, Centered({0, -kRoadDrop / 2}, {30, kRoadDrop}), kWood);
-    Object& milestone = Panel(object, "Milestone", Surface::Tile, Centered({0, -kRoadDrop}, {190, 76}), kWood);
+    Object& milestone =
+        Panel(object, "Milestone", Surface::Tile, Centered({0, -kRoadDrop}, {CupRoadMap::kMilestoneWidth, 76}), kWood);
     item.txtCups = Amount(milestone, "Icons/Cup", Fill({0, 0, 0, 8})).text;
 
     Object& glow = Picture(object, "UI/Rays", Sized(760, 760)).Owner();

@@ -8,6 +8,7 @@
 #include "land/castle_gate.h"
 #include "land/editor/defense.h"
 #include "land/editor/ui_manager_defense.h"
+#include "land/land_geometry.h"
 #include "land/other_defense.h"
 #include "land/traps/chain.h"
 #include "land/wall.h"
@@ -270,6 +271,10 @@ Routine PlayerManager::StorePlayerPosition() {
             return glm::distance(point, feet) < static_cast<float>(Attack::PathSamplingDistance);
         };
         if (feet.x <= kFirstBarrelX || std::ranges::any_of(PlayerPath, near)) continue;
+        // Nothing is left to mark once the run is over, nor in the air beneath the gate's floor, where a hero only
+        // falls towards the dead zone: a barrel there would drop into view beside him all the way down.
+        if (CurrentSituation != PlayerSituation::Alive) continue;
+        if (playerController->playerState.currentState == PlayerState::Air && feet.y < kGateFloorY) continue;
         PlayerPath.push_back(feet + Vec2{0, playerController->PlayerCenterPoint()});
         Instantiate("Prefabs/PathMarker", {PlayerPath.back(), 0});
         AudioManager::PlaySoundSingle("elixir_spawn");

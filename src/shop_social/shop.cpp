@@ -204,14 +204,15 @@ void Shop::SetFocus(ShopItemGroup group) {
 void Shop::ScrollToFocus() {
     if (focusedType == ShopItemGroup::None) return;
     Object& group = *Groups.at(static_cast<std::size_t>(focusedType));
-    const float travel = ShopHolder->Ui().Width() - myRect->Ui().Width();
+    // The strip travels by as much as it is wider than the view that holds it.
+    const float travel = ShopHolder->Ui().Width() - ShopHolder->Parent()->Ui().Width();
     startScrolling = Scroller->HorizontalPosition();
     // Measured from the end where the strip starts, which is its right end when read from the right.
     const bool fromTheRight = LocalizationManager::RightToLeft;
     const float groupX = std::abs(group.Ui().AnchoredPosition().x);
-    const float along =
-        travel <= 0 ? 0
-                    : std::clamp((groupX - (group.Ui().Width() / ShopHolder->ChildCount() - 50)) / travel, 0.f, 1.f);
+    // The focused group comes to stand half a gap from the view's edge, where nothing of the group before it, nor of
+    // that group's ribbon, is left cut off at the edge.
+    const float along = travel <= 0 ? 0 : std::clamp((groupX - kGroupGap / 2) / travel, 0.f, 1.f);
     endScrolling = fromTheRight ? 1 - along : along;
     startTime = Time::Now();
     scrolling = true;

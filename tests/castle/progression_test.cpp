@@ -8,6 +8,7 @@
 #include "core/data/database.h"
 #include "core/data/user_data.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "playtest/playtest.h"
@@ -130,6 +131,39 @@ TEST_F(ProgressionTest, AFriendsCodeLeadsToAFriendlyRunOfTheirLand) {
     game.Tap("RevengeView/Attack Button");
     game.UntilTheRunStarts();
     EXPECT_EQ(UserData::Key(), keys) << "a friendly run costs no key";
+}
+
+// A player who reached a league at 80 cups and fell back below it: the gold bar and its marker stop short of that
+// league's board, and reach its middle once the cups are back at 80.
+TEST_F(ProgressionTest, TheRoadsBarsStopWhereThePlayersCupsStand) {
+    UserData::instance->highestCup = 80;
+    UserData::instance->roadIndex = 2;
+    CupRoadMap::Show();
+    game.Wait(0.5f);
+    const CupRoadMap& road = *CupRoadMap::instance;
+    const auto board = [&](const char* item) {
+        return Canvas::ScreenRect(*road.ItemsRoot->Find(item)->Find("Milestone"));
+    };
+    ASSERT_EQ(Database::instance->cupRoadItems.at(1).cupsRequired, 80);
+    for (const int cups : {72, 1, 79, 80}) {
+        SCOPED_TRACE(cups);
+        UserData::Cups.ChangeTo(static_cast<float>(cups));
+        CupRoadMap::instance->ReloadMap();
+        game.Tap("ToCups");
+        game.Wait(1);
+        const Rect start = board("league_0"), league = board("league_1");
+        const float goldEnd = Canvas::ScreenRect(*road.CupIndicator->Parent()).max.x;
+        const float marker = Canvas::ScreenRect(*road.CupIndicator).Center().x;
+        EXPECT_EQ(road.CupIndicator->Child(0).Get<Text>()->GetText(), std::to_string(cups));
+        if (cups < 80) {
+            EXPECT_GT(goldEnd, start.max.x);
+            EXPECT_LT(goldEnd, league.min.x) << "the gold bar runs under the board of 80";
+            EXPECT_LT(marker, league.min.x) << "the marker stands under the board of 80";
+        } else {
+            // Within the fill's own rim.
+            EXPECT_NEAR(goldEnd, league.Center().x, 4);
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/ui/localize_text.h"
 #include "land/defense_data.h"
 #include "land/item.h"
+#include "land/land_geometry.h"
 #include "land/wall.h"
 #include "net/service.h"
 #include "platform/render/camera.h"
@@ -319,6 +320,29 @@ TEST_F(AttackTest, AValidationRunLeavesSpacedBarrelsBeyondTheGate) {
     EXPECT_GT(points, 0);
     game.Wait(3.f * Attack::PathSamplingInterval);
     EXPECT_EQ(path.size(), points);
+}
+
+// A fall that ends a validation run leaves no barrels on the way down, nor beneath the land once the hero is gone.
+TEST_F(AttackTest, AFallThatEndsAValidationRunLeavesNoBarrelsOnTheWayDown) {
+    ViewLevel(1);
+    const Ref<PlayerManager> viewed = PlayerManager::instance;
+    Attack::instance->AttackSingleMode();
+    game.Until("the reload", [&] { return !viewed; });
+    game.Frame();
+    Database::PlayerMode = PlayerMode::Validation;
+    UntilRunning();
+    for (const Ref<Object>& barrel : Object::FindTagged("Reward")) barrel->Destroy();
+    Run(2);
+    game.Wait(2.f * Attack::PathSamplingInterval);
+    const std::vector<Vec2>& path = PlayerManager::instance->PlayerPath;
+    const std::size_t before = path.size();
+    ASSERT_GT(before, 0);
+    // Into a pit, a little above the dead zone.
+    const float x = PlayerController::instance->Owner().Position().x;
+    PlayerController::instance->Owner().SetPosition({x, kDeadZoneTopY + 3, 0});
+    game.Wait(6.f * Attack::PathSamplingInterval);
+    EXPECT_TRUE(Is(Dead));
+    EXPECT_EQ(path.size(), before) << "a barrel was dropped in the pit at " << path.back().y;
 }
 
 TEST_F(AttackTest, SkippingEveryLandEndsBackInTheCastle) {

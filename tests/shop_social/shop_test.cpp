@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "castle/castle.h"
@@ -113,13 +114,37 @@ TEST_F(ShopTest, TheShopGlidesToTheFocusedGroupAndPulsesItOnce) {
     }
     EXPECT_EQ(pulses, 1);
     EXPECT_FLOAT_EQ(group.LocalScale().x, 1);
-    // The glide measures the strip's travel against the shop's own rectangle, which is wider than the scroller.
-    const float holder = shop.ShopHolder->Ui().Width(), own = shop.Owner().Ui().Width();
-    ASSERT_GT(own, shop.Scroller->Owner().Ui().Width());
-    const float groupX = group.Ui().AnchoredPosition().x;
-    const float expected =
-        (groupX - (group.Ui().Width() / static_cast<float>(shop.ShopHolder->ChildCount()) - 50)) / (holder - own);
-    EXPECT_NEAR(shop.Scroller->HorizontalPosition(), std::clamp(expected, 0.f, 1.f), 1e-4);
+    const Rect view = Canvas::ScreenRect(*shop.ShopHolder->Parent()), drawn = Canvas::ScreenRect(group);
+    EXPECT_EQ(drawn.Intersection(view), drawn) << "the focused group is cut off";
+}
+
+/// Whatever of `object` and its shown children lies in `view`, as the pieces that reach into it.
+void PiecesIn(Object& object, const Rect& view, std::vector<std::string>& pieces) {
+    if (!object.ActiveInTree()) return;
+    if (!Canvas::ScreenRect(object).Intersection(view).Empty()) pieces.push_back(object.name);
+    for (const Ref<Object>& child : object.Children()) PiecesIn(*child, view, pieces);
+}
+
+// The shop opens on its new daily offers: the group before them, at the edge where the strip starts, is not left
+// cut off there, in every language and shape of screen.
+TEST(ShopOpening, TheGroupBeforeTheFocusedOneIsNotCutOffAtTheEdge) {
+    for (const Language language : {Language::English, Language::Local, Language::Arabic}) {
+        for (const Vec2& screen : {Vec2{1280, 720}, Vec2{1600, 720}, Vec2{1024, 768}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", static_cast<int>(language), screen.x, screen.y));
+            Playtest game{{.screenSize = screen, .language = language, .veteran = true}};
+            shop_play::OpenShop(game, "ShopGroup/Shop Button", "Offer1");
+            game.Wait(1);
+            const Shop& shop = TheShop();
+            ASSERT_EQ(shop.focusedType, ShopItemGroup::Daily);
+            const Rect view = Canvas::ScreenRect(*shop.ShopHolder->Parent());
+            Object& daily = *shop.Groups[static_cast<std::size_t>(ShopItemGroup::Daily)];
+            const Rect drawn = Canvas::ScreenRect(daily);
+            EXPECT_EQ(drawn.Intersection(view), drawn) << "the daily offers are cut off";
+            std::vector<std::string> pieces;
+            PiecesIn(*shop.Groups[static_cast<std::size_t>(ShopItemGroup::SpecialOffers)], view, pieces);
+            EXPECT_THAT(pieces, testing::IsEmpty()) << "the special offers reach into the view";
+        }
+    }
 }
 
 TEST_F(ShopTest, DailyOffersStandInThreeColumnsInsideTheirGroup) {
