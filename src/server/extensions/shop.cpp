@@ -21,7 +21,10 @@ Params BuyBundle(Call& call, const BundleRow& bundle) {
     ++me.cards[gift].count;
     if (me.boostEnd < call.now) me.boostStart = me.boostEnd = call.now;
     me.boostEnd += bundle.boostSeconds * kSecond;
-    return {{"type", "LeagueBundle"}, {"price", 0}, {"Gem", bundle.gems}, {"Gold", bundle.gold}, {"item_id", gift}};
+    // The boost runs from now, and the game shows it at once, not only from the next castle on.
+    return {{"type", "LeagueBundle"},  {"price", 0},      {"Gem", bundle.gems},
+            {"Gold", bundle.gold},     {"item_id", gift}, {"clock", call.SendClock()},
+            {"boost_end", me.boostEnd}};
 }
 
 Params BuyElixir(Call& call, const ShopRow& item) {
