@@ -74,6 +74,8 @@ public:
 
     /// Drags it to the tile under a world point.
     void Move(Vec3 point);
+    /// Puts the design lesson's trap on the place that the lesson marks, where a drag onto it would snap.
+    void MoveToTheLessonsPlace();
     /// Where it is; a platform under (or over) its centre column is enough.
     void CheckLandable();
     /// In a drag, which wants platforms along its whole width.

@@ -82,6 +82,12 @@ void Item::Move(Vec3 point) {
     CheckLandable(TilePosition - Vec2{0, under}, TileSize + Vec2{0, on + under});
 }
 
+void Item::MoveToTheLessonsPlace() {
+    TilePosition = kTutorialTile;
+    wall->Move(Owner(), TilePosition, TileSize);
+    SetLandable(true);
+}
+
 void Item::Land(bool landed) {
     if (landed == Landed) return;
     if (landed && !Landable) {

@@ -45,9 +45,11 @@ Account* Call::FindPlayer(int id) {
     if (const auto known = world.committed.find(id); known != world.committed.end()) {
         loaded = &(accounts[id] = {known->second});
     } else {
-        const auto row = db.First("SELECT state FROM accounts WHERE id = ?", {id});
+        const auto row = db.First("SELECT state, cups FROM accounts WHERE id = ?", {id});
         if (!row) return nullptr;
         loaded = &(accounts[id] = {DeserialiseAccount(row->Text(0))});
+        // The end of a season cuts the column alone, so that it need not read and write every document.
+        loaded->account.cups = row->Int(1);
     }
     // Before the request can change a level or a key count, on which the rates and capacities depend. Production
     // only depends on the time, so an account that is merely looked at is produced again, alike, at its next load.

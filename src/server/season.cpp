@@ -3,8 +3,9 @@
 namespace zorvers::server {
 namespace {
 
-/// Few enough that a batch takes a few milliseconds of the thread that every player shares.
-constexpr int kAccountIdsPerBatch = 100;
+/// Few enough that a batch takes a few milliseconds of the thread that every player shares: an update rewrites the
+/// whole row, document and all.
+constexpr int kAccountIdsPerBatch = 50;
 
 }  // namespace
 
@@ -27,11 +28,12 @@ bool RollSeasonOver(Call& call) {
     if (!roll) return false;
     const int first = roll->Int(1), last = first + kAccountIdsPerBatch;
     const int mark = call.tables.seasonCups;
-    for (const auto& row :
-         call.db.Run("SELECT id FROM accounts WHERE id >= ? AND id < ? AND cups > ?", {first, last, mark})) {
-        int& cups = call.FindPlayer(row.Int(0))->cups;
-        cups = mark + (cups - mark) * call.tables.economy.seasonKeptPercent / 100;
-    }
+    // Only the column, which a document's cups give way to when the account is read again.
+    call.db.Run("UPDATE accounts SET cups = ? + (cups - ?) * ? / 100 WHERE id >= ? AND id < ? AND cups > ?",
+                {mark, mark, call.tables.economy.seasonKeptPercent, first, last, mark});
+    std::erase_if(call.world.committed, [&](const auto& entry) {
+        return entry.first >= first && entry.first < last && entry.second.cups > mark;
+    });
     if (call.db.First("SELECT 1 FROM accounts WHERE id >= ?", {last})) {
         call.db.Run("UPDATE season_rolls SET next_account = ? WHERE ends = ?", {last, roll->Long(0)});
     } else {

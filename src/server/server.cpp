@@ -97,6 +97,14 @@ void Server::FillLandBarrel(const std::string& username, int elixir) {
     });
 }
 
+void Server::GiveCards(const std::string& username, int item, int count) {
+    Live().sockets.Administer([&](Call& call) {
+        Account* account = call.FindPlayer(AccountOfUsername(username));
+        Require(account, "no such account");
+        account->cards[item].count += count;
+    });
+}
+
 void Server::SpendKeys(const std::string& username, int count) {
     Live().sockets.Administer([&](Call& call) {
         Account* account = call.FindPlayer(AccountOfUsername(username));

@@ -70,6 +70,8 @@ public:
     void SetCups(const std::string& username, int cups);
     /// Leaves this much elixir in the barrel of the account's own land, as attackers who fell there would.
     void FillLandBarrel(const std::string& username, int elixir);
+    /// Adds cards of a trap to the account, as a chest would.
+    void GiveCards(const std::string& username, int item, int count);
     /// Takes keys from the account, as the chests that they open would, so that the chest room makes new ones.
     void SpendKeys(const std::string& username, int count);
     /// The newest code that the outbox holds for the address.

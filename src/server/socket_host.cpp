@@ -26,8 +26,10 @@ constexpr std::chrono::milliseconds kAcceptPause{100};
 /// Threads that write to the sockets, each for its share of the connections.
 const int kSenderThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1U, 4U));
 /// Between two pieces of the work that no request waits for.
-constexpr std::chrono::milliseconds kBackgroundPause{20};
+constexpr std::chrono::milliseconds kBackgroundPause{100};
 constexpr long kTicksPerSweep = 50;
+/// The pause after a piece of background work is at least this many times as long as the piece.
+constexpr int kBackgroundShare = 10;
 /// Descriptors that the database, the route host and the log need besides the connections.
 constexpr rlim_t kReservedFiles = 64;
 
@@ -121,8 +123,8 @@ public:
     }
 
 private:
-    void Tick() {
-        background.expires_after(kBackgroundPause);
+    void Tick(Clock::duration pause = kBackgroundPause) {
+        background.expires_after(pause);
         background.async_wait([this](auto cancelled) {
             if (cancelled) return;
             // An address with nothing open is forgotten once it has earned back all it may open at once.
@@ -133,12 +135,14 @@ private:
                     return from.open == 0 &&
                            from.arrivals + idle * limits.connectionsPerSecond >= limits.connectionBurst;
                 });
+            const auto began = Clock::now();
             try {
                 game.Background();
             } catch (const std::exception& error) {
                 fmt::print(stderr, "Background work failed: {}\n", error.what());
             }
-            Tick();
+            // On a busy machine a piece takes longer; the pause grows with it, so it never has much of the thread.
+            Tick(std::max<Clock::duration>(kBackgroundPause, kBackgroundShare * (Clock::now() - began)));
         });
     }
 

@@ -75,11 +75,14 @@ void BuildStickHint(Object& hint, Name key, const IdleMotion::Settings& push) {
 }
 
 const Template joystick{"Tutorial/JoystickHint", [](Object& hint) {
-                            BuildStickHint(hint, "tut_hint_joystick", {.sway = {90, 0}, .period = 1.4f});
+                            BuildStickHint(hint,
+                                           Device::HasTouchScreen() ? "tut_hint_joystick" : "tut_hint_joystick_keys",
+                                           {.sway = {90, 0}, .period = 1.4f});
                         }};
 
 const Template chain{"Tutorial/ChainHint", [](Object& hint) {
-                         BuildStickHint(hint, "tut_hint_chain", {.sway = {0, 90}, .period = 1.2f});
+                         BuildStickHint(hint, Device::HasTouchScreen() ? "tut_hint_chain" : "tut_hint_chain_keys",
+                                        {.sway = {0, 90}, .period = 1.2f});
                      }};
 
 /// The hints of the run float under the countdown, which a tutorial run shows from 85 to 181 units below the top of

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data/database.h"
+#include "core/ui/kit/kit.h"
 #include "core/ui/localize_text.h"
 #include "journeys/journey_play.h"
 #include "land/defense_data.h"
@@ -146,6 +147,43 @@ TEST(TwoPlayersJourney, BuildAttackDieReplayRevengeAndChat) {
     raiderOnline.Say("Message", answer);
     game.Until("the answer", [&] { return ChatShows(answer); });
     EXPECT_THAT(TextFaults(), IsEmpty());
+}
+
+// A revenge taken from the notice of the defenses lost while away: the notice, where it shows that defense again,
+// shows the revenge as taken, as the battle log does.
+TEST(TwoPlayersJourney, RevengeFromTheAwayNoticeShowsAsTaken) {
+    Playtest game{{.profile = "builder", .veteran = true}};
+    const std::string builder = UserData::GetPlayerName();
+    BuildAndProveASawLand(game);
+    game.UntilScene("Castle");
+
+    game.Restart("raider");
+    SearchFor(game, builder);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    RunAttack(game, 60);
+    LeaveResult(game);
+
+    game.Restart("builder");
+    game.Until("the new defenses", [] { return Notifications::instance->NewDefensesOnly(); });
+    game.Wait(1);
+    ASSERT_THAT(Defenses(), testing::SizeIs(1));
+    EXPECT_EQ(Defenses().front()->RevengeButton->sprite, kit::ButtonSprite("red"));
+    TapInRow(game, *Defenses().front(), "Revenge");
+    game.Tap("ElixirToHealth/RevengeAttack");
+    game.UntilScene("DefenseEditor");
+    RunAttack(game, 60, "RevengeView/Attack Button");
+    LeaveResult(game);
+    // Back in the castle the notice stays closed, and the battle log shows that revenge as taken.
+    game.Wait(3);
+    EXPECT_FALSE(Notifications::instance->Owner().ActiveInTree()) << "the notice of the avenged defense came back";
+    OpenLog(game);
+    ASSERT_THAT(Defenses(), testing::SizeIs(1));
+    EXPECT_EQ(Defenses().front()->Record().seen, 2);
+    EXPECT_EQ(Defenses().front()->RevengeButton->sprite, kit::ButtonSprite("gray"));
+    // The newest entry, the revenge, opens the attacks' tab.
+    game.Tap("log_defenses");
+    TapInRow(game, *Defenses().front(), "Revenge");
+    game.Until("\"you_seen\"", 5);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/ui/localize_text.h"
 #include "land/editor/defense.h"
 #include "land/editor/inventory.h"
+#include "land/item.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
@@ -31,6 +32,36 @@ TEST(DefenseTapsTest, TheInventoryOpensAboveTheDarkWithItsDemonstrationAndCloses
     game.Tap("Inventory/Drawer/Close");
     game.Wait(1);
     EXPECT_FALSE(Object::FindInScene("Black"));
+}
+
+// A new player taps the card before dragging it: the tap drops the trap on the marked place, as the drag would, and
+// the lesson goes on to the save.
+TEST(DefenseTapsTest, ATapOnTheLessonsCardDropsItsTrapOnTheMarkedPlace) {
+    GuidedGame guided{TutorialStates::DefenseDesign, 1, 2, "DefenseEditor"};
+    Playtest& game = guided.game;
+    // The card that the first level's chest gives, as the lesson finds it.
+    constexpr int kTrap = 101;
+    game.Server().GiveCards(Preferences::GetString("Username"), kTrap, 1);
+    game.Restart();
+    game.UntilScene("DefenseEditor");
+    WatchUntil(game, "\"tut_hint_witch_inventory\"");
+    game.Tap("InventoryButton");
+    const std::string card = fmt::format("{} Card", Database::GetItem(kTrap).name);
+    game.Until(card);
+    game.Wait(1);
+    game.Tap(card);
+    game.Until(
+        "the dropped trap", [] { return TutorialManager::instance->TrapPlaced; }, 5);
+    game.Wait(1);
+    EXPECT_FALSE(Object::FindInScene("PositionHighlight"));
+    EXPECT_FALSE(Defense::instance->selectedItem);
+    ASSERT_EQ(Defense::instance->newlyCreatedItems.size(), 1u);
+    const Item& dropped = *Defense::instance->newlyCreatedItems.front();
+    EXPECT_EQ(dropped.itemId, kTrap);
+    EXPECT_TRUE(dropped.Landed);
+    EXPECT_EQ(dropped.TilePosition, (Vec2{90, 21}));
+    EXPECT_THAT(Milestones(), testing::Contains("Trap_Dropped"));
+    WatchUntil(game, "\"tut_hint_witch_save\"", 20);
 }
 
 class FallenGoblinTest : public testing::TestWithParam<bool> {};

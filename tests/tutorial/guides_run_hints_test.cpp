@@ -28,8 +28,10 @@ TEST(RunHintsTest, TheFirstRunStartsFromTheHeldDeviceAndHintsAtTheJump) {
     game.UntilTheRunStarts(10);
     game.Wait(1.2f);
     EXPECT_NEAR(Camera::Main()->viewport.min.y, 0, 1e-3);
-    // Left alone, the hero gets the stick's hint; running to the first jump brings the jump's.
+    // Left alone, the hero gets the stick's hint, in the words of the keys on a desktop; running to the first jump
+    // brings the jump's.
     EXPECT_TRUE(game.Sees("JoystickHint"));
+    EXPECT_TRUE(game.Sees("\"tut_hint_joystick_keys\""));
     Autopilot pilot;
     game.Until(
         "the jump's hint",
@@ -188,6 +190,7 @@ TEST(RunHintsTest, TheChainHintGoesWithAnUpwardPushAndComesOncePerDevice) {
     EXPECT_FALSE(Object::FindInScene("Chain Hint Collider"));
     game.Wait(1);
     ASSERT_TRUE(Object::FindInScene("chaintHint"));
+    EXPECT_TRUE(game.Sees("\"tut_hint_chain_keys\""));
     game.HoldKey(Key::Up);
     game.Wait(0.2f);
     game.ReleaseKey(Key::Up);

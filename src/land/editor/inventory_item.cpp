@@ -60,8 +60,10 @@ void InventoryItem::OnPointerDown(const PointerEvent&) {
 }
 
 void InventoryItem::OnPointerClick(const PointerEvent&) {
-    if (wasDragged || InDesignLesson()) return;
-    if (item.rarity_type == ItemRarity::none)
+    if (wasDragged) return;
+    // The design lesson shows how to drag the card out; a new player taps it first, and that does the lesson's work
+    // at once rather than nothing.
+    if (InDesignLesson() || item.rarity_type == ItemRarity::none)
         InsertItem(false);
     else
         Inventory::instance->ShowItemActions(ActionHolder);
@@ -108,7 +110,12 @@ void InventoryItem::InsertItem(bool dragged) {
     else
         AudioManager::PlaySoundSingle("Click");
     Inventory::instance->Hide();
-    if (InDesignLesson()) TutorialManager::instance->CreateItemHighlight();
+    if (!InDesignLesson()) return;
+    TutorialManager::instance->CreateItemHighlight();
+    // Tapped rather than dragged, the trap goes straight to the marked place and is dropped there.
+    if (dragged) return;
+    placed->MoveToTheLessonsPlace();
+    editor.ItemLandUnselect();
 }
 
 bool InventoryItem::PayforBuild() {
