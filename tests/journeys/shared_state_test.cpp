@@ -366,7 +366,7 @@ const SharedState kStates[] = {
          shop_play::CollectTheShopRoom(game);
          if (testing::Test::HasFatalFailure()) return;
          // The card's count runs on while the shop is shut, and then while it is open.
-         game.Wait(1800);
+         game.Wait(600);
          ViewBundle(game);
      },
      ViewBundle,
@@ -375,7 +375,7 @@ const SharedState kStates[] = {
      3},
     {"ShopOpenedAfterTheCastleStayedOpen",
      [](Playtest& game) {
-         game.Wait(1800);
+         game.Wait(600);
          ViewShop(game);
          EXPECT_TRUE(Shop::instance->hasDiscount) << "a discount to count down to";
      },
