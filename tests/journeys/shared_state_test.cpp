@@ -361,6 +361,22 @@ const SharedState kStates[] = {
       {"the keys' rate", [] { return Chest().productionRate; }}},
      300,
      3},
+    {"KeyCollectedWhileABoostRuns",
+     [](Playtest& game) {
+         shop_play::CollectTheShopRoom(game);
+         if (testing::Test::HasFatalFailure()) return;
+         ViewBundle(game);
+         game.Tap("BundleCard/BuyBundle");
+         TapRewardsAway(game);
+         game.Server().SpendKeys(Username(), 2);
+         ReenterCastle(game);
+         TapCollect(game, Castle::instance->chestRoom);
+     },
+     Nothing,
+     // Two keys spent, and one of them made again at twice the rate while the castle stays open, and collected.
+     {{"keys", Keys, 0, 0, -1}, {"the chest room's amount", [] { return Chest().production; }, 2.0 / 3600, 0.05}},
+     300,
+     3},
     {"LeagueBundleShownAfterTheCastleStayedOpen",
      [](Playtest& game) {
          shop_play::CollectTheShopRoom(game);
