@@ -4,7 +4,6 @@
 #include "core/ui/modal.h"
 #include "core/ui/tween.h"
 #include "platform/scene/object.h"
-#include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
 
 namespace zorvers {
@@ -41,7 +40,6 @@ void PopUp::Hide() {
     StopTweens();
     shown = false;
     modal::Close(*this);
-    Time::scale = 1;
     // A second tap on a fading button would start the sign-in twice.
     panel->Get<CanvasGroup>()->blocksPointer = false;
     Tween& deactivation = Tween::enable(Owner(), 0.01f, true, false);

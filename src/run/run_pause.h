@@ -19,8 +19,6 @@ private:
     void Resume();
 
     bool paused = false;
-    /// The speed that the run had before it stopped, which the tutorial may have slowed.
-    float scaleBefore = 1;
 };
 
 }  // namespace zorvers

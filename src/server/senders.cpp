@@ -97,9 +97,15 @@ bool Senders::Queue(Line& line, std::string_view bytes, bool urgent) {
         if (line.scheduled) return true;
         if (!urgent) {
             if (std::exchange(line.deferred, true)) return true;
-            // The worker looks at these at its own pace, so it needs no waking.
-            const std::lock_guard list(line.worker.lock);
-            line.worker.deferred.push_back(line.shared_from_this());
+            bool first = false;
+            {
+                const std::lock_guard list(line.worker.lock);
+                first = line.worker.deferred.empty();
+                line.worker.deferred.push_back(line.shared_from_this());
+            }
+            // A worker with nothing that can wait sleeps until it is woken, so the first such line must wake it; it
+            // then takes its own pace.
+            if (first) line.worker.wake.notify_one();
             return true;
         }
         line.scheduled = true;
@@ -131,7 +137,7 @@ void Senders::Work(Worker& worker) {
             } else if (!worker.deferred.empty()) {
                 worker.wake.wait_until(guard, nextDeferred, due);
             } else {
-                worker.wake.wait(guard, due);
+                worker.wake.wait(guard, [&] { return due() || !worker.deferred.empty(); });
             }
             if (worker.stopping) return;
             batch.assign(std::make_move_iterator(worker.ready.begin()), std::make_move_iterator(worker.ready.end()));

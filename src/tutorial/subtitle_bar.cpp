@@ -5,6 +5,7 @@
 
 #include "castle/levelup.h"
 #include "castle/ui_manager.h"
+#include "castle/witch.h"
 #include "core/data/enum_names.h"
 #include "core/services/dialog_manager.h"
 #include "core/services/loading.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "rewards/dialog_card_upgrade.h"
 #include "rewards/dialog_finish_attack.h"
 #include "rewards/dialog_unlock.h"
 #include "tutorial/tutorial_manager.h"
@@ -87,6 +89,22 @@ std::vector<Rect> KeptClear(bool dialogs) {
     }
     if (!dialogs) return kept;
     if (DialogUnlock::ActiveInHierarchy()) panel(DialogUnlock::instance->panel);
+    // The card's level-up has no panel: its ribbon, card, meter and rows stand on a backdrop over the whole screen.
+    if (const Ref<DialogCardUpgrade> levelUp = DialogCardUpgrade::instance;
+        levelUp && levelUp->Owner().ActiveInTree()) {
+        Rect shown;
+        const auto add = [&](Object& part) {
+            if (part.ActiveInTree()) shown = Union(shown, Canvas::ScreenRect(part));
+        };
+        if (levelUp->TxtItemName) add(*levelUp->TxtItemName->Owner().Parent());
+        if (levelUp->cardFrame) add(levelUp->cardFrame->Owner());
+        for (const Ref<Object>& row : levelUp->ParametersGO)
+            if (row) add(*row);
+        if (!shown.Empty()) kept.push_back(shown);
+    }
+    // In the witch's room the cards still to be found fill the bottom, each named by its label.
+    if (const Ref<Witch> room = Witch::instance; room && room->LockedHolder && room->LockedHolder->ActiveInTree())
+        kept.push_back(Canvas::ScreenRect(*room->LockedHolder).Intersection(Canvas::ScreenRect(room->Owner())));
     if (DialogFinishAttack::instance) panel(DialogFinishAttack::instance->sheet);
     for (const Ref<Object>& root : Object::Roots()) {
         if (!root->ActiveInTree()) continue;

@@ -17,6 +17,7 @@
 #include "tutorial/introducing.h"
 #include "tutorial/tutorial_helper.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/tutorial_speed.h"
 
 namespace zorvers {
 
@@ -40,7 +41,7 @@ void Trigger(const Ref<Animator>& animator, std::string_view name) {
 }  // namespace
 
 void TutorialManager::ApplyTimeScale(float scale) {
-    Time::scale = scale;
+    time_scale::Ask(kTutorialSpeed, scale);
     SinglePlayers(scale);
     if (DialogManager::Instance) DialogManager::Instance->TutorialSpeakerPitch(scale);
 }
@@ -72,7 +73,7 @@ void TutorialManager::CreateSkipButton() {
         speedSwitchGo = speed;
         speed.Get<Button>()->onClick.Add(this, [this] { SpeedControlTutorial(); });
         speedText = speed.GetInChildren<LocalizeText>();
-        if (speedText) speedText->SetTheText(Time::scale == kFastScale ? "2X" : "1X");
+        if (speedText) speedText->SetTheText(TutorialSpeed() == kFastScale ? "2X" : "1X");
     }
     if (!SetProperty) return;
     controlButtonTransform->Ui().SetAnchoredPosition(Vec2{ControlsPosition});
@@ -125,7 +126,7 @@ void TutorialManager::DestroyScreenSkip() {
 
 void TutorialManager::Skip() {
     if (!Introducing::instance && TutorialHelper::instance) TutorialHelper::instance->DestroyGoblin();
-    if (Time::scale != 1) ApplyTimeScale(1);
+    if (TutorialSpeed() != 1) ApplyTimeScale(1);
     DestroyScreenSkip();
     SkipJump();
     if (DialogManager::Instance) DialogManager::Instance->TutorialAudioStop();

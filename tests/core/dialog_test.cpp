@@ -5,6 +5,7 @@
 #include "core/ui/kit/kit.h"
 #include "core/ui/tween.h"
 #include "platform/input/input.h"
+#include "platform/scene/time_scale.h"
 #include "platform/storage/preferences.h"
 #include "support/engine_test.h"
 
@@ -58,12 +59,13 @@ protected:
 TEST_F(DialogTest, TheBoxAnswersOnceAndGoes) {
     Ask();
     EXPECT_TRUE(Castle::isModalShow);
-    Time::scale = 0;
+    time_scale::Ask("held", 0);
     Tap(1);
     Tap(0);
     Back();
     EXPECT_THAT(answers, ElementsAre(1));
-    EXPECT_EQ(Time::scale, 1);
+    EXPECT_EQ(Time::scale, 0) << "the box let go of a pause that it never asked for";
+    time_scale::Withdraw("held");
     Play(0.35f);
     EXPECT_FALSE(BoxIsVisible() || Castle::isModalShow);
 }

@@ -1,5 +1,6 @@
 #include "core/data/convertor.h"
 #include "core/services/utility.h"
+#include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
 #include "land/defense_data.h"
 #include "land/item.h"
@@ -108,6 +109,30 @@ TEST_F(AttackTest, AWonAttackIsReplayedToItsDefenderAtEverySpeed) {
     game.Tap("ReplayPause");
     game.Tap("ReplayBack");
     game.UntilScene("Castle");
+}
+
+// A notice that opens and closes over a replay leaves the speed and the pause that the viewer chose.
+TEST_F(AttackTest, AMessageClosedOverAReplayKeepsItsSpeedAndItsPause) {
+    AttackFirstPlayer();
+    Run(5);
+    game.Until(
+        "the run's end", [] { return !Is(Alive); }, 300);
+    game.Wait(1);
+    WatchLastDefense();
+    struct Case {
+        std::vector<const char*> taps;
+        float speed;
+    };
+    for (const Case& chosen : {Case{{"ReplaySpeed", "ReplaySpeed"}, 4}, Case{{"ReplayPause"}, 0}}) {
+        SCOPED_TRACE(chosen.speed);
+        for (const char* tap : chosen.taps) game.Tap(tap);
+        DialogMessage::Show("no_replay", "ok", "sorry");
+        game.Tap("\"ok\"");
+        game.UntilGone("\"ok\"");
+        const float before = Time::Now();
+        game.Wait(1);
+        EXPECT_NEAR(Time::Now() - before, chosen.speed, 0.1f);
+    }
 }
 
 TEST_F(AttackTest, TheReplayShowsTheAttackersHealthFromItsFirstFrame) {

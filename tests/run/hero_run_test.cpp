@@ -52,6 +52,24 @@ protected:
         game.Wait(6);
     }
 
+    /// Nothing moves for a while: not the hero that the player steers, the clock or the health.
+    void StillBehind(const char* what) {
+        SCOPED_TRACE(what);
+        const Vec3 at = At();
+        const int passed = TimerSystem::GetTimePassed();
+        const double health = Health();
+        game.Wait(3);
+        EXPECT_EQ(At(), at);
+        EXPECT_EQ(TimerSystem::GetTimePassed(), passed);
+        EXPECT_EQ(Health(), health);
+    }
+
+    void MovesAgain() {
+        const Vec3 at = At();
+        game.Wait(0.5f);
+        EXPECT_GT(At().x, at.x + 1);
+    }
+
     Playtest game{{.veteran = true}};
 };
 
@@ -90,40 +108,40 @@ TEST_F(HeroRunTest, TheMenuSwitchesTheSoundAndTheMusicWithoutMovingTheHero) {
 TEST_F(HeroRunTest, BackOpensTheMenuAndNothingMovesBehindItOrADialog) {
     Enter(1);
     game.HoldKey(Key::Right);
-    const auto stillBehind = [&](const char* what) {
-        SCOPED_TRACE(what);
-        const Vec3 at = At();
-        const int passed = TimerSystem::GetTimePassed();
-        const double health = Health();
-        game.Wait(3);
-        EXPECT_EQ(At(), at);
-        EXPECT_EQ(TimerSystem::GetTimePassed(), passed);
-        EXPECT_EQ(Health(), health);
-    };
-    const auto movesAgain = [&] {
-        const Vec3 at = At();
-        game.Wait(0.5f);
-        EXPECT_GT(At().x, at.x + 1);
-    };
 
     game.PressKey(Key::Escape);
     ASSERT_TRUE(game.Sees("InGameMenu"));
-    stillBehind("the menu");
+    StillBehind("the menu");
     game.PressKey(Key::Escape);
     EXPECT_FALSE(game.Sees("InGameMenu"));
-    movesAgain();
+    MovesAgain();
 
     // The surrender button is armed a while after the start.
     game.ReleaseKey(Key::Right);
     game.Wait(10);
     game.Tap("SurrenderButton");
     game.HoldKey(Key::Left);
-    stillBehind("the surrender dialog");
+    StillBehind("the surrender dialog");
     game.Tap("\"no\"");
     game.ReleaseKey(Key::Left);
     game.HoldKey(Key::Right);
-    movesAgain();
+    MovesAgain();
     EXPECT_TRUE(Is(PlayerSituation::Alive));
+}
+
+// Closing a dialog lets go only of what that dialog held: the menu under it still holds the run.
+TEST_F(HeroRunTest, ADialogClosedOverTheMenuLeavesTheRunStillUntilTheMenuCloses) {
+    Enter(1);
+    game.Wait(10);
+    game.HoldKey(Key::Right);
+    game.Tap("InGameMenuButton");
+    game.Tap("SurrenderButton");
+    game.Tap("\"no\"");
+    game.UntilGone("\"no\"");
+    ASSERT_TRUE(game.Sees("InGameMenu"));
+    StillBehind("the menu, after the dialog over it closed");
+    game.Tap("InGameMenuButton");
+    MovesAgain();
 }
 
 TEST_F(HeroRunTest, OnceTheTimeIsOverItHurtsUntilTheHeroDrops) {

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <thread>
 
 #include "server/json.h"
 #include "server/player.h"
@@ -192,8 +193,14 @@ TEST_F(Access, EachPlayerHearsTheCountOnlineAtOnceAndItsChangesAtMostEveryFewSec
     EXPECT_EQ(lastCount(first), 2);
 
     second.reset();
-    server->AdvanceClock(5s);
-    EXPECT_EQ(lastCount(first), 1);
+    // The server hears of the closed connection a moment after the client has gone.
+    int count = 2;
+    for (int tries = 0; tries < 100 && count != 1; ++tries) {
+        std::this_thread::sleep_for(20ms);
+        server->AdvanceClock(5s);
+        count = lastCount(first);
+    }
+    EXPECT_EQ(count, 1);
     // The newer login replaces the older, and the account counts once.
     Player again(Port(), first.credentials);
     EXPECT_EQ(lastCount(again), 1);

@@ -66,6 +66,8 @@ TEST(Senders, SendWhatCanWaitInItsPlaceAmongTheUrgentBytes) {
     Senders senders(1);
     SocketPair pair;
     const auto line = senders.Open(pair.ends[0], 1 << 20);
+    // Long enough for the worker to wait for work, as it does on an idle server.
+    std::this_thread::sleep_for(20ms);
     ASSERT_TRUE(senders.Queue(*line, "news;", false));
     EXPECT_EQ(pair.Drain(5), "news;");
     ASSERT_TRUE(senders.Queue(*line, "more news;", false));

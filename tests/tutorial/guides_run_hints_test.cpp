@@ -7,6 +7,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
 #include "rewards/dialog_finish_attack.h"
+#include "run/player_controller.h"
 #include "run/player_manager.h"
 #include "run/timer_system.h"
 #include "support/autopilot.h"
@@ -76,6 +77,31 @@ TEST(RunHintsTest, TheFirstRunsClockWaitsForTheFirstStep) {
     game.ReleaseKey(Key::Right);
     game.Wait(1);
     EXPECT_EQ(TimerSystem::GetTimePassed(), 3);
+}
+
+// The tutorial's runs have no menu button; Back opens the run's menu there all the same, and the run waits behind it.
+TEST(RunHintsTest, BackOpensTheMenuOfATutorialRunAndTheRunWaitsBehindIt) {
+    GuidedGame guided{TutorialStates::FirstAttack, 0, 1, "DefenseEditor"};
+    Playtest& game = guided.game;
+    game.Tap("HoldingButton");
+    game.UntilTheRunStarts(10);
+    EXPECT_FALSE(game.Sees("InGameMenuButton"));
+    const auto at = [] { return PlayerController::instance->Owner().Position(); };
+    game.HoldKey(Key::Right);
+    game.Wait(1.5f);
+    game.PressKey(Key::Escape);
+    ASSERT_TRUE(game.Sees("InGameMenu"));
+    const Vec3 held = at();
+    const int passed = TimerSystem::GetTimePassed();
+    game.Wait(3);
+    EXPECT_EQ(at(), held);
+    EXPECT_EQ(TimerSystem::GetTimePassed(), passed);
+    game.PressKey(Key::Escape);
+    EXPECT_FALSE(game.Sees("InGameMenu"));
+    game.Wait(0.5f);
+    EXPECT_GT(at().x, held.x + 1);
+    game.ReleaseKey(Key::Right);
+    EXPECT_EQ(TutorialManager::CurrentTutorialState, TutorialStates::FirstAttack);
 }
 
 TEST(RunHintsTest, TheWallOfTheFirstRunBringsItsHintForHalfAMinute) {

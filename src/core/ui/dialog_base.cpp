@@ -3,7 +3,6 @@
 #include "core/services/audio_manager.h"
 #include "core/ui/modal.h"
 #include "core/ui/tween.h"
-#include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 
@@ -41,7 +40,6 @@ void DialogBase::ShowProcess() {
 void DialogBase::_Hide() {
     StopTweens();
     closing = true;
-    Time::scale = 1;
 
     Object& panel = Dialog->Owner();
     Tween& deactivation = Tween::enable(Owner(), 0.01f, false);

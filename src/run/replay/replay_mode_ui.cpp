@@ -11,7 +11,7 @@
 #include "core/ui/tween.h"
 #include "land/editor/ui_manager_defense.h"
 #include "platform/audio/audio_source.h"
-#include "platform/scene/time.h"
+#include "platform/scene/time_scale.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "run/player_health_manager.h"
@@ -22,10 +22,15 @@ namespace zorvers {
 namespace {
 
 constexpr float kTopSpeed = 4;
+constexpr std::string_view kReplaySpeed = "replay";
+
+void SetPitch(float pitch) {
+    for (const Ref<AudioSource>& source : AudioManager::GetSinglePlayers()) source->pitch = pitch;
+}
 
 void SetSpeed(float speed) {
-    Time::scale = speed;
-    for (const Ref<AudioSource>& source : AudioManager::GetSinglePlayers()) source->pitch = speed;
+    time_scale::Ask(kReplaySpeed, speed);
+    SetPitch(speed);
 }
 
 }  // namespace
@@ -46,6 +51,7 @@ void ReplayModeUI::OnCreate() {
 // A lost connection can end the scene while the replay is paused or sped up.
 void ReplayModeUI::OnDestroy() {
     if (pause || timeScale != 1) DefaultSpeed();
+    time_scale::Withdraw(kReplaySpeed);
 }
 
 void ReplayModeUI::Init(const otherUser& defender, const otherUser& attacker, float seconds, int attackerCups,
@@ -81,7 +87,7 @@ void ReplayModeUI::OnReplayTimeScaler() {
 
 void ReplayModeUI::OnReplayPause() {
     pause = !pause;
-    Time::scale = pause ? 0 : timeScale;
+    time_scale::Ask(kReplaySpeed, pause ? 0 : timeScale);
     PauseImage->sprite = pause ? PlaySprite : PauseSprite;
     if (pause)
         AudioManager::PauseAll();
@@ -90,7 +96,8 @@ void ReplayModeUI::OnReplayPause() {
 }
 
 void ReplayModeUI::DefaultSpeed() {
-    SetSpeed(1);
+    time_scale::Withdraw(kReplaySpeed);
+    SetPitch(1);
     AudioManager::UnpauseAll();
 }
 

@@ -1,8 +1,8 @@
 #include <map>
 
 #include "core/services/audio_manager.h"
-#include "platform/scene/time.h"
 #include "tutorial/timeline/event_behaviour.h"
+#include "tutorial/tutorial_speed.h"
 
 namespace zorvers {
 namespace {
@@ -81,11 +81,11 @@ struct TimeDilationBehaviour : TimelineBehaviour {
 
 class TimeDilationMixerBehaviour : public TimelineBehaviour {
     static void Apply(float timeScale, float pitch) {
-        Time::scale = timeScale;
+        time_scale::Ask(kTutorialSpeed, timeScale);
         for (const Ref<AudioSource>& player : AudioManager::GetSinglePlayers()) player->pitch = pitch;
     }
 
-    void OnGraphStart(Director&) override { m_OldTimeScale = Time::scale; }
+    void OnGraphStart(Director&) override { m_OldTimeScale = TutorialSpeed(); }
     void OnGraphStop(Director&) override { Apply(m_OldTimeScale, 1); }
     void OnFrame(const TimelineFrame& frame) override {
         float timeScale = m_OldTimeScale, pitch = 1;

@@ -4,11 +4,11 @@
 #include "core/ui/localize_text.h"
 #include "land/editor/defense.h"
 #include "platform/animation/animator.h"
-#include "platform/scene/time.h"
 #include "tutorial/cinematic_helpers.h"
 #include "tutorial/timeline/event_behaviour.h"
 #include "tutorial/tutorial_helper.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/tutorial_speed.h"
 
 namespace zorvers {
 namespace {
@@ -220,7 +220,7 @@ struct TutorialHelperBehaviour : EventBehaviour {
                 tutorial->ShowSkipButton(ShowFastforward);
                 if (NormalSpeed) tutorial->TutorialDefaultSpeed();
                 return;
-            case TutorialSubSpeedManager::Slow: Time::scale = kSlowMotion; return;
+            case TutorialSubSpeedManager::Slow: time_scale::Ask(kTutorialSpeed, kSlowMotion); return;
             case TutorialSubSpeedManager::SetProperty:
                 tutorial->ControlsPosition = Position;
                 tutorial->SetProperty = SortOrder;
