@@ -30,7 +30,7 @@ void Credo::SetDevice(bool on) {
 }
 
 void Credo::BoostIsAvailable(int remainingSeconds) {
-    boostTimeLeft = std::max(boostTimeLeft, static_cast<float>(remainingSeconds));
+    boostTimeLeft = std::max(boostTimeLeft, static_cast<double>(remainingSeconds));
     if (!boostTimer) SetBoost(true);
 }
 

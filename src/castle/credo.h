@@ -37,7 +37,7 @@ private:
 
     Ref<Room> chestRoom;
     bool boostTimer = false;
-    float boostTimeLeft = 0;
+    double boostTimeLeft = 0;
 };
 
 }  // namespace zorvers

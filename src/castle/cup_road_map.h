@@ -68,7 +68,8 @@ private:
     bool RoadNeedsLoading = true, loaded = false, scrolling = false;
     int cupIndicatorXpos = 0, seasonItemPos = 0;
     Vec2 startScrolling, endScrolling;
-    float startTime = 0, seasonTimeLeft = 0;
+    float startTime = 0;
+    double seasonTimeLeft = 0;
 };
 
 }  // namespace zorvers

@@ -25,7 +25,7 @@ protected:
 
     dailyActionsClass action;
     bool completed = false, waiting = false;
-    float timeLeft = 0;
+    double timeLeft = 0;
 
 private:
     void OnUpdate() override;

@@ -51,7 +51,7 @@ private:
     int userLandID = 0, ownerLevel = 0;
     int requiredGoldAttack = 0, requiredGoldNextDefense = 0;
     bool warningState = false, countingDown = false;
-    float timeLeft = -1;
+    double timeLeft = -1;
     ViewSource viewSource = ViewSource::None;
     /// Reached by share code or from the leaderboard: nothing is at stake.
     bool friendlyMatch = false;

@@ -50,8 +50,8 @@ void FillTraps(Account& account, const Tables& tables, Time now) {
 ParamArray ShowRooms(Call& call) {
     const Account& me = call.Me();
     const LevelRow& level = call.MyLevel();
-    // The client counts keys at the plain rate, also while a boost doubles ours: it never shows more than was made,
-    // and what the boost added beyond that shows at the next load.
+    // The client counts what was made before this load at the plain rate, and doubles its rate from the load on for
+    // as long as the boost runs, as ours does.
     const int keysPerHour = call.tables.attack.keysPerHour;
     Session& session = call.session;
     session.mine = {static_cast<int>(me.mineElixir), level.mineCapacity, level.mineRate / kSecondsPerHour, call.now};
@@ -60,11 +60,16 @@ ParamArray ShowRooms(Call& call) {
     const int keys = static_cast<int>(me.forgedKeys);
     const auto headStart = static_cast<Time>((me.forgedKeys - keys) * (kHour - kSecond) / keysPerHour);
     session.keys = {keys, KeyRoom(me, call.tables), keysPerHour / kSecondsPerHour, call.now - headStart};
+    if (me.boostEnd > call.now) {
+        session.keys.boostedFrom = call.now;
+        session.keys.boostedUntil = me.boostEnd;
+    }
     return {RoomRecord(1, "ElixirMine", me.id, session.mine), RoomRecord(2, "Chest", me.id, session.keys)};
 }
 
 double ShownAmount(const ShownRoom& room, Time now) {
-    const double seconds = static_cast<double>(std::max<Time>(now - room.at, 0)) / kSecond;
+    const Time boosted = std::max<Time>(std::min(now, room.boostedUntil) - std::max(room.at, room.boostedFrom), 0);
+    const double seconds = static_cast<double>(std::max<Time>(now - room.at, 0) + boosted) / kSecond;
     return std::min<double>(room.capacity, room.amount + room.perSecond * seconds);
 }
 

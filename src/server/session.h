@@ -50,6 +50,8 @@ struct ShownRoom {
     int capacity = 0;
     double perSecond = 0;
     Time at = 0;
+    /// While the client runs a boost, it counts at twice the rate.
+    Time boostedFrom = 0, boostedUntil = 0;
 };
 
 /// What lives only as long as a connection. Lands are locked by the visits here, so no lock outlives the process.

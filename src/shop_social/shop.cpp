@@ -136,6 +136,7 @@ void Shop::OnShopItemsRecieved(const std::vector<shopItemClass>& items) {
         // The server's day may have turned since the calendar was last drawn.
         CalendarItem->SetActiveCalendarVisual();
     }
+    RestartSpecialCountdowns();
     ContentOf(*this, ShopItemType::LeagueBundle).SetActive(hasLeagueBundle);
     ContentOf(*this, ShopItemType::Discount).SetActive(hasDiscount);
     Groups[static_cast<std::size_t>(ShopItemGroup::SpecialOffers)]->SetActive(hasLeagueBundle || hasDiscount);
@@ -276,14 +277,37 @@ void Shop::OnShopActiveBundleRecieved(const userBundleClass& bundle, bool isNew)
     LeagueBundle->Init(bundle);
 }
 
-void Shop::BundleTimeOut(BundleType type) {
-    if (type == BundleType::league_bundle) {
-        hasLeagueBundle = false;
-        std::erase_if(UserData::instance->heldBundles,
-                      [&](const userBundleClass& held) { return held.id == LeagueBundle->userBundle.id; });
-        ContentOf(*this, ShopItemType::LeagueBundle).SetActive(false);
-        Groups[static_cast<std::size_t>(ShopItemGroup::SpecialOffers)]->SetActive(hasDiscount);
+void Shop::RestartSpecialCountdowns() {
+    // The cards count down only while the shop is open, so they start again from the clock that the list brought.
+    // What ran out while the shop was shut goes without closing the shop in the player's face.
+    if (hasLeagueBundle) {
+        LeagueBundle->Init(LeagueBundle->GetUserBundle());
+        if (LeagueBundle->timeLeft <= 0) {
+            LeagueBundle->timer = false;
+            Service::Instance->BundleHasExpired(LeagueBundle->userBundle.id);
+            DropLeagueBundle();
+        }
     }
+    if (hasDiscount) {
+        Discount->Init(discount);
+        if (Discount->timeLeft <= 0) {
+            Discount->timer = false;
+            RemoveDiscount();
+            Service::Instance->GetShopOffers();
+        }
+    }
+}
+
+void Shop::DropLeagueBundle() {
+    hasLeagueBundle = false;
+    std::erase_if(UserData::instance->heldBundles,
+                  [&](const userBundleClass& held) { return held.id == LeagueBundle->userBundle.id; });
+    ContentOf(*this, ShopItemType::LeagueBundle).SetActive(false);
+    Groups[static_cast<std::size_t>(ShopItemGroup::SpecialOffers)]->SetActive(hasDiscount);
+}
+
+void Shop::BundleTimeOut(BundleType type) {
+    if (type == BundleType::league_bundle) DropLeagueBundle();
     if (Owner().Active() && !IsClosing()) Hide();
 }
 

@@ -96,11 +96,13 @@ private:
     void ScrollToFocus();
     void RunFocusScroll();
     void RunOffersCountdown();
+    void RestartSpecialCountdowns();
+    void DropLeagueBundle();
 
     bool scrolling = false;
     float startScrolling = 0, endScrolling = 0, startTime = 0;
     bool offersTimer = false;
-    float offersTimeLeft = 0;
+    double offersTimeLeft = 0;
 };
 
 }  // namespace zorvers

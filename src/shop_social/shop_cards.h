@@ -81,7 +81,7 @@ public:
     userBundleClass userBundle;
     bundleClass bundle;
     bool timer = false;
-    float timeLeft = 0;
+    double timeLeft = 0;
     std::vector<Sprite> giftItemSprites;
     float cardSwitchDuration = 1;
 
@@ -106,7 +106,7 @@ public:
     Ref<Image> ImgItem;
     shopDiscountClass discount;
     bool timer = false;
-    float timeLeft = 0;
+    double timeLeft = 0;
 
     void Init(const shopDiscountClass& offered);
     void OnClicked();
@@ -139,7 +139,7 @@ public:
     userCalendarClass activeCalendar;
     int currentDay = -1, totalCollected = 0;
     bool canCollect = false, ended = false, timer = false;
-    float timeLeft = 0;
+    double timeLeft = 0;
 
     bool CanCollect() const { return canCollect; }
     void Init(const std::vector<shopItemClass>& offers);

@@ -27,7 +27,7 @@ int SecondsUntil(DateTime end) { return SecondsBetween(Database::instance->Serve
 std::string Localized(std::string_view key) { return LocalizationManager::GetLocalizedValue(key); }
 
 /// Counts a card's time down while it is visible; true once it has run out.
-bool CountDown(float& timeLeft, LocalizeText& text) {
+bool CountDown(double& timeLeft, LocalizeText& text) {
     timeLeft -= TimeManager::deltaTime;
     text.SetTheText(Convertor::SecToString(std::max(0, static_cast<int>(std::ceil(timeLeft)))));
     return timeLeft <= 0;

@@ -6,15 +6,19 @@
 
 #include "castle/castle.h"
 #include "castle/castle_data.h"
+#include "castle/cinema.h"
+#include "castle/credo.h"
 #include "castle/overlay_buttons.h"
 #include "castle/room.h"
 #include "castle/ui_manager.h"
 #include "core/data/database.h"
 #include "core/data/user_data.h"
+#include "core/services/ads.h"
 #include "core/ui/localize_text.h"
 #include "land/defense_data.h"
 #include "land/item.h"
 #include "land/wall.h"
+#include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
 #include "rewards/dialog_open_chest.h"
@@ -23,7 +27,10 @@
 #include "run/attack.h"
 #include "run/player_manager.h"
 #include "server/server.h"
+#include "shop_social/dialog_cinema.h"
 #include "shop_social/shop.h"
+#include "shop_social/shop_cards.h"
+#include "shop_social/shop_play.h"
 #include "support/autopilot.h"
 #include "support/journey.h"
 
@@ -52,6 +59,8 @@ struct SharedState {
     std::vector<Reading> readings;
     /// With the scene left open after the act.
     float openSeconds = 300;
+    /// How many rewards of the cup road the player has collected. None: all up to the last room.
+    std::optional<int> roadIndex = {};
 };
 
 void PrintTo(const SharedState& state, std::ostream* out) { *out << state.name; }
@@ -122,6 +131,41 @@ void ViewDraft(Playtest& game) {
 }
 
 void Nothing(Playtest&) {}
+
+void ViewShop(Playtest& game) { shop_play::OpenShop(game, "ShopGroup/Shop Button", "Offer1"); }
+
+void ViewBundle(Playtest& game) {
+    // The first castle after a login that brought the bundle offers it in a popup of its own.
+    if (game.Sees("ShopPopup/Dialog/Skip")) game.Tap("ShopPopup/Dialog/Skip");
+    ViewShop(game);
+    shop_play::ScrollShopTo(game, "BundleCard/BuyBundle");
+}
+
+/// The countdown that a shop's card runs, in seconds; 0 when the card is not shown. The texts say only "2 days" for
+/// most of a bundle's time, so the card's own count is read.
+double CardCountdown(bool shown, double timeLeft) { return shown ? timeLeft : 0; }
+
+double BundleCountdown() {
+    return CardCountdown(Shop::instance->hasLeagueBundle, Shop::instance->LeagueBundle->timeLeft);
+}
+
+double DiscountCountdown() { return CardCountdown(Shop::instance->hasDiscount, Shop::instance->Discount->timeLeft); }
+
+/// Watches the advert of the cinema room to the end of the wheel's spin and collects the prize.
+void SpinTheWheel(Playtest& game) {
+    game.Until("an advert is ready", [] { return Ads::IsAdReady(AdsType::Cinema); });
+    game.TapAt(Camera::Main()->WorldToScreen(Castle::instance->cinema->Owner().Position()));
+    game.Tap("\"ads\"");
+    game.Until("the wheel opens", [] { return DialogCinema::instance->Owner().Active(); });
+    game.Tap("WatchAds");
+    game.Until("AdvertReward", 10);
+    game.Tap("AdvertReward");
+    game.Until(
+        "the wheel stops", [] { return DialogCinema::instance->prizeIndex && !DialogCinema::instance->Spinning(); },
+        DialogCinema::kSpinSeconds + 3);
+    game.Tap("CollectPrize");
+    TapRewardsAway(game);
+}
 
 /// From the castle into a run on the land of the player that this profile was, as another player.
 void StartAnAttack(Playtest& game) {
@@ -304,6 +348,62 @@ const SharedState kStates[] = {
      {{"health", [] { return Attack::PlayerCurrentHealth; }},
       {"elixir", Elixir},
       {"cups", [] { return UserData::GetPlayerCups(); }}}},
+    {"KeyBoostBoughtWithTheLeagueBundle",
+     [](Playtest& game) {
+         shop_play::CollectTheShopRoom(game);
+         if (testing::Test::HasFatalFailure()) return;
+         ViewBundle(game);
+         game.Tap("BundleCard/BuyBundle");
+         TapRewardsAway(game);
+     },
+     Nothing,
+     {{"the boost's countdown", [] { return ClockText(Credo::instance->TxtBoostTime->GetText()); }, -1, 2},
+      {"the keys' rate", [] { return Chest().productionRate; }}},
+     300,
+     3},
+    {"KeyCollectedWhileABoostRuns",
+     [](Playtest& game) {
+         shop_play::CollectTheShopRoom(game);
+         if (testing::Test::HasFatalFailure()) return;
+         ViewBundle(game);
+         game.Tap("BundleCard/BuyBundle");
+         TapRewardsAway(game);
+         game.Server().SpendKeys(Username(), 2);
+         ReenterCastle(game);
+         TapCollect(game, Castle::instance->chestRoom);
+     },
+     Nothing,
+     // Two keys spent, and one of them made again at twice the rate while the castle stays open, and collected.
+     {{"keys", Keys, 0, 0, -1}, {"the chest room's amount", [] { return Chest().production; }, 2.0 / 3600, 0.05}},
+     300,
+     3},
+    {"LeagueBundleShownAfterTheCastleStayedOpen",
+     [](Playtest& game) {
+         shop_play::CollectTheShopRoom(game);
+         if (testing::Test::HasFatalFailure()) return;
+         // The card's count runs on while the shop is shut, and then while it is open.
+         game.Wait(600);
+         ViewBundle(game);
+     },
+     ViewBundle,
+     {{"the bundle's countdown", BundleCountdown, -1, 2}},
+     300,
+     3},
+    {"ShopOpenedAfterTheCastleStayedOpen",
+     [](Playtest& game) {
+         game.Wait(600);
+         ViewShop(game);
+         EXPECT_TRUE(Shop::instance->hasDiscount) << "a discount to count down to";
+     },
+     ViewShop,
+     {{"the daily offers' countdown", [] { return ClockText(Shop::instance->OffersTimeLeft->GetText()); }, -1, 2},
+      {"the discount's countdown", DiscountCountdown, -1, 2}}},
+    {"AdvertWatchedInTheCinema",
+     SpinTheWheel,
+     Nothing,
+     {{"the cinema's countdown", [] { return ClockText(Cinema::instance->TxtTimer->GetText()); }, -1, 2},
+      {"gold", Gold},
+      {"gems", Gems}}},
     {"CastleLeftOpen",
      Nothing,
      Nothing,
@@ -315,7 +415,7 @@ const SharedState kStates[] = {
 
 class SharedStateTest : public testing::TestWithParam<SharedState> {
 protected:
-    Playtest game{{.veteran = true}};
+    Playtest game{{.veteran = true, .roadIndex = GetParam().roadIndex}};
 };
 
 TEST_P(SharedStateTest, TheGameShowsWhatAFreshLoginShows) {

@@ -61,6 +61,22 @@ inline void ScrollShopTo(Playtest& game, std::string_view target) {
     }
 }
 
+/// Collects the shop room by taps on the cup road, where it is the next reward; the first league's bundle comes with
+/// it.
+inline void CollectTheShopRoom(Playtest& game) {
+    ASSERT_FALSE(TheShop().hasLeagueBundle);
+    game.Tap("Cup Holder");
+    game.Tap(fmt::format("reward_{}/Ready", UserData::GetRoadIndex()));
+    // The room introduces itself first.
+    for (int taps = 0; !game.Sees("ShopGroup/Shop Button") || !Look("ShopGroup/Shop Button")[0].obstacle.empty();
+         ++taps) {
+        ASSERT_LT(taps, 60) << DescribeUi();
+        game.TapAt({640, 400});
+        game.Wait(0.5f);
+    }
+    ASSERT_TRUE(TheShop().hasLeagueBundle);
+}
+
 inline void ExpectTheSameAfterARestart(Playtest& game) {
     game.Wait(0.5f);
     const auto before = Holdings();

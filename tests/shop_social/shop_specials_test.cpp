@@ -28,20 +28,7 @@ std::map<int, int> CardsByItem() {
 /// The shop room is the reward that comes next on this player's cup road.
 class ShopBundleTest : public testing::Test {
 protected:
-    /// Collects the room by taps on the cup road; the first league's bundle comes with it.
-    void CollectTheShopRoom() {
-        ASSERT_FALSE(TheShop().hasLeagueBundle);
-        game.Tap("Cup Holder");
-        game.Tap(fmt::format("reward_{}/Ready", UserData::GetRoadIndex()));
-        // The room introduces itself first.
-        for (int taps = 0; !game.Sees("ShopGroup/Shop Button") || !Look("ShopGroup/Shop Button")[0].obstacle.empty();
-             ++taps) {
-            ASSERT_LT(taps, 60) << DescribeUi();
-            game.TapAt({640, 400});
-            game.Wait(0.5f);
-        }
-        ASSERT_TRUE(TheShop().hasLeagueBundle);
-    }
+    void CollectTheShopRoom() { shop_play::CollectTheShopRoom(game); }
 
     Playtest game{{.veteran = true, .roadIndex = 3}};
 };

@@ -52,11 +52,19 @@ struct Balances {
     static std::optional<Balances> Shown();
 };
 
-/// What the producing rooms and the HUD's countdown to a key show, in whole units.
+/// What the producing rooms and the castle's countdowns show, in whole units.
 struct Productions {
     int mine = 0, keys = 0;
     std::optional<int> keyCountdown;
     float mineRate = 0;
+    /// As the key maker and the cinema room write them; empty while none runs.
+    std::string boost, cinema;
+    /// The server's clock as the game last set it, and the ends of the league bundle, of the daily offers and of the
+    /// discount as the shop holds them, in seconds; none when there is none. The shop's cards count down to these.
+    std::int64_t clock = 0;
+    std::optional<std::int64_t> bundleEnd, offersEnd, discountEnd;
+    /// The bundle card's own count, while the shop shows it.
+    std::optional<int> bundleCard;
 
     /// Empty outside the castle.
     static std::optional<Productions> Shown();

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "castle/castle.h"
+#include "castle/cinema.h"
+#include "castle/credo.h"
 #include "castle/room.h"
 #include "castle/ui_manager.h"
 #include "castle/visual_collect_resource.h"
@@ -14,7 +16,10 @@
 #include "platform/link/client.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/text.h"
 #include "playtest/targets.h"
+#include "shop_social/shop.h"
+#include "shop_social/shop_cards.h"
 
 // The checks of what the castle and the server both keep besides the holdings: what the producing rooms show, the
 // countdown to a key, and what a collection pays.
@@ -34,6 +39,38 @@ std::optional<int> CountdownSeconds(const std::string& text) {
     return seconds;
 }
 
+/// An instant in whole seconds.
+std::int64_t Seconds(DateTime instant) {
+    return std::chrono::duration_cast<std::chrono::seconds>(instant.time_since_epoch()).count();
+}
+
+/// A countdown that ran on for `seconds` and then read `fresh`; empty if it agrees with `shown`. Texts without a clock
+/// ("2 days") only tell that it runs; a countdown may have run out meanwhile, or have crossed from days to hours.
+std::string CountdownDiffers(std::string_view what, const std::string& shown, const std::string& fresh, float seconds) {
+    const auto before = CountdownSeconds(shown), after = CountdownSeconds(fresh);
+    if (before && after) {
+        if (std::abs(*after - (*before - seconds)) <= 3) return {};
+    } else if (before) {
+        if (fresh.empty() && *before - seconds <= 3) return {};
+    } else if (after) {
+        if (!shown.empty()) return {};
+    } else if (shown.empty() == fresh.empty()) {
+        // "2 days" may turn into "1 day" between the two readings.
+        return {};
+    }
+    return fmt::format("{} showed '{}' and a fresh login '{}', {:.0f} s later", what, shown, fresh, seconds);
+}
+
+/// An end that the shop holds, and the one that a fresh login brings, whose server clock is `clock`; empty if they
+/// agree. An end that has passed meanwhile may have been renewed.
+std::string EndDiffers(std::string_view what, std::optional<std::int64_t> shown, std::optional<std::int64_t> fresh,
+                       std::int64_t clock) {
+    if (shown && *shown <= clock + 3) return {};
+    if (shown.has_value() == fresh.has_value() && (!shown || std::abs(*fresh - *shown) <= 1)) return {};
+    return fmt::format("{} was {} s past the clock and a fresh login puts it {} s past", what,
+                       shown ? *shown - clock : -1, fresh ? *fresh - clock : -1);
+}
+
 bool InTutorial() { return Preferences::GetString("CurrentTutorialState") != "EndOfTutorial"; }
 
 /// Replies that a fresh login brings, and that a server out of step could garble.
@@ -44,8 +81,21 @@ constexpr const char* kGarbled[] = {"CastleData", "UserData"};
 std::optional<Productions> Productions::Shown() {
     const Ref<Castle> castle = Castle::instance;
     if (!castle || !castle->goldMine || !castle->chestRoom || !UIManager::instance) return {};
-    return Productions{FloorToInt(castle->goldMine->production), FloorToInt(castle->chestRoom->production),
-                       CountdownSeconds(UIManager::instance->txtKey->GetText()), castle->goldMine->productionRate};
+    Productions shown{FloorToInt(castle->goldMine->production), FloorToInt(castle->chestRoom->production),
+                      CountdownSeconds(UIManager::instance->txtKey->GetText()), castle->goldMine->productionRate};
+    if (Credo::instance) shown.boost = Credo::instance->TxtBoostTime->GetText();
+    if (Cinema::instance && Cinema::instance->waiting) shown.cinema = Cinema::instance->TxtTimer->GetText();
+    shown.clock = Seconds(Database::instance->ServerClock);
+    if (const Ref<Shop> shop = Shop::instance) {
+        if (shop->hasLeagueBundle) {
+            shown.bundleEnd = Seconds(shop->LeagueBundle->GetUserBundle().end_time);
+            if (shop->Owner().Active() && shop->LeagueBundle->timer)
+                shown.bundleCard = CeilToInt(shop->LeagueBundle->timeLeft);
+        }
+        if (!shop->offers.empty()) shown.offersEnd = Seconds(shop->offers.front().end_time);
+        if (shop->hasDiscount) shown.discountEnd = Seconds(shop->discount.end_time);
+    }
+    return shown;
 }
 
 std::string Productions::Differs(const Productions& shown, const Productions& fresh, float seconds) {
@@ -57,6 +107,23 @@ std::string Productions::Differs(const Productions& shown, const Productions& fr
         (shown.keyCountdown && std::abs(*fresh.keyCountdown - (*shown.keyCountdown - seconds)) > 3))
         return fmt::format("the countdown to a key showed {} and a fresh login {}, {:.0f} s later",
                            shown.keyCountdown.value_or(-1), fresh.keyCountdown.value_or(-1), seconds);
+    for (const std::string& difference :
+         {CountdownDiffers("the key boost's countdown", shown.boost, fresh.boost, seconds),
+          CountdownDiffers("the cinema's countdown", shown.cinema, fresh.cinema, seconds),
+          EndDiffers("the league bundle's end", shown.bundleEnd, fresh.bundleEnd, fresh.clock),
+          EndDiffers("the daily offers' end", shown.offersEnd, fresh.offersEnd, fresh.clock),
+          EndDiffers("the discount's end", shown.discountEnd, fresh.discountEnd, fresh.clock)}) {
+        if (!difference.empty()) return difference;
+    }
+    // The card counts down by itself, and must still agree with the end that the server gives.
+    if (shown.bundleCard && fresh.bundleEnd) {
+        const std::int64_t left = *fresh.bundleEnd - fresh.clock;
+        if (std::abs(static_cast<float>(left) - (static_cast<float>(*shown.bundleCard) - seconds)) > 4)
+            return fmt::format(
+                "the bundle's card counted down to {} s, and a fresh login puts its end {} s away, "
+                "{:.0f} s later",
+                *shown.bundleCard, left, seconds);
+    }
     return {};
 }
 

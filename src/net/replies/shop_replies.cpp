@@ -1,3 +1,4 @@
+#include "castle/credo.h"
 #include "core/data/database.h"
 #include "core/data/user_data.h"
 #include "core/services/analytics.h"
@@ -132,6 +133,13 @@ void ReceiveBundle(const Params& reply) {
     if (Shop::instance) Shop::instance->InAppShopSuccesful(ShopItemType::LeagueBundle, gems, gold, itemID);
     UserData::Gem.ChangeDelta(gems);
     UserData::Gold.ChangeDelta(gold);
+    // The bundle's key boost runs on the server from the purchase on; the key maker shows it and doubles the rate now.
+    if (reply.Has("boost_end") && reply.Has("clock")) {
+        Database::instance->SetServerClock(reply.Long("clock"));
+        const int remaining =
+            SecondsBetween(Database::instance->ServerClock, Convertor::LongToDateTime(reply.Long("boost_end")));
+        if (remaining > 0 && Credo::instance) Credo::instance->BoostIsAvailable(remaining);
+    }
 }
 
 void ReceiveCalendar(const Params& reply) {

@@ -21,7 +21,14 @@ Params BuyBundle(Call& call, const BundleRow& bundle) {
     ++me.cards[gift].count;
     if (me.boostEnd < call.now) me.boostStart = me.boostEnd = call.now;
     me.boostEnd += bundle.boostSeconds * kSecond;
-    return {{"type", "LeagueBundle"}, {"price", 0}, {"Gem", bundle.gems}, {"Gold", bundle.gold}, {"item_id", gift}};
+    // The key maker doubles the client's count from the reply on.
+    ShownRoom& keys = call.session.keys;
+    if (keys.boostedUntil < call.now) keys.boostedFrom = call.now;
+    keys.boostedUntil = me.boostEnd;
+    // The boost runs from now, and the game shows it at once, not only from the next castle on.
+    return {{"type", "LeagueBundle"},  {"price", 0},      {"Gem", bundle.gems},
+            {"Gold", bundle.gold},     {"item_id", gift}, {"clock", call.SendClock()},
+            {"boost_end", me.boostEnd}};
 }
 
 Params BuyElixir(Call& call, const ShopRow& item) {
