@@ -7,6 +7,11 @@
 #include "platform/ui/toggle.h"
 #include "playtest/playtest.h"
 #include "playtest/targets.h"
+#include "rewards/dialog_chest.h"
+#include "run/attack_journey.h"
+#include "run/replay/replay_mode_ui.h"
+#include "shop_social/shop_play.h"
+#include "tutorial/subtitle_bar.h"
 
 namespace zorvers {
 namespace {
@@ -79,7 +84,65 @@ TEST_P(ReadingSides, TheRunsMenuTurns) {
     EXPECT_TRUE(InReadingOrder(Across(*row.Find("Icon")), Across(*row.Find("Switch")), FromTheRight()));
 }
 
+// The chest's picture stands where reading starts and what it holds after it.
+TEST_P(ReadingSides, TheChestCardTurns) {
+    game.Wait(2);
+    shop_play::OpenShop(game, "ShopGroup/Shop Button", "Offer1");
+    shop_play::ScrollShopTo(game, "ChestShop1/Buy");
+    game.Tap("ChestShop1/Buy");
+    game.Until("BuyChest");
+    game.Wait(1);
+    const DialogChest& card = *DialogChest::instance;
+    EXPECT_TRUE(InReadingOrder(Across(card.imgIcon->Owner()), Across(card.TxtCards->Owner()), FromTheRight()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ReadingSides, testing::Values(Language::English, Language::Arabic));
+
+// A new player's first lesson: the speaker's face stands where reading starts, the words after it.
+class SpeechBarSides : public testing::TestWithParam<Language> {};
+
+TEST_P(SpeechBarSides, TheSpeakersFaceStandsWhereReadingStarts) {
+    Playtest game{{.language = GetParam()}};
+    const auto speaking = [] {
+        const Ref<SubtitleBar> bar = Object::FindByType<SubtitleBar>();
+        return bar && bar->plate->ActiveInTree() && bar->medallion->ActiveInTree();
+    };
+    game.Until("the speaker's face", speaking, 60);
+    game.Wait(1);
+    const SubtitleBar& bar = *Object::FindByType<SubtitleBar>();
+    EXPECT_TRUE(InReadingOrder(Across(*bar.medallion), Across(bar.text->Owner()), GetParam() != Language::English));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SpeechBarSides, testing::Values(Language::English, Language::Arabic));
+
+// In a replay each player's league stands where reading starts and the level where it ends.
+class ReplaySides : public AttackJourney, public testing::WithParamInterface<Language> {
+protected:
+    ReplaySides() : AttackJourney({.language = GetParam(), .veteran = true}) {}
+};
+
+TEST_P(ReplaySides, ThePlayersCardsTurn) {
+    const std::string defender = UserData::GetPlayerName();
+    game.Restart("attacker");
+    SearchFor(defender);
+    StartAttack();
+    Run();
+    game.Until("DoneButton");
+    game.Restart("player");
+    game.Until("DefenseRow/Replay");
+    game.Wait(1);
+    game.Tap("DefenseRow/Replay");
+    UntilRunning();
+    game.Wait(1);
+    const ReplayModeUI& replay = *ReplayModeUI::instance;
+    for (const ReplayModeUI::PlayerCard* card : {&replay.Attacker, &replay.Defender}) {
+        EXPECT_TRUE(InReadingOrder(Across(card->LeagueImage->Owner()), Across(*card->LevelText->Owner().Parent()),
+                                   GetParam() != Language::English))
+            << card->NameText->GetText();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReplaySides, testing::Values(Language::English, Language::Arabic));
 
 }  // namespace
 }  // namespace zorvers

@@ -17,6 +17,8 @@ namespace zorvers {
 /// A veteran in the castle, and the ways from there into a run.
 class AttackJourney : public testing::Test {
 protected:
+    explicit AttackJourney(PlaytestOptions options = {.veteran = true}) : game{options} {}
+
     static bool Is(PlayerSituation situation) { return PlayerManager::CurrentSituation == situation; }
     static attackData& Land() { return *Attack::instance->SelectedLandToAttack; }
     static Vec3 HeroPosition() { return PlayerController::instance->Owner().Position(); }
@@ -87,7 +89,7 @@ protected:
         game.Until("CancleButton");
     }
 
-    Playtest game{{.veteran = true}};
+    Playtest game;
 };
 
 }  // namespace zorvers
