@@ -5,8 +5,12 @@
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
 #include "net/service.h"
+#include "platform/render/painter.h"
 #include "platform/services/outside.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/brush.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "run/attack_journey.h"
 #include "shop_social/dialog_leader_board.h"
 #include "shop_social/dialog_update_changes.h"
@@ -228,6 +232,57 @@ TEST_F(LeaderBoard, TwoRequestsBeforeTheReplyFillTheBoardOnce) {
     DialogLeaderBoard::instance->LeaderBoardClicked();
     game.Wait(3);
     EXPECT_EQ(Rows(BoardType::League).size(), count);
+}
+
+/// Takes what a text draws, and keeps the rectangle that its letters cover.
+class InkPainter : public Painter {
+public:
+    Rect covered;
+    bool any = false;
+
+    void SetView(const Mat4&, bool) override {}
+    void SetClip(std::optional<Rect>) override {}
+    void Triangles(const Texture*, std::span<const FlatVertex> vertices, bool) override {
+        for (const FlatVertex& vertex : vertices) {
+            const Vec2 at{vertex.position.x, vertex.position.y};
+            covered = any ? Rect{glm::min(covered.min, at), glm::max(covered.max, at)} : Rect{at, at};
+            any = true;
+        }
+    }
+    void Renderers(std::span<Renderer* const>, float) override {}
+};
+
+/// Where the letters of `text` are drawn, in screen pixels.
+Rect DrawnLetters(Text& text) {
+    const Rect area = text.Owner().Ui().Area(), screen = Canvas::ScreenRect(text.Owner());
+    const Vec2 scale = screen.Size() / area.Size();
+    InkPainter painter;
+    Brush brush{.painter = painter, .toWorld = Mat4{1}, .shade = Color{1, 1, 1, 1}, .pixelsPerUnit = scale.x};
+    text.Paint(brush);
+    const auto place = [&](Vec2 local) { return screen.min + (local - area.min) * scale; };
+    return {place(painter.covered.min), place(painter.covered.max)};
+}
+
+class ArabicBattleLog : public AttackJourney {
+protected:
+    ArabicBattleLog() : AttackJourney({.language = Language::Arabic, .veteran = true}) {}
+};
+
+// The marks that Arabic sets under its letters, such as those of the seconds in a defense's age, stay clear of the
+// edge of the row.
+TEST_F(ArabicBattleLog, ADefensesAgeKeepsItsMarksInsideItsRow) {
+    Win(Defenders(1)[0]);
+    game.Restart("player");
+    game.Until("the new defenses", [] { return Notifications::instance->NewDefensesOnly(); });
+    game.Wait(1);
+    const Ref<NotificationItem> row = RowsOf<NotificationItem>(*Notifications::instance->Contents[0]).front();
+    Text& age = *row->NotifTime;
+    // The seconds in Arabic carry two strokes under their last letter.
+    ASSERT_THAT(age.GetText(), testing::HasSubstr("\u064D"));
+    const Rect card = Canvas::ScreenRect(*age.Owner().Parent()), letters = DrawnLetters(age);
+    const float margin = 0.02f * card.Height();
+    EXPECT_GT(letters.min.y, card.min.y + margin) << "the marks reach the row's lower edge";
+    EXPECT_LT(letters.max.y, card.max.y - margin) << "the letters reach the row's upper edge";
 }
 
 }  // namespace
