@@ -83,12 +83,7 @@ inline void RunAttack(Playtest& game, float seconds = 60, std::string_view butto
         game.Tap(button);
         game.Until("the run", [] { return Is(PlayerSituation::Alive); });
     }
-    Autopilot pilot;
-    for (; seconds > 0 && Is(PlayerSituation::Alive); seconds -= Playtest::kFrameSeconds) {
-        pilot.Step();
-        game.Frame();
-    }
-    pilot.LetGo();
+    Autopilot().Drive(game, seconds);
 }
 
 /// Taps through the result of a run and its chest back to the castle.

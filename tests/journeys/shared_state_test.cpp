@@ -15,6 +15,7 @@
 #include "core/data/user_data.h"
 #include "core/services/ads.h"
 #include "core/ui/localize_text.h"
+#include "journey_play.h"
 #include "land/defense_data.h"
 #include "land/item.h"
 #include "land/wall.h"
@@ -151,6 +152,15 @@ double BundleCountdown() {
 
 double DiscountCountdown() { return CardCountdown(Shop::instance->hasDiscount, Shop::instance->Discount->timeLeft); }
 
+/// Opens the shop room on the cup road and buys the league bundle, whose boost doubles the keys' rate.
+void BuyTheKeyBoost(Playtest& game) {
+    shop_play::CollectTheShopRoom(game);
+    if (testing::Test::HasFatalFailure()) return;
+    ViewBundle(game);
+    game.Tap("BundleCard/BuyBundle");
+    TapRewardsAway(game);
+}
+
 /// Watches the advert of the cinema room to the end of the wheel's spin and collects the prize.
 void SpinTheWheel(Playtest& game) {
     game.Until("an advert is ready", [] { return Ads::IsAdReady(AdsType::Cinema); });
@@ -172,17 +182,8 @@ void StartAnAttack(Playtest& game) {
     const std::string defender = UserData::GetPlayerName();
     game.Restart("attacker");
     InCastle(game);
-    game.Tap("ZorvCenterButton");
-    game.Tap("FindMatch");
-    game.Tap("ElixirToHealth/OnlineAttack");
-    game.UntilScene("DefenseEditor");
-    for (int shown = 0; Attack::instance->SelectedLandToAttack->User.name != defender; ++shown) {
-        ASSERT_LT(shown, 40) << defender << " never came up";
-        const int action = Attack::instance->userLandActionID;
-        game.Tap("ViewMode/Next Button");
-        game.Until("the next land", [&] { return Attack::instance->userLandActionID != action; });
-        game.UntilScene("DefenseEditor");
-    }
+    journey::SearchFor(game, defender);
+    if (testing::Test::HasFatalFailure()) return;
     game.Tap("ViewMode/Attack Button");
     game.UntilTheRunStarts();
 }
@@ -214,13 +215,7 @@ void RefillHealth(Playtest& game) {
 void WinAnAttack(Playtest& game) {
     StartAnAttack(game);
     if (testing::Test::HasFatalFailure()) return;
-    Autopilot pilot;
-    for (float left = 60; left > 0 && PlayerManager::CurrentSituation == PlayerSituation::Alive;
-         left -= Playtest::kFrameSeconds) {
-        pilot.Step();
-        game.Frame();
-    }
-    pilot.LetGo();
+    journey::RunAttack(game, 60, "");
     game.Until("DoneButton");
     game.Wait(2);
     game.Tap("DoneButton");
@@ -349,13 +344,7 @@ const SharedState kStates[] = {
       {"elixir", Elixir},
       {"cups", [] { return UserData::GetPlayerCups(); }}}},
     {"KeyBoostBoughtWithTheLeagueBundle",
-     [](Playtest& game) {
-         shop_play::CollectTheShopRoom(game);
-         if (testing::Test::HasFatalFailure()) return;
-         ViewBundle(game);
-         game.Tap("BundleCard/BuyBundle");
-         TapRewardsAway(game);
-     },
+     BuyTheKeyBoost,
      Nothing,
      {{"the boost's countdown", [] { return ClockText(Credo::instance->TxtBoostTime->GetText()); }, -1, 2},
       {"the keys' rate", [] { return Chest().productionRate; }}},
@@ -363,11 +352,8 @@ const SharedState kStates[] = {
      3},
     {"KeyCollectedWhileABoostRuns",
      [](Playtest& game) {
-         shop_play::CollectTheShopRoom(game);
+         BuyTheKeyBoost(game);
          if (testing::Test::HasFatalFailure()) return;
-         ViewBundle(game);
-         game.Tap("BundleCard/BuyBundle");
-         TapRewardsAway(game);
          game.Server().SpendKeys(Username(), 2);
          ReenterCastle(game);
          TapCollect(game, Castle::instance->chestRoom);

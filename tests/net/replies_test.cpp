@@ -262,24 +262,30 @@ TEST_F(Replies, AHeroDiscountUnlocksOnlyARealHero) {
     EXPECT_TRUE(Loading::IsFaded());
 }
 
+/// The name of every reply that the game handles.
+std::vector<std::string> EveryReplyName() {
+    using namespace replies;
+    std::vector<std::string> names;
+    for (const Table& table :
+         {AccountReplies(), SocialReplies(), CastleReplies(), LandReplies(), AttackReplies(), ShopReplies()}) {
+        for (const NamedHandler& handler : table) names.emplace_back(handler.name);
+    }
+    return names;
+}
+
 TEST_F(Replies, NoMalformedReplyEscapesOrChangesTheAccount) {
     LogIn();
     const std::string account = Service::UserName();
     const std::vector<int> before = Holdings();
-    using namespace replies;
-    for (const Table& table :
-         {AccountReplies(), SocialReplies(), CastleReplies(), LandReplies(), AttackReplies(), ShopReplies()}) {
-        for (const NamedHandler& handler : table) {
-            const std::string name{handler.name};
-            SCOPED_TRACE(name);
-            EXPECT_NO_THROW(Receive(name, {}));
-            EXPECT_NO_THROW(Receive(name, {{"error", 7}}));
-            if (name != "SuspendDevice") {
-                EXPECT_NO_THROW(Receive(name, {{"error", "none"}, {"type", "Card"}, {"price", 5}}));
-            }
-            EXPECT_EQ(Service::UserName(), account);
-            EXPECT_EQ(Holdings(), before);
+    for (const std::string& name : EveryReplyName()) {
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW(Receive(name, {}));
+        EXPECT_NO_THROW(Receive(name, {{"error", 7}}));
+        if (name != "SuspendDevice") {
+            EXPECT_NO_THROW(Receive(name, {{"error", "none"}, {"type", "Card"}, {"price", 5}}));
         }
+        EXPECT_EQ(Service::UserName(), account);
+        EXPECT_EQ(Holdings(), before);
     }
     EXPECT_THAT(Log::TakeErrors(), Contains(testing::HasSubstr("Unusable reply")));
 }
@@ -289,27 +295,21 @@ TEST_F(Replies, NoMalformedReplyEscapesOrChangesTheAccount) {
 TEST_F(Replies, AnUnusableReplyLeadsBackToTheCastleOrToANewConnection) {
     LogIn();
     bool reconnected = false, reloaded = false;
-    using namespace replies;
-    for (const Table& table :
-         {AccountReplies(), SocialReplies(), CastleReplies(), LandReplies(), AttackReplies(), ShopReplies()}) {
-        for (const NamedHandler& handler : table) {
-            const std::string name{handler.name};
-            SCOPED_TRACE(name);
-            const bool playing = service->HasPlayerData();
-            Receive(name, {{"error", "none"}});
-            Play(0.2f);
-            // A handler that needs nothing more than this, or whose screen is gone, has nothing to leave.
-            if (Log::TakeErrors().empty()) continue;
-            const bool lost =
-                DialogMessage::IsShow() && DialogMessage::instance->Message->GetText() == "connection_lost";
-            EXPECT_EQ(lost, !playing || name == "CastleData" || name == "UserData");
-            EXPECT_TRUE(lost || Loading::IsFaded());
-            (lost ? reconnected : reloaded) = true;
-            DialogMessage::ForceClose();
-            Play(1);
-            if (lost) LogIn();
-            Loading::FadeOut();
-        }
+    for (const std::string& name : EveryReplyName()) {
+        SCOPED_TRACE(name);
+        const bool playing = service->HasPlayerData();
+        Receive(name, {{"error", "none"}});
+        Play(0.2f);
+        // A handler that needs nothing more than this, or whose screen is gone, has nothing to leave.
+        if (Log::TakeErrors().empty()) continue;
+        const bool lost = DialogMessage::IsShow() && DialogMessage::instance->Message->GetText() == "connection_lost";
+        EXPECT_EQ(lost, !playing || name == "CastleData" || name == "UserData");
+        EXPECT_TRUE(lost || Loading::IsFaded());
+        (lost ? reconnected : reloaded) = true;
+        DialogMessage::ForceClose();
+        Play(1);
+        if (lost) LogIn();
+        Loading::FadeOut();
     }
     EXPECT_TRUE(reconnected && reloaded);
 }

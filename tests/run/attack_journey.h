@@ -57,13 +57,19 @@ protected:
     }
 
     /// Until the run ends, or for that long.
-    void Run(float seconds = 60) {
-        Autopilot pilot;
-        for (; seconds > 0 && Is(PlayerSituation::Alive); seconds -= Playtest::kFrameSeconds) {
-            pilot.Step();
-            game.Frame();
-        }
-        pilot.LetGo();
+    void Run(float seconds = 60) { Autopilot().Drive(game, seconds); }
+
+    /// Level 1's land run as a validation run would be, with its barrels cleared away: it stands in for a draft.
+    void StartAValidationRunOnLevelOne() {
+        ViewLevel(1);
+        const Ref<PlayerManager> viewed = PlayerManager::instance;
+        Attack::instance->AttackSingleMode();
+        game.Until("the reload", [&] { return !viewed; });
+        game.Frame();
+        // The level's land is built a moment from now, in this mode.
+        Database::PlayerMode = PlayerMode::Validation;
+        UntilRunning();
+        for (const Ref<Object>& barrel : Object::FindTagged("Reward")) barrel->Destroy();
     }
 
     /// Makes players with a starter land, and goes on as one more.

@@ -302,15 +302,7 @@ TEST_F(AttackTest, ALevelEndsAtTheBankWhereOnlyAQuickSecondTapSkips) {
 }
 
 TEST_F(AttackTest, AValidationRunLeavesSpacedBarrelsBeyondTheGate) {
-    ViewLevel(1);
-    const Ref<PlayerManager> viewed = PlayerManager::instance;
-    Attack::instance->AttackSingleMode();
-    game.Until("the reload", [&] { return !viewed; });
-    game.Frame();
-    // The level's land, which is built a moment from now, stands in for a draft.
-    Database::PlayerMode = PlayerMode::Validation;
-    UntilRunning();
-    for (const Ref<Object>& barrel : Object::FindTagged("Reward")) barrel->Destroy();
+    StartAValidationRunOnLevelOne();
     const std::vector<Vec2>& path = PlayerManager::instance->PlayerPath;
     game.Wait(3.f * Attack::PathSamplingInterval);
     EXPECT_THAT(path, IsEmpty());
@@ -324,14 +316,7 @@ TEST_F(AttackTest, AValidationRunLeavesSpacedBarrelsBeyondTheGate) {
 
 // A fall that ends a validation run leaves no barrels on the way down, nor beneath the land once the hero is gone.
 TEST_F(AttackTest, AFallThatEndsAValidationRunLeavesNoBarrelsOnTheWayDown) {
-    ViewLevel(1);
-    const Ref<PlayerManager> viewed = PlayerManager::instance;
-    Attack::instance->AttackSingleMode();
-    game.Until("the reload", [&] { return !viewed; });
-    game.Frame();
-    Database::PlayerMode = PlayerMode::Validation;
-    UntilRunning();
-    for (const Ref<Object>& barrel : Object::FindTagged("Reward")) barrel->Destroy();
+    StartAValidationRunOnLevelOne();
     Run(2);
     game.Wait(2.f * Attack::PathSamplingInterval);
     const std::vector<Vec2>& path = PlayerManager::instance->PlayerPath;

@@ -2,6 +2,8 @@
 
 #include "platform/input/input.h"
 #include "playtest/beginner.h"
+#include "playtest/playtest.h"
+#include "run/player_manager.h"
 
 namespace zorvers {
 
@@ -20,6 +22,16 @@ public:
     }
 
     void LetGo() { Steer({}); }
+
+    /// Steers while the hero is alive, for at most `seconds` of game time, and then lets go.
+    void Drive(Playtest& game, float seconds) {
+        for (; seconds > 0 && PlayerManager::CurrentSituation == PlayerSituation::Alive;
+             seconds -= Playtest::kFrameSeconds) {
+            Step();
+            game.Frame();
+        }
+        LetGo();
+    }
 
 private:
     static inline const Vec2 kStick{220, 200}, kJumpSpot{1000, 260};

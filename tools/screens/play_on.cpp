@@ -44,13 +44,7 @@ void WinTheRun(Playtest& game) {
     }
     game.Tap("ViewMode/Attack Button");
     game.UntilTheRunStarts();
-    Autopilot pilot;
-    for (float seconds = 60; seconds > 0 && PlayerManager::CurrentSituation == PlayerSituation::Alive;
-         seconds -= Playtest::kFrameSeconds) {
-        pilot.Step();
-        game.Frame();
-    }
-    pilot.LetGo();
+    Autopilot().Drive(game, 60);
     game.Until("DoneButton");
     game.Wait(2);
 }
