@@ -102,7 +102,7 @@ TEST(NewPlayerJourney, FromTheFirstSceneThroughADayOfPlay) {
     TapOnUntil(game, {"Witch/Close", "CloseBtn"},
                [] { return !Witch::instance || !Witch::instance->Owner().ActiveInTree(); });
     game.Wait(2);
-    game.Shot("/tmp/journeys/new_player_castle.png");
+    game.Shot(std::filesystem::temp_directory_path() / "journeys" / "new_player_castle.png");
     const auto held = Purse();
     const int level = UserData::GetItemUnlockInfo(card->item_id)->level;
     game.Restart();

@@ -50,7 +50,7 @@ struct Way {
     Quit losesServerIn = Quit::Nowhere;
     Vec2 screen{1280, 720};
     /// Where its pictures go; none if empty.
-    std::filesystem::path shots = "/tmp/tut-stages";
+    std::filesystem::path shots = std::filesystem::temp_directory_path() / "tut-stages";
     /// Where the walk ends early.
     Quit stopsAt = Quit::Nowhere;
 };
