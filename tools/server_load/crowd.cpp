@@ -26,8 +26,8 @@ using link::Params;
 using Clock = std::chrono::steady_clock;
 
 /// Players on loopback come from addresses of their own, a few to each, as they would from their homes.
-std::string SourceOf(const Settings& settings, int player) {
-    if (!settings.host.starts_with("127.")) return "";
+std::string SourceOf(const Address& server, int player) {
+    if (!server.host.starts_with("127.")) return "";
     const int home = player / 4;
     return fmt::format("127.1.{}.{}", home / 250, home % 250 + 1);
 }
@@ -37,7 +37,8 @@ class Player {
 public:
     Player(const Settings& settings, const Credentials& account, int index)
         : settings(settings),
-          line(settings.host, settings.port, SourceOf(settings, index)),
+          line(settings.servers[ServerOf(settings, index)],
+               SourceOf(settings.servers[ServerOf(settings, index)], index)),
           random(static_cast<unsigned>(index)) {
         const auto sent = Clock::now();
         if (!Join(line, account.username, account.password, "DefenseZone")) throw std::runtime_error("login refused");
@@ -136,17 +137,27 @@ private:
 
 }  // namespace
 
-std::vector<Credentials> SignUp(const Settings& settings, int count) {
+void Timings::Merge(Timings&& other) {
+    for (auto& [name, spans] : other.byRequest) {
+        auto& all = byRequest[name];
+        all.insert(all.end(), spans.begin(), spans.end());
+    }
+    for (const auto& [phrase, count] : other.refusals) refusals[phrase] += count;
+    lostConnections += other.lostConnections;
+}
+
+std::vector<Credentials> SignUp(const Settings& settings, const std::vector<std::size_t>& homes) {
     std::vector<Credentials> accounts;
-    for (int device = 0; device < count; ++device) {
-        Line line(settings.host, settings.port, SourceOf(settings, device));
+    for (int device = 0; device < std::ssize(homes); ++device) {
+        const Address& server = settings.servers.at(homes[device]);
+        Line line(server, SourceOf(server, device));
         const std::string name = "load-device-" + std::to_string(std::random_device()()) + "-" + std::to_string(device);
         if (!Join(line, name, "-1", "SignupZone")) throw std::runtime_error("the sign-up zone refused");
         line.Send({FrameKind::Extension, "Signup", {{"CMD", "CheckDevice"}, {"lang", "English"}}});
         const Params reply = line.Await().params;
         accounts.push_back({reply.String("username"), reply.String("password")});
         if (!settings.debugVeteran) continue;
-        Line game(settings.host, settings.port, SourceOf(settings, device));
+        Line game(server, SourceOf(server, device));
         if (!Join(game, accounts.back().username, accounts.back().password, "DefenseZone")) {
             throw std::runtime_error("login refused");
         }
@@ -158,8 +169,8 @@ std::vector<Credentials> SignUp(const Settings& settings, int count) {
     return accounts;
 }
 
-Timings Play(const Settings& settings, const std::vector<Credentials>& accounts) {
-    Timings total;
+std::vector<Timings> Play(const Settings& settings, const std::vector<Credentials>& accounts) {
+    std::vector<Timings> total(settings.servers.size());
     std::mutex merging;
     const auto start = Clock::now();
     const auto until = start + settings.duration;
@@ -181,12 +192,7 @@ Timings Play(const Settings& settings, const std::vector<Credentials>& accounts)
                 ++own.lostConnections;
             }
             const std::lock_guard lock(merging);
-            for (auto& [name, spans] : own.byRequest) {
-                auto& all = total.byRequest[name];
-                all.insert(all.end(), spans.begin(), spans.end());
-            }
-            for (const auto& [phrase, count] : own.refusals) total.refusals[phrase] += count;
-            total.lostConnections += own.lostConnections;
+            total[ServerOf(settings, i)].Merge(std::move(own));
         });
     }
     for (std::thread& thread : threads) thread.join();
