@@ -232,6 +232,15 @@ Database::Transaction::~Transaction() { database.engine->Rollback(); }
 
 void Database::Transaction::Commit() { database.engine->Commit(); }
 
+void Database::Lock(const char* name) {
+    if (IsShared()) Run("SELECT pg_advisory_xact_lock(hashtext(current_schema() || ' ' || ?))", {name});
+}
+
+bool Database::TryLock(const char* name) {
+    return !IsShared() ||
+           First("SELECT pg_try_advisory_xact_lock(hashtext(current_schema() || ' ' || ?))::int", {name})->Int(0) != 0;
+}
+
 std::optional<Database::Row> Database::First(const char* sql, Arguments arguments) {
     auto rows = Run(sql, arguments);
     if (rows.empty()) return std::nullopt;

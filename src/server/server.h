@@ -22,6 +22,9 @@ struct Options {
     /// Empty: "assets" beside the program.
     std::filesystem::path assetsFolder;
     std::string address = "127.0.0.1";
+    /// The name or address by which clients reach this server's game socket, which the route files of the other
+    /// servers on the same database hand out. Empty: the one by which the client reached the route file.
+    std::string publicHost;
     /// 0 takes a free port, which is then kept across restarts.
     int port = 0;
     int httpPort = 0;
