@@ -130,6 +130,12 @@ void Server::SpendKeys(const std::string& username, int count) {
     });
 }
 
+int Server::PlayersOnline() {
+    int count = 0;
+    Live().sockets.Administer([&](Call& call) { count = static_cast<int>(call.world.online.size()); });
+    return count;
+}
+
 std::optional<int> Server::MailedCode(const std::string& email) const {
     std::ifstream outbox(options.dataFolder / kOutboxFile);
     std::optional<int> newest;

@@ -77,6 +77,8 @@ public:
     void GiveCards(const std::string& username, int item, int count);
     /// Takes keys from the account, as the chests that they open would, so that the chest room makes new ones.
     void SpendKeys(const std::string& username, int count);
+    /// The players in the game at this server, not counting those at others of its world.
+    int PlayersOnline();
     /// The newest code that the outbox holds for the address.
     std::optional<int> MailedCode(const std::string& email) const;
 
