@@ -23,6 +23,8 @@ struct Settings {
     std::chrono::milliseconds thinkMin{300}, thinkMax{1500};
     /// Puts each player past the tutorial through the developer command, for a server that allows it.
     bool debugVeteran = false;
+    /// Threads that the players' connections are dealt out to, each waiting on its own.
+    int threads = 4;
 };
 
 struct Credentials {
@@ -48,8 +50,14 @@ inline std::size_t ServerOf(const Settings& settings, int index) {
     return static_cast<std::size_t>(index) % settings.servers.size();
 }
 
-/// Plays `settings.players` castle-and-attack rounds at once, one connection and thread each, and times every reply;
-/// by the server the players played on.
-std::vector<Timings> Play(const Settings& settings, const std::vector<Credentials>& accounts);
+struct Crowd {
+    /// By the server the players played on.
+    std::vector<Timings> byServer;
+    /// How late each of the players' pauses ended, in microseconds: large only when this program cannot keep up.
+    std::vector<long> lateness;
+};
+
+/// Plays `settings.players` castle-and-attack rounds at once, one connection each, and times every reply.
+Crowd Play(const Settings& settings, const std::vector<Credentials>& accounts);
 
 }  // namespace zorvers::load

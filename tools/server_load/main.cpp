@@ -124,6 +124,16 @@ long ResidentKilobytes() {
     return 0;
 }
 
+/// Of this process, its threads together.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 void Report(const load::HostileReport& report) {
     fmt::print("\nThe hostile client:\n");
     for (const auto& [step, count] : report.tries) fmt::print("  tried {:>7}  {}\n", count, step);
@@ -147,6 +157,8 @@ int main(int argc, char** argv) try {
     program.add_option("--players", settings.players, "Players connected at once")->check(CLI::Range(1, 20000));
     program.add_option("--offline", offline, "Further players who are not connected, and whose lands can be attacked")
         ->check(CLI::NonNegativeNumber);
+    program.add_option("--threads", settings.threads, "Threads that wait on the players' connections")
+        ->check(CLI::Range(1, 64));
     program.add_option("--seconds", seconds, "How long they play")->check(CLI::PositiveNumber);
     program.add_option("--ramp", ramp, "The seconds over which the players log in, one after another")
         ->check(CLI::NonNegativeNumber);
@@ -231,11 +243,20 @@ int main(int argc, char** argv) try {
         attack = std::async(std::launch::async,
                             [&, own] { return load::PlayHostile(settings, own, accounts.at(settings.players)); });
     }
-    std::vector<load::Timings> byServer = load::Play(settings, accounts);
+    const auto usedBefore = ProcessorSeconds();
+    load::Crowd crowd = load::Play(settings, accounts);
+    const double used = ProcessorSeconds() - usedBefore;
     load::Timings timings;
-    for (const load::Timings& own : byServer) timings.Merge(load::Timings(own));
+    for (const load::Timings& own : crowd.byServer) timings.Merge(load::Timings(own));
     Report(timings, settings);
-    if (byServer.size() > 1) Report(byServer, settings);
+    if (crowd.byServer.size() > 1) Report(crowd.byServer, settings);
+    if (!crowd.lateness.empty()) {
+        const long late = Quantile(crowd.lateness, 0.99);
+        fmt::print(
+            "This program: {:.0f} s of processor time on {} threads; its pauses ended late by p99 {:.2f} ms, max "
+            "{:.2f} ms\n",
+            used, settings.threads, Millis(late), Millis(crowd.lateness.back()));
+    }
     if (hostile) Report(attack.get());
     if (embedded) {
         fmt::print("\nThe data folder grew by {:.1f} MB; this process's resident memory by {:.1f} MB (to {:.1f} MB)\n",
