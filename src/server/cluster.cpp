@@ -9,15 +9,16 @@ namespace {
 
 /// Each server holds a session lock of its own on its listening connection, which the database lets go the moment
 /// that connection ends, however the server ends.
-#define ZORVERS_HOLDS_LOCK(id)                                                                    \
-    "EXISTS (SELECT 1 FROM pg_locks WHERE locktype = 'advisory' AND granted AND objsubid = 2 AND " \
-    "classid = hashtext('zorvers process ' || current_schema())::oid AND objid::bigint = " id ")"
+#define ZORVERS_LOCK_HOLDERS                                                                                 \
+    "(SELECT objid::bigint FROM pg_locks WHERE locktype = 'advisory' AND granted AND objsubid = 2 AND classid = " \
+    "hashtext('zorvers process ' || current_schema())::oid)"
 
 /// Whether the server of the row in `table` is still running: it holds its lock and has beaten lately. A server whose
-/// machine vanished may hold its lock until the database gives up on the connection, but it beats no more.
-#define ZORVERS_LIVE(table)                                                                                     \
-    "EXISTS (SELECT 1 FROM processes WHERE processes.id = " table ".process AND expires > clock_timestamp()) AND " \
-    ZORVERS_HOLDS_LOCK(table ".process")
+/// machine vanished may hold its lock until the database gives up on the connection, but it beats no more. The
+/// subquery names no row of the outer one, so it is worked out once for a statement.
+#define ZORVERS_LIVE(table)                                                                                    \
+    table ".process IN (SELECT id FROM processes WHERE expires > clock_timestamp() AND id IN " ZORVERS_LOCK_HOLDERS \
+          ")"
 
 constexpr std::int64_t kLifeSeconds = Cluster::kLife.count();
 
@@ -94,8 +95,17 @@ void Cluster::Beat(const World& world, bool now) {
             db.Run("INSERT INTO land_locks VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING",
                    {land, id, connection, attacking ? 1 : 0});
         }
+    } else {
+        // A logout whose transaction failed, the database being away for example, left its rows behind.
+        std::vector<int> accounts, lands;
+        for (const auto& [account, connection] : world.online) accounts.push_back(account);
+        for (const auto& [land, connection] : world.visitors) lands.push_back(land);
+        db.Run("DELETE FROM presence WHERE process = ? AND NOT (account = ANY(string_to_array(?, ',')::bigint[]))",
+               {id, fmt::format("{}", fmt::join(accounts, ","))});
+        db.Run("DELETE FROM land_locks WHERE process = ? AND NOT (land = ANY(string_to_array(?, ',')::bigint[]))",
+               {id, fmt::format("{}", fmt::join(lands, ","))});
     }
-    db.Run("DELETE FROM processes WHERE expires < clock_timestamp() OR NOT " ZORVERS_HOLDS_LOCK("processes.id"));
+    db.Run("DELETE FROM processes WHERE expires < clock_timestamp() OR id NOT IN " ZORVERS_LOCK_HOLDERS);
     int others = 0;
     std::vector<Address> serving;
     for (const auto& row :
