@@ -100,7 +100,8 @@ void Call::Remember() {
     // only once in many requests.
     if (world.committed.size() > kRememberedAccounts + world.online.size()) {
         std::erase_if(world.committed, [&](const auto& entry) { return !world.online.contains(entry.first); });
-        std::erase_if(world.committedVersions, [&](const auto& entry) { return !world.committed.contains(entry.first); });
+        std::erase_if(world.committedVersions,
+                      [&](const auto& entry) { return !world.committed.contains(entry.first); });
     }
     for (auto& [id, loaded] : accounts) {
         world.committed.insert_or_assign(id, std::move(loaded.stored));

@@ -9,16 +9,15 @@ namespace {
 
 /// Each server holds a session lock of its own on its listening connection, which the database lets go the moment
 /// that connection ends, however the server ends.
-#define ZORVERS_LOCK_HOLDERS                                                                                 \
+#define ZORVERS_LOCK_HOLDERS                                                                                      \
     "(SELECT objid::bigint FROM pg_locks WHERE locktype = 'advisory' AND granted AND objsubid = 2 AND classid = " \
     "hashtext('zorvers process ' || current_schema())::oid)"
 
 /// Whether the server of the row in `table` is still running: it holds its lock and has beaten lately. A server whose
 /// machine vanished may hold its lock until the database gives up on the connection, but it beats no more. The
 /// subquery names no row of the outer one, so it is worked out once for a statement.
-#define ZORVERS_LIVE(table)                                                                                    \
-    table ".process IN (SELECT id FROM processes WHERE expires > clock_timestamp() AND id IN " ZORVERS_LOCK_HOLDERS \
-          ")"
+#define ZORVERS_LIVE(table) \
+    table ".process IN (SELECT id FROM processes WHERE expires > clock_timestamp() AND id IN " ZORVERS_LOCK_HOLDERS ")"
 
 constexpr std::int64_t kLifeSeconds = Cluster::kLife.count();
 
@@ -108,8 +107,7 @@ void Cluster::Beat(const World& world, bool now) {
     db.Run("DELETE FROM processes WHERE expires < clock_timestamp() OR id NOT IN " ZORVERS_LOCK_HOLDERS);
     int others = 0;
     std::vector<Address> serving;
-    for (const auto& row :
-         db.Run("SELECT id, host, port, online FROM processes ORDER BY id")) {
+    for (const auto& row : db.Run("SELECT id, host, port, online FROM processes ORDER BY id")) {
         if (row.Int(0) != id) others += row.Int(3);
         if (row.Int(2) != 0) serving.push_back({row.Text(1), row.Int(2)});
     }
@@ -142,8 +140,8 @@ void Cluster::Depart(int account, int connection) {
 }
 
 bool Cluster::OnlineElsewhere(int account) {
-    return db.First("SELECT 1 FROM presence WHERE account = ? AND process != ? AND " ZORVERS_LIVE("presence"),
-                    {account, id})
+    return db
+        .First("SELECT 1 FROM presence WHERE account = ? AND process != ? AND " ZORVERS_LIVE("presence"), {account, id})
         .has_value();
 }
 
@@ -168,10 +166,11 @@ std::optional<bool> Cluster::UsedElsewhere(int land) {
 bool Cluster::Claim(int land, int connection, bool attacking) {
     db.Run("DELETE FROM land_locks WHERE land = ? AND NOT " ZORVERS_LIVE("land_locks"), {land});
     // A claim that another server makes at the same moment waits for this transaction, and then finds the row.
-    return !db.Run("INSERT INTO land_locks VALUES (?, ?, ?, ?) ON CONFLICT (land) DO UPDATE SET attacking = "
-                   "excluded.attacking WHERE land_locks.process = excluded.process AND land_locks.connection = "
-                   "excluded.connection RETURNING land",
-                   {land, id, connection, attacking ? 1 : 0})
+    return !db.Run(
+                  "INSERT INTO land_locks VALUES (?, ?, ?, ?) ON CONFLICT (land) DO UPDATE SET attacking = "
+                  "excluded.attacking WHERE land_locks.process = excluded.process AND land_locks.connection = "
+                  "excluded.connection RETURNING land",
+                  {land, id, connection, attacking ? 1 : 0})
                 .empty();
 }
 

@@ -103,8 +103,7 @@ public:
     virtual bool Take(std::vector<std::string>& payloads) = 0;
 };
 
-std::unique_ptr<Listener> ListenPostgres(const std::string& url, const std::string& channel,
-                                         const std::string& setup);
+std::unique_ptr<Listener> ListenPostgres(const std::string& url, const std::string& channel, const std::string& setup);
 
 std::unique_ptr<Database::Engine> OpenSqlite(const std::string& file, bool flushEachCommit);
 std::unique_ptr<Database::Engine> OpenPostgres(const std::string& url, bool flushEachCommit);

@@ -221,8 +221,7 @@ public:
         const std::string listen = std::string("LISTEN ") + quoted;
         PQfreemem(quoted);
         for (const std::string& sql : {listen, setup}) {
-            const std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexec(connection.get(), sql.c_str()),
-                                                                        PQclear);
+            const std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexec(connection.get(), sql.c_str()), PQclear);
             const auto status = PQresultStatus(result.get());
             if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail();
         }
@@ -249,8 +248,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Listener> ListenPostgres(const std::string& url, const std::string& channel,
-                                         const std::string& setup) {
+std::unique_ptr<Listener> ListenPostgres(const std::string& url, const std::string& channel, const std::string& setup) {
     return std::make_unique<PostgresListener>(url, channel, setup);
 }
 

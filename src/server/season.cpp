@@ -33,10 +33,11 @@ bool RollSeasonOver(Call& call) {
     const int mark = call.tables.seasonCups;
     // Only the column, which a document's cups give way to when the account is read again.
     // Where other servers keep copies of the accounts, the new version tells them that theirs are stale.
-    call.db.Run(call.db.Either("UPDATE accounts SET cups = ? + (cups - ?) * ? / 100 WHERE id >= ? AND id < ? AND cups > ?",
-                               "UPDATE accounts SET cups = ? + (cups - ?) * ? / 100, version = version + 1 "
-                               "WHERE id >= ? AND id < ? AND cups > ?"),
-                {mark, mark, call.tables.economy.seasonKeptPercent, first, last, mark});
+    call.db.Run(
+        call.db.Either("UPDATE accounts SET cups = ? + (cups - ?) * ? / 100 WHERE id >= ? AND id < ? AND cups > ?",
+                       "UPDATE accounts SET cups = ? + (cups - ?) * ? / 100, version = version + 1 "
+                       "WHERE id >= ? AND id < ? AND cups > ?"),
+        {mark, mark, call.tables.economy.seasonKeptPercent, first, last, mark});
     std::erase_if(call.world.committed, [&](const auto& entry) {
         return entry.first >= first && entry.first < last && entry.second.cups > mark;
     });

@@ -16,7 +16,8 @@ using Event = link::Event;
 class SharedWorld : public ServerTest {
 protected:
     void SetUp() override {
-        if (database.empty()) GTEST_SKIP() << "several servers share only a PostgreSQL database (ZORVERS_TEST_DATABASE)";
+        if (database.empty())
+            GTEST_SKIP() << "several servers share only a PostgreSQL database (ZORVERS_TEST_DATABASE)";
         other.emplace(Options{.dataFolder = folder / "other",
                               .database = database,
                               .seed = 8,

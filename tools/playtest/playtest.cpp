@@ -155,12 +155,12 @@ void Playtest::StartServer() { localServer->Start(); }
 server::Server& Playtest::AddServer() {
     if (options.database.empty()) throw PlaytestError{"only servers on a PostgreSQL database share a world"};
     const int number = static_cast<int>(addedServers.size()) + 2;
-    return *addedServers.emplace_back(
-        std::make_unique<server::Server>(server::Options{.dataFolder = options.dataDir / fmt::format("server{}", number),
-                                                         .database = options.database,
-                                                         .seed = options.seed + number,
-                                                         .clock = [this] { return clockMicros / 1000; },
-                                                         .limits = SteppedClockLimits()}));
+    return *addedServers.emplace_back(std::make_unique<server::Server>(
+        server::Options{.dataFolder = options.dataDir / fmt::format("server{}", number),
+                        .database = options.database,
+                        .seed = options.seed + number,
+                        .clock = [this] { return clockMicros / 1000; },
+                        .limits = SteppedClockLimits()}));
 }
 
 }  // namespace zorvers
