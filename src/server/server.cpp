@@ -113,6 +113,14 @@ void Server::SpendKeys(const std::string& username, int count) {
     });
 }
 
+void Server::FillStarQuest(const std::string& username) {
+    Live().sockets.Administer([&](Call& call) {
+        Account* account = call.FindPlayer(AccountOfUsername(username));
+        Require(account, "no such account");
+        account->starQuest.progress = std::max(account->starQuest.progress, call.tables.economy.questStars);
+    });
+}
+
 std::optional<int> Server::MailedCode(const std::string& email) const {
     std::ifstream outbox(options.dataFolder / kOutboxFile);
     std::optional<int> newest;

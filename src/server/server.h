@@ -74,6 +74,8 @@ public:
     void GiveCards(const std::string& username, int item, int count);
     /// Takes keys from the account, as the chests that they open would, so that the chest room makes new ones.
     void SpendKeys(const std::string& username, int count);
+    /// Fills the account's quest of stars, as won attacks would, so that its chest can be opened.
+    void FillStarQuest(const std::string& username);
     /// The newest code that the outbox holds for the address.
     std::optional<int> MailedCode(const std::string& email) const;
 
