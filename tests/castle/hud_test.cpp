@@ -3,14 +3,13 @@
 #include <functional>
 
 #include "castle/quest.h"
+#include "castle/ui_manager.h"
 #include "castle/witch.h"
-#include "core/ui/modal.h"
-#include "net/service.h"
 #include "playtest/playtest.h"
 #include "playtest/targets.h"
-#include "rewards/dialog_open_chest.h"
 #include "rewards/dialog_unlock.h"
-#include "server/server.h"
+#include "shop_social/global_chat.h"
+#include "shop_social/shop.h"
 #include "support/journey.h"
 
 namespace zorvers {
@@ -21,71 +20,66 @@ bool Shown(const Component* screen) { return screen && screen->Owner().ActiveInT
 /// The HUD as the player sees it: the counters and the castle's buttons.
 bool HudShown(const Playtest& game) { return game.Sees("Gold Holder") || game.Sees("ZorvCenterButton"); }
 
-/// A panel, and something opened over it that asks the HUD away too.
-struct PanelOverPanel {
-    const char* name;
-    std::function<void(Playtest&)> openBelow;
-    std::function<void(Playtest&)> openAndCloseAbove;
-    std::function<bool()> belowOpen;
-    std::function<void(Playtest&)> closeBelow;
+class Hud : public testing::Test {
+protected:
+    Hud() { SettleCastle(game); }
+
+    Playtest game{{.veteran = true}};
 };
 
-void PrintTo(const PanelOverPanel& each, std::ostream* out) { *out << each.name; }
-
-class PanelsOverPanels : public testing::TestWithParam<PanelOverPanel> {};
-
-/// Whatever closes over a panel that lies over the HUD leaves the HUD hidden while the panel is open, and the HUD comes
-/// back once the last of them closes.
-TEST_P(PanelsOverPanels, KeepTheHudHiddenUntilTheLastCloses) {
-    Playtest game{{.veteran = true}};
-    game.Server().FillStarQuest(Service::GetPlayerUsername());
-    game.Restart();
-    SettleCastle(game);
-    ASSERT_TRUE(HudShown(game));
-    GetParam().openBelow(game);
+/// The castle sets its counters out whenever its data arrives. Over an open panel that changes what comes back when
+/// the panel closes, not what shows meanwhile.
+TEST_F(Hud, StaysHiddenOverAPanelWhileTheSceneArrangesItsCounters) {
+    game.Run("tap Clown Room\ntap CastleCommands/Command1\nwait 1");
+    ASSERT_TRUE(Shown(Quest::instance.Get()));
+    ASSERT_FALSE(HudShown(game));
+    UIManager::instance->ShowOverlay(true, true);
+    UIManager::instance->AppearRightsideGo();
     game.Wait(1);
-    ASSERT_TRUE(GetParam().belowOpen()) << DescribeUi();
-    EXPECT_FALSE(HudShown(game));
-    GetParam().openAndCloseAbove(game);
+    EXPECT_FALSE(HudShown(game)) << "the HUD shows over the quests:\n" << DescribeUi();
+    game.Tap("Quest/Slider/Panel/Close");
     game.Wait(1);
-    ASSERT_TRUE(GetParam().belowOpen());
-    EXPECT_FALSE(HudShown(game)) << "the HUD shows over the open panel:\n" << DescribeUi();
-    GetParam().closeBelow(game);
+    EXPECT_TRUE(game.Sees("Gold Holder"));
+    EXPECT_TRUE(game.Sees("Cup Holder"));
+    EXPECT_TRUE(game.Sees("ZorvCenterButton"));
+}
+
+/// The witch's panel steps aside for a trap's card and comes back when it closes; the card has counters of its own,
+/// so the HUD stays away until the panel has closed as well.
+TEST_F(Hud, StaysHiddenWhileACardStandsInForThePanelBeneath) {
+    game.Run("tap Witch Room\ntap CastleCommands/Command1\nwait 1\ntap Unlocked/Saw\nwait 1");
+    ASSERT_TRUE(Shown(DialogUnlock::instance.Get()));
+    ASSERT_FALSE(Shown(Witch::instance.Get()));
+    EXPECT_FALSE(HudShown(game)) << "under the card";
+    game.PressKey(Key::Escape);
+    game.Wait(1);
+    ASSERT_TRUE(Shown(Witch::instance.Get()));
+    EXPECT_FALSE(HudShown(game)) << "over the panel";
+    game.PressKey(Key::Escape);
     game.Wait(1);
     EXPECT_TRUE(HudShown(game)) << DescribeUi();
     EXPECT_FALSE(Castle::isModalShow);
 }
 
-void TapUntil(Playtest& game, const std::function<bool()>& done) {
-    for (int taps = 0; !done(); ++taps) {
-        ASSERT_LT(taps, 200) << DescribeUi();
-        game.TapAt({640, 20});
-        game.Wait(0.4f);
-    }
+/// The chat lies over the counters of gold, gems and elixir alone, and they stay away behind it whatever opens and
+/// closes over it.
+TEST_F(Hud, KeepsTheChatsCountersAwayUntilTheChatCloses) {
+    game.Tap("OverlayButtons/Chat Button");
+    game.Wait(1);
+    ASSERT_TRUE(GlobalChat::instance->IsOpen());
+    EXPECT_FALSE(game.Sees("Gold Holder"));
+    EXPECT_TRUE(game.Sees("Cup Holder"));
+    Shop::Show(ShopItemGroup::Gem);
+    game.Wait(1);
+    game.Tap("Shop/Close");
+    game.Wait(1);
+    UIManager::instance->AppearRightsideGo();
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("Gold Holder")) << "over the chat";
+    game.PressKey(Key::Escape);
+    game.Wait(1);
+    EXPECT_TRUE(game.Sees("Gold Holder"));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Castle, PanelsOverPanels,
-    testing::Values(PanelOverPanel{"the chest of a quest over the quests",
-                                   [](Playtest& game) { game.Run("tap Clown Room\ntap CastleCommands/Command1"); },
-                                   [](Playtest& game) {
-                                       game.Tap("quest_stars");
-                                       game.Until("the chest opens",
-                                                  [] { return DialogOpenChest::OpenChestGO()->Active(); });
-                                       TapUntil(game, [] { return !DialogOpenChest::OpenChestGO()->Active(); });
-                                   },
-                                   [] { return Shown(Quest::instance.Get()); },
-                                   [](Playtest& game) { game.Tap("Quest/Slider/Panel/Close"); }},
-                    PanelOverPanel{"a trap's card over the witch's panel",
-                                   [](Playtest& game) { game.Run("tap Witch Room\ntap CastleCommands/Command1"); },
-                                   [](Playtest& game) {
-                                       game.Tap("Unlocked/Saw");
-                                       game.Until("the card", [] { return Shown(DialogUnlock::instance.Get()); });
-                                       EXPECT_FALSE(HudShown(game)) << "under the card";
-                                       game.PressKey(Key::Escape);
-                                   },
-                                   [] { return Shown(Witch::instance.Get()); },
-                                   [](Playtest& game) { game.PressKey(Key::Escape); }}));
 
 }  // namespace
 }  // namespace zorvers
