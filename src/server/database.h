@@ -67,16 +67,28 @@ public:
 
     static bool IsPostgresUrl(const std::string& location);
 
-    std::vector<Row> Run(const char* sql, Arguments arguments = {}) { return engine->Run(sql, arguments); }
+    std::vector<Row> Run(const char* sql, Arguments arguments = {}) {
+        RefuseWriteWhenFull(sql);
+        return engine->Run(sql, arguments);
+    }
     std::optional<Row> First(const char* sql, Arguments arguments = {});
-    int Insert(const char* sql, Arguments arguments) { return static_cast<int>(engine->Insert(sql, arguments)); }
+    int Insert(const char* sql, Arguments arguments) {
+        RefuseWriteWhenFull(sql);
+        return static_cast<int>(engine->Insert(sql, arguments));
+    }
+    /// While set, every statement that writes throws StorageFull, as on a full disk; reads still answer. The playtest
+    /// harness fills the disk this way without filling one.
+    void SetFull(bool full) { this->full = full; }
     /// For the few statements that the two engines spell differently.
     const char* Either(const char* sqlite, const char* postgres) const {
         return engine->IsPostgres() ? postgres : sqlite;
     }
 
 private:
+    void RefuseWriteWhenFull(const char* sql) const;
+
     std::unique_ptr<Engine> engine;
+    bool full = false;
 };
 
 std::unique_ptr<Database::Engine> OpenSqlite(const std::string& file, bool flushEachCommit);

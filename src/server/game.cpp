@@ -195,6 +195,7 @@ void Game::Dispatch(int connection, const link::Frame& frame) {
         reply = {{"error", "bad request"}};
     } catch (const StorageFull& error) {
         fmt::print(stderr, "{} {} failed: {}\n", extension->name, command->name, error.what());
+        ++world.storageRefusals;
         reply = {{"error", "storage full"}};
     } catch (const std::exception& error) {
         fmt::print(stderr, "{} {} failed: {}\n", extension->name, command->name, error.what());

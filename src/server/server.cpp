@@ -113,6 +113,16 @@ void Server::SpendKeys(const std::string& username, int count) {
     });
 }
 
+void Server::SetDiskFull(bool full) {
+    Live().sockets.Administer([&](Call& call) { call.db.SetFull(full); });
+}
+
+int Server::StorageRefusals() {
+    int refusals = 0;
+    Live().sockets.Administer([&](Call& call) { refusals = call.world.storageRefusals; });
+    return refusals;
+}
+
 void Server::FillStarQuest(const std::string& username) {
     Live().sockets.Administer([&](Call& call) {
         Account* account = call.FindPlayer(AccountOfUsername(username));

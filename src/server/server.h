@@ -74,6 +74,11 @@ public:
     void GiveCards(const std::string& username, int item, int count);
     /// Takes keys from the account, as the chests that they open would, so that the chest room makes new ones.
     void SpendKeys(const std::string& username, int count);
+    /// While set, the server stores nothing, as on a full disk: each request that would change something is refused
+    /// with "storage full".
+    void SetDiskFull(bool full);
+    /// Requests refused with "storage full" since the server started.
+    int StorageRefusals();
     /// Fills the account's quest of stars, as won attacks would, so that its chest can be opened.
     void FillStarQuest(const std::string& username);
     /// The newest code that the outbox holds for the address.
