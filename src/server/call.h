@@ -51,8 +51,8 @@ struct World {
     std::unordered_map<int, Window> chatMessages;
     /// Accounts as they were last committed, so that most requests need not read and parse them again.
     std::unordered_map<int, Account> committed;
-    /// Requests answered "storage full".
-    int storageRefusals = 0;
+    /// The names of the requests answered "storage full", in their order.
+    std::vector<std::string> storageRefusals;
 };
 
 /// One request, inside its transaction. Accounts reached through it are stored when the request succeeds.

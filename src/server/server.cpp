@@ -117,8 +117,8 @@ void Server::SetDiskFull(bool full) {
     Live().sockets.Administer([&](Call& call) { call.db.SetFull(full); });
 }
 
-int Server::StorageRefusals() {
-    int refusals = 0;
+std::vector<std::string> Server::StorageRefusals() {
+    std::vector<std::string> refusals;
     Live().sockets.Administer([&](Call& call) { refusals = call.world.storageRefusals; });
     return refusals;
 }

@@ -77,8 +77,8 @@ public:
     /// While set, the server stores nothing, as on a full disk: each request that would change something is refused
     /// with "storage full".
     void SetDiskFull(bool full);
-    /// Requests refused with "storage full" since the server started.
-    int StorageRefusals();
+    /// The names of the requests refused with "storage full" since the server started, in their order.
+    std::vector<std::string> StorageRefusals();
     /// Fills the account's quest of stars, as won attacks would, so that its chest can be opened.
     void FillStarQuest(const std::string& username);
     /// The newest code that the outbox holds for the address.

@@ -88,8 +88,10 @@ void Monkey::Act() {
             DragAnywhere();
         else if (roll < 82)
             PressSomeKey();
-        else if (roll < 97.5f || !options.faults)
+        else if (roll < 97.3f || !options.faults)
             Wait(Uniform(0.2f, 3));
+        else if (roll < 97.5f)
+            BeRaided();
         else if (roll < 98.7f)
             DelayReplies();
         else if (roll < 99.3f)
@@ -109,7 +111,7 @@ void Monkey::FillDisk() {
     if (!Quiet()) return Wait(1);
     const float seconds = Uniform(2, 20);
     Say(fmt::format("the server's disk is full for {:.1f} s", seconds));
-    const int before = game.Server().StorageRefusals();
+    const std::size_t before = game.Server().StorageRefusals().size();
     messagesShown.clear();
     watchMessages = true;
     game.Server().SetDiskFull(true);
@@ -123,10 +125,11 @@ void Monkey::FillDisk() {
             game.Tap("\"ok\"");
     }
     watchMessages = false;
-    const int refused = game.Server().StorageRefusals() - before;
-    if (refused > 0 && std::ranges::count(messagesShown, std::string{"server_storage_full"}) == 0)
-        Note(fmt::format("the server refused {} request{} for a full disk, and the game never said so (it showed: {})",
-                         refused, refused == 1 ? "" : "s",
+    std::vector<std::string> refused = game.Server().StorageRefusals();
+    refused.erase(refused.begin(), refused.begin() + static_cast<std::ptrdiff_t>(std::min(before, refused.size())));
+    if (!refused.empty() && std::ranges::count(messagesShown, std::string{"server_storage_full"}) == 0)
+        Note(fmt::format("the server refused {} for a full disk, and the game never said so (it showed: {})",
+                         fmt::join(refused, ", "),
                          messagesShown.empty() ? "nothing" : fmt::format("{}", fmt::join(messagesShown, ", "))));
 }
 

@@ -136,6 +136,12 @@ private:
     void KillGame();
     /// Garbles a reply of the next login, which the game must find its way past.
     void GarbleReply();
+    /// Another player attacks this one's land; then this one watches the defense's replay from the battle log, whose
+    /// end must show each player's own cup change as the server booked it.
+    void BeRaided();
+    /// As the other player, finds the land of `owner` and runs it; tells whether it came to a run, and how the raider's
+    /// cups changed.
+    bool RaidFrom(const std::string& owner, int& cupChange);
     /// Lets the server's disk be full for a while as the player goes on; every request that the server refused for it
     /// must have been told to the player.
     void FillDisk();
