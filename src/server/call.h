@@ -61,6 +61,8 @@ struct World {
 
     /// Here and at every other server.
     int OnlineCount() const { return static_cast<int>(online.size()) + (cluster ? cluster->OthersOnline() : 0); }
+    /// The names of the requests answered "storage full", in their order.
+    std::vector<std::string> storageRefusals;
 };
 
 /// One request, inside its transaction. Accounts reached through it are stored when the request succeeds.

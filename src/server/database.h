@@ -73,9 +73,18 @@ public:
 
     static bool IsPostgresUrl(const std::string& location);
 
-    std::vector<Row> Run(const char* sql, Arguments arguments = {}) { return engine->Run(sql, arguments); }
+    std::vector<Row> Run(const char* sql, Arguments arguments = {}) {
+        RefuseWriteWhenFull(sql);
+        return engine->Run(sql, arguments);
+    }
     std::optional<Row> First(const char* sql, Arguments arguments = {});
-    int Insert(const char* sql, Arguments arguments) { return static_cast<int>(engine->Insert(sql, arguments)); }
+    int Insert(const char* sql, Arguments arguments) {
+        RefuseWriteWhenFull(sql);
+        return static_cast<int>(engine->Insert(sql, arguments));
+    }
+    /// While set, every statement that writes throws StorageFull, as on a full disk; reads still answer. The playtest
+    /// harness fills the disk this way without filling one.
+    void SetFull(bool full) { this->full = full; }
     /// Whether other servers may be writing to the same database.
     bool IsShared() const { return engine->IsPostgres(); }
     /// Within a transaction, waits until no other server's transaction holds the lock of this name, and holds it
@@ -89,7 +98,10 @@ public:
     }
 
 private:
+    void RefuseWriteWhenFull(const char* sql) const;
+
     std::unique_ptr<Engine> engine;
+    bool full = false;
 };
 
 /// A connection of its own to a PostgreSQL database that hears what other servers announce on one channel. It runs

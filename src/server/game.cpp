@@ -254,6 +254,7 @@ void Game::Dispatch(int connection, const link::Frame& frame) {
         reply = {{"error", "bad request"}};
     } catch (const StorageFull& error) {
         fmt::print(stderr, "{} {} failed: {}\n", extension->name, command->name, error.what());
+        world.storageRefusals.push_back(command->name.empty() ? extension->name : command->name);
         reply = {{"error", "storage full"}};
     } catch (const std::exception& error) {
         fmt::print(stderr, "{} {} failed: {}\n", extension->name, command->name, error.what());

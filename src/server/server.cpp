@@ -136,6 +136,24 @@ int Server::PlayersOnline() {
     return count;
 }
 
+void Server::SetDiskFull(bool full) {
+    Live().sockets.Administer([&](Call& call) { call.db.SetFull(full); });
+}
+
+std::vector<std::string> Server::StorageRefusals() {
+    std::vector<std::string> refusals;
+    Live().sockets.Administer([&](Call& call) { refusals = call.world.storageRefusals; });
+    return refusals;
+}
+
+void Server::FillStarQuest(const std::string& username) {
+    Live().sockets.Administer([&](Call& call) {
+        Account* account = call.FindPlayer(AccountOfUsername(username));
+        Require(account, "no such account");
+        account->starQuest.progress = std::max(account->starQuest.progress, call.tables.economy.questStars);
+    });
+}
+
 std::optional<int> Server::MailedCode(const std::string& email) const {
     std::ifstream outbox(options.dataFolder / kOutboxFile);
     std::optional<int> newest;

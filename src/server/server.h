@@ -79,6 +79,13 @@ public:
     void SpendKeys(const std::string& username, int count);
     /// The players in the game at this server, not counting those at others of its world.
     int PlayersOnline();
+    /// While set, the server stores nothing, as on a full disk: each request that would change something is refused
+    /// with "storage full".
+    void SetDiskFull(bool full);
+    /// The names of the requests refused with "storage full" since the server started, in their order.
+    std::vector<std::string> StorageRefusals();
+    /// Fills the account's quest of stars, as won attacks would, so that its chest can be opened.
+    void FillStarQuest(const std::string& username);
     /// The newest code that the outbox holds for the address.
     std::optional<int> MailedCode(const std::string& email) const;
 

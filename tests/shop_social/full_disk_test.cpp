@@ -7,8 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "castle/castle.h"
+#include "castle/room.h"
+#include "core/data/user_data.h"
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
+#include "server/server.h"
 #include "shop_play.h"
 #include "support/journey.h"
 
@@ -72,6 +76,29 @@ TEST(FullDiskTest, APurchaseThatTheServerCannotStoreIsRefusedAndSaidToBe) {
     // The game keeps its own files on the same disk.
     disk.Free();
     shop_play::ExpectTheSameAfterARestart(game);
+}
+
+// A collection from the mine that the server cannot store is said to have failed as well, and the castle comes back as
+// the server holds it: the elixir still in the mine, the counter where it was.
+TEST(FullDiskTest, ACollectionThatTheServerCannotStoreIsSaidToHaveFailed) {
+    Playtest game{{.veteran = true}};
+    SettleCastle(game);
+    game.SkipTime(3600);
+    game.Restart();
+    SettleCastle(game);
+    const int elixir = UserData::GetPlayerElixir();
+    const int inTheMine = FloorToInt(Castle::instance->goldMine->production);
+    ASSERT_GT(inTheMine, 0);
+    game.Server().SetDiskFull(true);
+    game.Tap("ElixirMine Room/RoomUI/RoomInfo/Collect");
+    game.Until("\"server_storage_full\"", 10);
+    game.Server().SetDiskFull(false);
+    game.Tap("\"ok\"");
+    game.UntilScene("Castle");
+    SettleCastle(game);
+    game.Wait(2);
+    EXPECT_EQ(UserData::GetPlayerElixir(), elixir);
+    EXPECT_GE(FloorToInt(Castle::instance->goldMine->production), inTheMine);
 }
 
 }  // namespace

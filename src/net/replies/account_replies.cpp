@@ -85,6 +85,8 @@ void OnSuspendDevice(Service& service, const Params& reply) {
 }
 
 void OnUserData(Service& service, const Params& reply) {
+    // The server could not log the player in; the dispatcher says why, and a new connection tries again.
+    if (NothingWasDone(reply)) return;
     if (ApplyLoginReply(reply)) return service.OnPlayerDataLoaded();
     // Only a new connection asks for the data again.
     service.Disconnect();
