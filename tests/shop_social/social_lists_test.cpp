@@ -1,16 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cmath>
+#include <limits>
+#include <map>
+
 #include "core/services/loading.h"
 
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
 #include "net/service.h"
-#include "platform/render/painter.h"
+#include "platform/render/capture.h"
 #include "platform/services/outside.h"
 #include "platform/storage/preferences.h"
-#include "platform/ui/brush.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/text.h"
 #include "run/attack_journey.h"
 #include "shop_social/dialog_leader_board.h"
 #include "shop_social/dialog_update_changes.h"
@@ -234,56 +237,84 @@ TEST_F(LeaderBoard, TwoRequestsBeforeTheReplyFillTheBoardOnce) {
     EXPECT_EQ(Rows(BoardType::League).size(), count);
 }
 
-/// Takes what a text draws, and keeps the rectangle that its letters cover.
-class InkPainter : public Painter {
-public:
-    Rect covered;
-    bool any = false;
+using Rgb = std::array<int, 3>;
 
-    void SetView(const Mat4&, bool) override {}
-    void SetClip(std::optional<Rect>) override {}
-    void Triangles(const Texture*, std::span<const FlatVertex> vertices, bool) override {
-        for (const FlatVertex& vertex : vertices) {
-            const Vec2 at{vertex.position.x, vertex.position.y};
-            covered = any ? Rect{glm::min(covered.min, at), glm::max(covered.max, at)} : Rect{at, at};
-            any = true;
-        }
-    }
-    void Renderers(std::span<Renderer* const>, float) override {}
-};
+/// Rows of a picture count down from its top; screen positions count up from its bottom.
+int RowAt(const Bitmap& shot, float y) { return shot.height - 1 - static_cast<int>(std::floor(y)); }
 
-/// Where the letters of `text` are drawn, in screen pixels.
-Rect DrawnLetters(Text& text) {
-    const Rect area = text.Owner().Ui().Area(), screen = Canvas::ScreenRect(text.Owner());
-    const Vec2 scale = screen.Size() / area.Size();
-    InkPainter painter;
-    Brush brush{.painter = painter, .toWorld = Mat4{1}, .shade = Color{1, 1, 1, 1}, .pixelsPerUnit = scale.x};
-    text.Paint(brush);
-    const auto place = [&](Vec2 local) { return screen.min + (local - area.min) * scale; };
-    return {place(painter.covered.min), place(painter.covered.max)};
+Rgb PixelAt(const Bitmap& shot, int x, int row) {
+    const auto at = static_cast<std::size_t>(4 * (row * shot.width + x));
+    return {shot.rgba[at], shot.rgba[at + 1], shot.rgba[at + 2]};
 }
 
-class ArabicBattleLog : public AttackJourney {
+bool Differ(const Rgb& one, const Rgb& other) {
+    return std::abs(one[0] - other[0]) + std::abs(one[1] - other[1]) + std::abs(one[2] - other[2]) > 24;
+}
+
+/// What an object paints over an area of the screen: the picture without it, and in each column of the area where it
+/// paints, its highest and lowest rows of the picture.
+struct Painted {
+    Bitmap without;
+    std::map<int, std::pair<int, int>> rows;
+};
+
+Painted PaintedBy(Object& object, const Rect& area) {
+    const Bitmap with = CaptureScreen();
+    object.SetActive(false);
+    Painted painted{CaptureScreen(), {}};
+    object.SetActive(true);
+    for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x) {
+        for (int row = RowAt(with, area.max.y); row <= RowAt(with, area.min.y); ++row) {
+            if (!Differ(PixelAt(with, x, row), PixelAt(painted.without, x, row))) continue;
+            painted.rows.try_emplace(x, row, row).first->second.second = row;
+        }
+    }
+    return painted;
+}
+
+class ArabicBattleLog : public AttackJourney, public testing::WithParamInterface<Vec2> {
 protected:
-    ArabicBattleLog() : AttackJourney({.language = Language::Arabic, .veteran = true}) {}
+    ArabicBattleLog() : AttackJourney({.screenSize = GetParam(), .language = Language::Arabic, .veteran = true}) {}
 };
 
 // The marks that Arabic sets under its letters, such as those of the seconds in a defense's age, stay clear of the
-// edge of the row.
-TEST_F(ArabicBattleLog, ADefensesAgeKeepsItsMarksInsideItsRow) {
+// border drawn along the foot of the row, and the letters stay clear of the stars and the percentage above them.
+TEST_P(ArabicBattleLog, ADefensesAgeStandsClearOfTheRowsBorderAndStars) {
     Win(Defenders(1)[0]);
     game.Restart("player");
     game.Until("the new defenses", [] { return Notifications::instance->NewDefensesOnly(); });
     game.Wait(1);
     const Ref<NotificationItem> row = RowsOf<NotificationItem>(*Notifications::instance->Contents[0]).front();
-    Text& age = *row->NotifTime;
+    Object& age = row->NotifTime->Owner();
     // The seconds in Arabic carry two strokes under their last letter.
-    ASSERT_THAT(age.GetText(), testing::HasSubstr("\u064D"));
-    const Rect card = Canvas::ScreenRect(*age.Owner().Parent()), letters = DrawnLetters(age);
-    const float margin = 0.02f * card.Height();
-    EXPECT_GT(letters.min.y, card.min.y + margin) << "the marks reach the row's lower edge";
-    EXPECT_LT(letters.max.y, card.max.y - margin) << "the letters reach the row's upper edge";
+    ASSERT_THAT(row->NotifTime->GetText(), testing::HasSubstr("\u064D"));
+    const Rect card = Canvas::ScreenRect(*age.Parent());
+    const Painted letters = PaintedBy(age, card);
+    ASSERT_FALSE(letters.rows.empty()) << "the age is not drawn";
+
+    // Where the face of the card behind the age ends, its border begins.
+    const int middle = RowAt(letters.without, Canvas::ScreenRect(age).Center().y);
+    const int bottom = RowAt(letters.without, card.min.y);
+    int below = std::numeric_limits<int>::max();
+    for (const auto& [x, rows] : letters.rows) {
+        const Rgb face = PixelAt(letters.without, x, middle);
+        int border = middle;
+        while (border < bottom && !Differ(PixelAt(letters.without, x, border), face)) ++border;
+        below = std::min(below, border - rows.second - 1);
+    }
+    EXPECT_GE(below, 2) << "pixels between the marks and the border";
+
+    for (Object* above : {&*row->StarsHolder, &row->Percent->Owner()}) {
+        int room = std::numeric_limits<int>::max();
+        for (const auto& [x, rows] : PaintedBy(*above, card).rows)
+            if (const auto under = letters.rows.find(x); under != letters.rows.end())
+                room = std::min(room, under->second.first - rows.second - 1);
+        EXPECT_GE(room, 2) << "pixels between the letters and " << above->name;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ArabicBattleLog, testing::Values(Vec2{1280, 720}, Vec2{1600, 720}, Vec2{1024, 768}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
 
 }  // namespace
 }  // namespace zorvers
