@@ -1,16 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <array>
-#include <cmath>
-#include <limits>
-#include <map>
-
 #include "core/services/loading.h"
 
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
 #include "net/service.h"
-#include "platform/render/capture.h"
 #include "platform/services/outside.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
@@ -19,6 +13,7 @@
 #include "shop_social/dialog_update_changes.h"
 #include "shop_social/notifications.h"
 #include "shop_social/shop_play.h"
+#include "support/painted.h"
 
 namespace zorvers {
 namespace {
@@ -237,41 +232,6 @@ TEST_F(LeaderBoard, TwoRequestsBeforeTheReplyFillTheBoardOnce) {
     EXPECT_EQ(Rows(BoardType::League).size(), count);
 }
 
-using Rgb = std::array<int, 3>;
-
-/// Rows of a picture count down from its top; screen positions count up from its bottom.
-int RowAt(const Bitmap& shot, float y) { return shot.height - 1 - static_cast<int>(std::floor(y)); }
-
-Rgb PixelAt(const Bitmap& shot, int x, int row) {
-    const auto at = static_cast<std::size_t>(4 * (row * shot.width + x));
-    return {shot.rgba[at], shot.rgba[at + 1], shot.rgba[at + 2]};
-}
-
-bool Differ(const Rgb& one, const Rgb& other) {
-    return std::abs(one[0] - other[0]) + std::abs(one[1] - other[1]) + std::abs(one[2] - other[2]) > 24;
-}
-
-/// What an object paints over an area of the screen: the picture without it, and in each column of the area where it
-/// paints, its highest and lowest rows of the picture.
-struct Painted {
-    Bitmap without;
-    std::map<int, std::pair<int, int>> rows;
-};
-
-Painted PaintedBy(Object& object, const Rect& area) {
-    const Bitmap with = CaptureScreen();
-    object.SetActive(false);
-    Painted painted{CaptureScreen(), {}};
-    object.SetActive(true);
-    for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x) {
-        for (int row = RowAt(with, area.max.y); row <= RowAt(with, area.min.y); ++row) {
-            if (!Differ(PixelAt(with, x, row), PixelAt(painted.without, x, row))) continue;
-            painted.rows.try_emplace(x, row, row).first->second.second = row;
-        }
-    }
-    return painted;
-}
-
 class ArabicBattleLog : public AttackJourney, public testing::WithParamInterface<Vec2> {
 protected:
     ArabicBattleLog() : AttackJourney({.screenSize = GetParam(), .language = Language::Arabic, .veteran = true}) {}
@@ -289,28 +249,16 @@ TEST_P(ArabicBattleLog, ADefensesAgeStandsClearOfTheRowsBorderAndStars) {
     // The seconds in Arabic carry two strokes under their last letter.
     ASSERT_THAT(row->NotifTime->GetText(), testing::HasSubstr("\u064D"));
     const Rect card = Canvas::ScreenRect(*age.Parent());
-    const Painted letters = PaintedBy(age, card);
+    const Painted letters = Painted::By(age, card);
     ASSERT_FALSE(letters.rows.empty()) << "the age is not drawn";
 
     // Where the face of the card behind the age ends, its border begins.
-    const int middle = RowAt(letters.without, Canvas::ScreenRect(age).Center().y);
-    const int bottom = RowAt(letters.without, card.min.y);
-    int below = std::numeric_limits<int>::max();
-    for (const auto& [x, rows] : letters.rows) {
-        const Rgb face = PixelAt(letters.without, x, middle);
-        int border = middle;
-        while (border < bottom && !Differ(PixelAt(letters.without, x, border), face)) ++border;
-        below = std::min(below, border - rows.second - 1);
-    }
-    EXPECT_GE(below, 2) << "pixels between the marks and the border";
+    EXPECT_GE(letters.RoomAboveTheEdgeBelow(Canvas::ScreenRect(age).Center().y, card.min.y), 2)
+        << "pixels between the marks and the border";
 
-    for (Object* above : {&*row->StarsHolder, &row->Percent->Owner()}) {
-        int room = std::numeric_limits<int>::max();
-        for (const auto& [x, rows] : PaintedBy(*above, card).rows)
-            if (const auto under = letters.rows.find(x); under != letters.rows.end())
-                room = std::min(room, under->second.first - rows.second - 1);
-        EXPECT_GE(room, 2) << "pixels between the letters and " << above->name;
-    }
+    for (Object* above : {&*row->StarsHolder, &row->Percent->Owner()})
+        EXPECT_GE(Painted::RoomBetween(Painted::By(*above, card), letters), 2)
+            << "pixels between the letters and " << above->name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ArabicBattleLog, testing::Values(Vec2{1280, 720}, Vec2{1600, 720}, Vec2{1024, 768}),
