@@ -5,6 +5,7 @@
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
 #include "net/service.h"
+#include "platform/base/strings.h"
 #include "platform/services/outside.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
@@ -148,6 +149,27 @@ TEST(News, OnlyAWebAddressIsOpenedAndATappedNoticeStaysSeen) {
     const auto again = RowsOf<NotificationItem>(*Notifications::instance->Contents[2]);
     EXPECT_TRUE(again[0]->Seen()) << "a public notice remembers its tap";
     EXPECT_FALSE(again[1]->Seen()) << "a private one is as the server reports it";
+}
+
+// A land shared with the player names its code under the words that say what it is, written as everywhere else:
+// "Land" and the number, which reads from the left in every language.
+TEST(News, ASharedLandShowsItsCodeAsItIsWrittenEverywhere) {
+    for (const Language language : {Language::English, Language::Local, Language::Arabic}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Playtest game{{.screenSize = {1024, 768}, .language = language, .veteran = true}};
+        game.Wait(2);
+        game.Tap("Notifications Button");
+        game.Wait(1);
+        Notifications::instance->Init({{74, 0, "Private", 0, "ShareCode", "4321", "", 60}});
+        game.Wait(1.5f);
+        const auto news = RowsOf<NotificationItem>(*Notifications::instance->Contents[2]);
+        ASSERT_THAT(news, testing::SizeIs(1));
+        const std::vector<std::string> lines = Split(news[0]->Content->GetText(), '\n');
+        ASSERT_THAT(lines, testing::SizeIs(2));
+        EXPECT_EQ(lines[1], "Land4321");
+        EXPECT_THAT(TextFaults(), testing::IsEmpty());
+        EXPECT_GE(news[0]->Content->Laid().size * Canvas::ScreenScale(), 13);
+    }
 }
 
 class LeaderBoard : public testing::Test {
