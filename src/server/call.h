@@ -50,7 +50,7 @@ struct World {
     /// The connections here that view or attack a land with something at stake, by land.
     std::unordered_multimap<int, int> visitors;
     /// Quotas that need not outlive the process. By address.
-    std::map<std::string, Window> signups;
+    std::map<std::string, Window> signups, replayBytes;
     /// By account.
     std::unordered_map<int, Window> chatMessages;
     /// Accounts as they were last committed, so that most requests need not read and parse them again.

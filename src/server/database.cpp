@@ -30,6 +30,7 @@ CREATE TABLE IF NOT EXISTS accounts (
 CREATE INDEX IF NOT EXISTS accounts_by_cups ON accounts (trained, cups);
 CREATE INDEX IF NOT EXISTS accounts_by_name ON accounts (name);
 CREATE TABLE IF NOT EXISTS passwords (hash TEXT PRIMARY KEY, username TEXT NOT NULL, account INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS passwords_by_account ON passwords (account);
 CREATE TABLE IF NOT EXISTS devices (hash TEXT PRIMARY KEY, account INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS mail_codes (
     subject TEXT PRIMARY KEY, email TEXT NOT NULL, hash TEXT NOT NULL, expires INTEGER NOT NULL,

@@ -175,6 +175,10 @@ int main(int argc, char** argv) try {
                     "are dealt out to in turn; each player signs up on the server it plays on")
         ->excludes(portOption);
     program.add_option("--data-dir", dataFolder, "For the server started inside; a new temporary folder if absent");
+    std::string database;
+    program.add_option("--database", database,
+                       "For the server started inside: a postgresql:// URL of a database to keep the game in instead "
+                       "of the data folder");
     program.add_flag("--hostile", hostile,
                      "Adds one hostile client that does at once, as fast as it is let, all that the server must bear");
     program
@@ -206,7 +210,7 @@ int main(int argc, char** argv) try {
             dataFolder = mkdtemp(pattern.data());
             ownFolder = true;
         }
-        embedded.emplace(server::Options{.dataFolder = dataFolder});
+        embedded.emplace(server::Options{.dataFolder = dataFolder, .database = database});
         settings.servers = {{"127.0.0.1", embedded->Port()}};
         if (!ownFolder) fmt::print("Server started in {}\n", dataFolder);
     }
