@@ -27,9 +27,11 @@ Params Board(Call& call, int lowest, int highest) {
         "SELECT id, IFNULL(json_extract(state, '$.xp'), 0), cups, IFNULL(json_extract(state, '$.attacksWon'), 0), "
         "IFNULL(json_extract(state, '$.attacksLost'), 0), name "
         "FROM accounts WHERE trained = 1 AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?",
-        "SELECT id, COALESCE((state::jsonb ->> 'xp')::bigint, 0), cups, "
-        "COALESCE((state::jsonb ->> 'attacksWon')::bigint, 0), COALESCE((state::jsonb ->> 'attacksLost')::bigint, 0), "
-        "name FROM accounts WHERE trained = 1 AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?");
+        // The rows of the board first: PostgreSQL would otherwise read the document of every row that it sorts.
+        "SELECT id, COALESCE((state::json ->> 'xp')::bigint, 0), cups, "
+        "COALESCE((state::json ->> 'attacksWon')::bigint, 0), COALESCE((state::json ->> 'attacksLost')::bigint, 0), "
+        "name FROM accounts WHERE id IN (SELECT id FROM accounts WHERE trained = 1 AND cups BETWEEN ? AND ? "
+        "ORDER BY cups DESC, id LIMIT ?) ORDER BY cups DESC, id");
     for (const auto& row : call.db.Run(rows, {lowest, highest, kBoardRows})) {
         entries.push_back({row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4), row.Text(5)});
     }
