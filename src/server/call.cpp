@@ -80,7 +80,12 @@ void Call::Remember() {
     if (world.committed.size() > kRememberedAccounts + world.online.size()) {
         std::erase_if(world.committed, [&](const auto& entry) { return !world.online.contains(entry.first); });
     }
-    for (auto& [id, loaded] : accounts) world.committed.insert_or_assign(id, std::move(loaded.stored));
+    for (auto& [id, loaded] : accounts) {
+        const auto before = world.committed.find(id);
+        const bool moved = before == world.committed.end() || before->second.roadIndex != loaded.stored.roadIndex;
+        if (moved && world.online.contains(id)) world.chatReadersStale = true;
+        world.committed.insert_or_assign(id, std::move(loaded.stored));
+    }
     accounts.clear();
 }
 

@@ -51,6 +51,10 @@ struct World {
     std::unordered_map<int, Window> chatMessages;
     /// Accounts as they were last committed, so that most requests need not read and parse them again.
     std::unordered_map<int, Account> committed;
+    /// The connections in the game whose players have reached the chat, so that a message to all of them need not look
+    /// each one up. Made again when `chatReadersStale`: when a player comes or goes, or the road of one online moves.
+    std::vector<std::pair<int, Session*>> chatReaders;
+    bool chatReadersStale = true;
 };
 
 /// One request, inside its transaction. Accounts reached through it are stored when the request succeeds.

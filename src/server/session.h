@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "server/account.h"
 
@@ -70,8 +71,9 @@ struct Session {
     /// The count of players online that this connection was last sent, and when.
     int toldOnline = -1;
     Time toldOnlineAt = 0;
-    /// The authors of the last chat messages that reached this connection, the newest last.
-    std::deque<int> heardFrom;
+    /// The authors of the last chat messages that reached this connection, the newest last. Side by side in memory, as
+    /// every message to everyone looks through each connection's.
+    std::vector<int> heardFrom;
     /// The editor's saves on this connection: the items that they built, under the client's temporary ids, and the
     /// items that they removed. A save sent again after a lost reply carries these records once more.
     std::map<int, int> savedItems;

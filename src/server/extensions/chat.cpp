@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "rules/chat.h"
 #include "server/extensions/extensions.h"
@@ -48,9 +49,29 @@ std::string Payload(Call& call, const std::string& type, const std::string& mess
 
 /// A player may report the author of any message that reached it lately.
 void HeardFrom(Session& reader, int author) {
-    std::erase(reader.heardFrom, author);
-    reader.heardFrom.push_back(author);
-    if (reader.heardFrom.size() > kRememberedAuthors) reader.heardFrom.pop_front();
+    auto& authors = reader.heardFrom;
+    if (!authors.empty() && authors.back() == author) return;
+    if (const auto found = std::ranges::find(authors, author); found != authors.end()) {
+        std::rotate(found, found + 1, authors.end());
+        authors.back() = author;
+        return;
+    }
+    if (authors.size() >= kRememberedAuthors) authors.erase(authors.begin());
+    authors.push_back(author);
+}
+
+const std::vector<std::pair<int, Session*>>& ChatReaders(Call& call) {
+    World& world = call.world;
+    if (!std::exchange(world.chatReadersStale, false)) return world.chatReaders;
+    world.chatReaders.clear();
+    // A message moves no one's road, so a list made inside this request holds after it, committed or undone.
+    for (auto& [connection, reader] : world.sessions) {
+        if (reader.zone != Zone::Game) continue;
+        const Account* account = call.ReadPlayer(reader.account);
+        if (account && account->roadIndex >= call.tables.features.chat)
+            world.chatReaders.emplace_back(connection, &reader);
+    }
+    return world.chatReaders;
 }
 
 Params SendGlobalMessage(Call& call) {
@@ -71,11 +92,10 @@ Params SendGlobalMessage(Call& call) {
                             {"cups", me.cups},
                             {"type", type}};
         Call::Push push{{}, "global_message", pushed};
-        for (const auto& [id, connection] : call.world.online) {
-            const Account* account = call.ReadPlayer(id);
-            if (!account || account->roadIndex < call.tables.features.chat) continue;
+        push.connections.reserve(ChatReaders(call).size());
+        for (const auto& [connection, reader] : ChatReaders(call)) {
             push.connections.push_back(connection);
-            HeardFrom(call.world.sessions.at(connection), me.id);
+            HeardFrom(*reader, me.id);
         }
         if (!push.connections.empty()) call.pushes.push_back(std::move(push));
     }
