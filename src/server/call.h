@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -53,8 +54,13 @@ struct World {
     std::unordered_map<int, Account> committed;
     /// The connections in the game whose players have reached the chat, so that a message to all of them need not look
     /// each one up. Made again when `chatReadersStale`: when a player comes or goes, or the road of one online moves.
-    std::vector<std::pair<int, Session*>> chatReaders;
+    std::vector<int> chatReaders;
     bool chatReadersStale = true;
+    /// Messages sent to the chat's readers so far.
+    std::uint64_t chatSequence = 0;
+    /// The latest authors, newest first, each with the number of its last message. A reader heard an author among
+    /// these whose last message came after the reader joined: every later message reached it.
+    std::deque<std::pair<int, std::uint64_t>> chatAuthors;
 };
 
 /// One request, inside its transaction. Accounts reached through it are stored when the request succeeds.

@@ -47,31 +47,39 @@ std::string Payload(Call& call, const std::string& type, const std::string& mess
     return ToJson({{"sticker", pack}, {"index", index}});
 }
 
-/// A player may report the author of any message that reached it lately.
-void HeardFrom(Session& reader, int author) {
-    auto& authors = reader.heardFrom;
-    if (!authors.empty() && authors.back() == author) return;
-    if (const auto found = std::ranges::find(authors, author); found != authors.end()) {
-        std::rotate(found, found + 1, authors.end());
-        authors.back() = author;
-        return;
-    }
-    if (authors.size() >= kRememberedAuthors) authors.erase(authors.begin());
-    authors.push_back(author);
-}
-
-const std::vector<std::pair<int, Session*>>& ChatReaders(Call& call) {
+/// The connections that a message to the chat reaches now. Those that have just joined the readers hear from this
+/// message on.
+const std::vector<int>& ChatReaders(Call& call) {
     World& world = call.world;
     if (!std::exchange(world.chatReadersStale, false)) return world.chatReaders;
     world.chatReaders.clear();
     // A message moves no one's road, so a list made inside this request holds after it, committed or undone.
     for (auto& [connection, reader] : world.sessions) {
-        if (reader.zone != Zone::Game) continue;
-        const Account* account = call.ReadPlayer(reader.account);
-        if (account && account->roadIndex >= call.tables.features.chat)
-            world.chatReaders.emplace_back(connection, &reader);
+        const Account* account = reader.zone == Zone::Game ? call.ReadPlayer(reader.account) : nullptr;
+        const bool reads = account && account->roadIndex >= call.tables.features.chat;
+        if (reads && !reader.readsChat) reader.readsChatSince = world.chatSequence + 1;
+        reader.readsChat = reads;
+        if (reads) world.chatReaders.push_back(connection);
     }
     return world.chatReaders;
+}
+
+/// A player may report the author of any message that reached it lately.
+void Spoke(World& world, int author) {
+    auto& authors = world.chatAuthors;
+    if (const auto found = std::ranges::find(authors, author, &std::pair<int, std::uint64_t>::first);
+        found != authors.end()) {
+        authors.erase(found);
+    }
+    authors.emplace_front(author, world.chatSequence);
+    if (authors.size() > kRememberedAuthors) authors.pop_back();
+}
+
+bool Heard(const Call& call, int author) {
+    if (!call.session.readsChat) return false;
+    const auto& authors = call.world.chatAuthors;
+    const auto found = std::ranges::find(authors, author, &std::pair<int, std::uint64_t>::first);
+    return found != authors.end() && found->second >= call.session.readsChatSince;
 }
 
 Params SendGlobalMessage(Call& call) {
@@ -92,12 +100,12 @@ Params SendGlobalMessage(Call& call) {
                             {"cups", me.cups},
                             {"type", type}};
         Call::Push push{{}, "global_message", pushed};
-        push.connections.reserve(ChatReaders(call).size());
-        for (const auto& [connection, reader] : ChatReaders(call)) {
-            push.connections.push_back(connection);
-            HeardFrom(*reader, me.id);
+        push.connections = ChatReaders(call);
+        if (!push.connections.empty()) {
+            ++call.world.chatSequence;
+            Spoke(call.world, me.id);
+            call.pushes.push_back(std::move(push));
         }
-        if (!push.connections.empty()) call.pushes.push_back(std::move(push));
     }
     return {{"blocked", false}, {"sweared", sweared}, {"invalid_message", invalid}};
 }
@@ -105,7 +113,7 @@ Params SendGlobalMessage(Call& call) {
 Params ReportMessage(Call& call) {
     const Account& me = call.Me();
     const int authorId = call.in.Int("owner_id");
-    const bool heard = std::ranges::count(call.session.heardFrom, authorId) > 0;
+    const bool heard = Heard(call, authorId);
     const bool seasoned = call.now - me.created >= kReporterAge;
     Account* author = heard && seasoned ? call.FindPlayer(authorId) : nullptr;
     if (author && author->id != me.id && me.roadIndex >= call.tables.features.chat) {
