@@ -87,9 +87,10 @@ Params BeginVisit(Call& call, VisitKind kind, int land) {
 }
 
 const Visit* FindVisitor(const Call& call, int land) {
-    const auto [first, last] = call.world.visitors.equal_range(land);
-    for (auto entry = first; entry != last; ++entry) {
-        const Session& other = call.world.sessions.at(entry->second);
+    const auto found = call.world.visitors.find(land);
+    if (found == call.world.visitors.end()) return nullptr;
+    for (const int connection : found->second) {
+        const Session& other = call.world.sessions.at(connection);
         if (&other != &call.session && other.visit && other.visit->land == land && other.visit->IsRanked()) {
             return &*other.visit;
         }

@@ -7,6 +7,7 @@
 #include <random>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "server/account.h"
 #include "server/database.h"
@@ -44,8 +45,9 @@ struct World {
     std::map<int, Session> sessions;
     /// The connection of each account that is in the game, so that no request walks every session.
     std::unordered_map<int, int> online;
-    /// The connections that view or attack a land with something at stake, by land.
-    std::unordered_multimap<int, int> visitors;
+    /// The connections that view or attack a land with something at stake, by land. A bot's land has thousands at
+    /// once, so each land's are a set of their own.
+    std::unordered_map<int, std::unordered_set<int>> visitors;
     /// Quotas that need not outlive the process. By address.
     std::map<std::string, Window> signups;
     /// By account.

@@ -115,11 +115,12 @@ void Game::TrackVisit(int connection, const std::optional<Visit>& before, const 
     const bool was = IsRankedVisit(before), is = IsRankedVisit(now);
     if (was == is && (!was || before->land == now->land)) return;
     if (was) {
-        const auto [first, last] = world.visitors.equal_range(before->land);
-        const auto mine = std::find_if(first, last, [&](const auto& entry) { return entry.second == connection; });
-        if (mine != last) world.visitors.erase(mine);
+        if (const auto found = world.visitors.find(before->land); found != world.visitors.end()) {
+            found->second.erase(connection);
+            if (found->second.empty()) world.visitors.erase(found);
+        }
     }
-    if (is) world.visitors.emplace(now->land, connection);
+    if (is) world.visitors[now->land].insert(connection);
 }
 
 void Game::TellPresence(int connection, Session& session, bool now) {

@@ -3,6 +3,9 @@
 
 #include <map>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "server/database.h"
 
@@ -74,7 +77,13 @@ public:
     }
 
     std::vector<Database::Row> Run(const char* sql, Database::Arguments arguments) override {
-        const Result result(Execute(Prepare(sql), arguments));
+        const bool transaction = pendingBegin || PQtransactionStatus(connection.get()) != PQTRANS_IDLE;
+        if (std::exchange(pendingBegin, false)) Send("BEGIN");
+        SendPrepared(Prepare(sql), arguments);
+        // A write inside a transaction returns nothing that the caller reads, so it travels with whatever comes next,
+        // and its error, if any, fails the request there.
+        if (transaction && IsPlainWrite(sql)) return {};
+        const Result result = Sync();
         std::vector<Database::Row> rows(PQntuples(result.get()));
         const int width = PQnfields(result.get());
         for (int row = 0; row < std::ssize(rows); ++row) {
@@ -102,6 +111,8 @@ public:
         return rows.front().Long(0);
     }
 
+    // The BEGIN waits to travel with the transaction's first statement, and the writes with the statement after them
+    // or the COMMIT: a request costs a round trip for each read and one for its commit.
     void Begin() override {
         // A connection lost between two requests, to a restart of the database for example, is opened again; one
         // lost within a request fails that request.
@@ -109,14 +120,26 @@ public:
             PQreset(connection.get());
             if (PQstatus(connection.get()) != CONNECTION_OK) Fail();
             prepared.clear();
+            inFlight = 0;
             Open();
         }
-        Simple("BEGIN");
+        pendingBegin = true;
     }
-    void Commit() override { Simple("COMMIT"); }
+    void Commit() override {
+        // Nothing was asked, so nothing began.
+        if (std::exchange(pendingBegin, false)) return;
+        Send("COMMIT");
+        Sync();
+    }
     void Rollback() override {
-        if (PQtransactionStatus(connection.get()) == PQTRANS_IDLE) return;
-        PQclear(PQexec(connection.get(), "ROLLBACK"));
+        if (std::exchange(pendingBegin, false) && inFlight == 0) return;
+        if (inFlight == 0 && PQtransactionStatus(connection.get()) == PQTRANS_IDLE) return;
+        Send("ROLLBACK");
+        try {
+            Sync();
+        } catch (const std::exception&) {
+            // What went wrong was told where it happened; the transaction ends either way.
+        }
     }
     bool IsPostgres() const override { return true; }
 
@@ -145,6 +168,8 @@ private:
             throw std::runtime_error("database: another server is using this database");
         }
         Simple(kSchema);
+        // From here on every statement is sent without waiting, and the answers are read in order.
+        if (!PQenterPipelineMode(connection.get())) Fail();
     }
 
     void Simple(const char* sql) {
@@ -153,15 +178,28 @@ private:
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail();
     }
 
+    /// Prepared as part of the pipeline, so that a statement's first use costs no round trip of its own.
     const std::string& Prepare(const char* sql) {
         if (const auto known = prepared.find(sql); known != prepared.end()) return known->second;
         std::string name = fmt::format("s{}", ++lastStatement);
-        const Result result(PQprepare(connection.get(), name.c_str(), Numbered(sql).c_str(), 0, nullptr));
-        if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) Fail();
+        if (!PQsendPrepare(connection.get(), name.c_str(), Numbered(sql).c_str(), 0, nullptr)) Fail();
+        ++inFlight;
+        unconfirmed.push_back(sql);
         return prepared.emplace(sql, std::move(name)).first->second;
     }
 
-    PGresult* Execute(const std::string& statement, Database::Arguments arguments) {
+    /// Statements whose result holds no rows, whose errors may wait for the next round trip.
+    static bool IsPlainWrite(std::string_view sql) {
+        const bool writes = sql.starts_with("UPDATE ") || sql.starts_with("INSERT ") || sql.starts_with("DELETE ");
+        return writes && sql.find("RETURNING") == std::string_view::npos;
+    }
+
+    void Send(const char* sql) {
+        if (!PQsendQueryParams(connection.get(), sql, 0, nullptr, nullptr, nullptr, nullptr, 0)) Fail();
+        ++inFlight;
+    }
+
+    void SendPrepared(const std::string& statement, Database::Arguments arguments) {
         std::vector<std::string> numbers;
         numbers.reserve(arguments.size());
         std::vector<const char*> values;
@@ -178,23 +216,55 @@ private:
                 formats.push_back(0);
             }
         }
-        PGresult* result = PQexecPrepared(connection.get(), statement.c_str(), static_cast<int>(values.size()),
-                                          values.data(), lengths.data(), formats.data(), 0);
-        const auto status = PQresultStatus(result);
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-            const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-            const bool full = state && state == kDiskFull;
-            PQclear(result);
-            if (full) throw StorageFull(std::string("database: ") + PQerrorMessage(connection.get()));
+        if (!PQsendQueryPrepared(connection.get(), statement.c_str(), static_cast<int>(values.size()), values.data(),
+                                 lengths.data(), formats.data(), 0)) {
             Fail();
         }
-        return result;
+        ++inFlight;
+    }
+
+    /// Sends what is queued and waits for all of it. Returns the result of the last command, or throws the first
+    /// error among them; the commands after an error are skipped by the database.
+    Result Sync() {
+        if (!PQpipelineSync(connection.get())) Fail();
+        Result last;
+        std::string error;
+        bool full = false;
+        for (; inFlight > 0; --inFlight) {
+            Result result(PQgetResult(connection.get()));
+            if (!result) Fail();
+            const auto status = PQresultStatus(result.get());
+            if (status == PGRES_FATAL_ERROR && error.empty()) {
+                const char* state = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
+                full = state && state == kDiskFull;
+                error = PQresultErrorMessage(result.get());
+            }
+            // Each command's results end with a null.
+            while (PGresult* more = PQgetResult(connection.get())) PQclear(more);
+            last = std::move(result);
+        }
+        const Result synced(PQgetResult(connection.get()));
+        if (!synced || PQresultStatus(synced.get()) != PGRES_PIPELINE_SYNC) Fail();
+        if (!error.empty()) {
+            // A statement whose preparation may have failed is prepared again, under a new name, at its next use.
+            for (const std::string& sql : unconfirmed) prepared.erase(sql);
+            unconfirmed.clear();
+            if (full) throw StorageFull("database: " + error);
+            throw std::runtime_error("database: " + error);
+        }
+        unconfirmed.clear();
+        return last;
     }
 
     std::unique_ptr<PGconn, Closer> connection;
     const bool flushing;
     std::map<std::string, std::string, std::less<>> prepared, inserts;
     int lastStatement = 0;
+    /// Commands sent whose results have not been read yet.
+    int inFlight = 0;
+    bool pendingBegin = false;
+    /// Statements prepared since the last round trip.
+    std::vector<std::string> unconfirmed;
 };
 
 }  // namespace
