@@ -41,6 +41,11 @@ Params Board(Call& call, int lowest, int highest) {
             entries.emplace_back(BoardEntry{row.Int(0), 0, row.Int(2), row.Int(3), row.Int(4), row.Text(5)});
         if (!std::holds_alternative<std::string>(row.columns[1])) {
             entry.xp = row.Int(1);
+        } else if (const auto known = call.world.committed.find(entry.id); known != call.world.committed.end()) {
+            // As it was committed, and so as the document has it; parsing the document is slower than the query.
+            entry.xp = known->second.xp;
+            entry.attacksWon = known->second.attacksWon;
+            entry.attacksLost = known->second.attacksLost;
         } else {
             const auto document = nlohmann::json::parse(row.Text(1));
             entry.xp = document.value("xp", 0);
