@@ -139,11 +139,12 @@ void Game::TrackVisit(int connection, const std::optional<Visit>& before, const 
     const bool was = IsRankedVisit(before), is = IsRankedVisit(now);
     if (was == is && (!was || before->land == now->land)) return;
     if (was) {
-        const auto [first, last] = world.visitors.equal_range(before->land);
-        const auto mine = std::find_if(first, last, [&](const auto& entry) { return entry.second == connection; });
-        if (mine != last) world.visitors.erase(mine);
+        if (const auto found = world.visitors.find(before->land); found != world.visitors.end()) {
+            found->second.erase(connection);
+            if (found->second.empty()) world.visitors.erase(found);
+        }
     }
-    if (is) world.visitors.emplace(now->land, connection);
+    if (is) world.visitors[now->land].insert(connection);
 }
 
 void Game::TellPresence(int connection, Session& session, bool now) {
@@ -184,6 +185,7 @@ void Game::Login(int connection, const link::Frame& frame) {
     outlet.send(connection, {FrameKind::Login, frame.name, {{"user", user}}});
     if (signingUp) return;
     world.online[account] = connection;
+    world.chatReadersStale = true;
     TellPresence(connection, session, true);
 }
 
@@ -191,7 +193,10 @@ void Game::Leave(int connection) {
     Session& session = world.sessions[connection];
     const bool wasPlaying = session.zone == Zone::Game;
     session.zone = Zone::None;
-    if (wasPlaying) world.online.erase(session.account);
+    if (wasPlaying) {
+        world.online.erase(session.account);
+        world.chatReadersStale = true;
+    }
     try {
         if (wasPlaying) {
             Transact(connection, session, {}, [&](Call& call) {
