@@ -32,6 +32,9 @@ const Command* FindCommand(const Extension& extension, const Params& request) tr
 
 bool IsRankedVisit(const std::optional<Visit>& visit) { return visit && visit->IsRanked(); }
 
+/// A player's land takes one ranked visitor at a time; a bot's, any number.
+bool LocksLand(const std::optional<Visit>& visit) { return IsRankedVisit(visit) && visit->land >= kFirstPlayerId; }
+
 }  // namespace
 
 Game::Game(World& shared, std::function<Time()> source, bool developer, Outlet connections)
@@ -124,7 +127,7 @@ void Game::Transact(int connection, Session& session, const Params& request, con
 
 void Game::ShareVisit(int connection, const std::optional<Visit>& before, const std::optional<Visit>& now) {
     Cluster& cluster = *world.cluster;
-    const bool was = IsRankedVisit(before), is = IsRankedVisit(now);
+    const bool was = LocksLand(before), is = LocksLand(now);
     const bool sameLand = was && is && before->land == now->land;
     if (was && !sameLand) cluster.Release(before->land, connection);
     if (is && !sameLand) {
