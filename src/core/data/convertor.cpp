@@ -79,10 +79,11 @@ void Convertor::UpdateUI() {
 std::string Convertor::ToString() const {
     const int shown = static_cast<int>(fCurrent);
     switch (eType) {
-        case IncType::VALUE: return SpacedNumber(shown);
-        case IncType::VALUEwithMAX: return fmt::format("{} / {}", shown, static_cast<int>(fMax));
+        case IncType::VALUE: return GroupedNumber(shown);
+        case IncType::VALUEwithMAX:
+            return fmt::format("{} / {}", GroupedNumber(shown), GroupedNumber(static_cast<int>(fMax)));
         case IncType::TIME: return SecToString(shown);
-        case IncType::Percent: return SpacedNumber(shown) + "%";
+        case IncType::Percent: return GroupedNumber(shown) + "%";
         default: return {};
     }
 }
