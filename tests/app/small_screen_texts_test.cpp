@@ -18,12 +18,13 @@ struct Screenful {
 };
 
 // Screens whose small labels once fell below the floor: the league cards' rarity plates at both ends of the cup road,
-// the chat's room capacity, and the elixir mine's count seen from the castle's whole view.
+// the chat's room capacity, the elixir mine's count seen from the castle's whole view, and the settings' links.
 const Screenful kScreens[] = {
     {"cup road", "tap Cup Holder\nwait 2", "TypeHolder"},
     {"cup road's start", "tap Cup Holder\nwait 1\ntap ToStart\nwait 2", "league_1/TypeHolder"},
     {"chat", "tap OverlayButtons/Chat Button\nwait 1", "Onlines"},
     {"castle", "wait 3", "ElixirMine Room/RoomInfo/Progress"},
+    {"settings", "tap Settings Button\nwait 1", "Links/MoreGames"},
 };
 
 class SmallScreenTexts : public testing::TestWithParam<Language> {};
