@@ -129,7 +129,7 @@ public:
         const std::string keys = link::Encode({FrameKind::Login, "SignupZone", FullOfKeys(kStrangerFrame - 512)});
         while (Clock::now() < until) {
             try {
-                Line line(settings.host, settings.port, kHome);
+                Line line(settings.servers.front(), kHome);
                 tally.Try("sign-ups");
                 if (Join(line, fmt::format("hostile-device-{}", random()), "-1", "SignupZone")) {
                     line.Send({FrameKind::Extension, "Signup", {{"CMD", "CheckDevice"}, {"lang", "English"}}});
@@ -139,7 +139,7 @@ public:
                 tally.Outcome("sign-ups", "closed");
             }
             try {
-                Line line(settings.host, settings.port, kHome);
+                Line line(settings.servers.front(), kHome);
                 tally.Try("stranger frames");
                 line.SendBytes(keys);
                 tally.Outcome("stranger frames", line.Await().kind == FrameKind::Login ? "logged in" : "refused");
@@ -150,7 +150,7 @@ public:
             while (hanging.size() < kHangingSockets && Clock::now() < until) {
                 try {
                     tally.Try("hanging sockets");
-                    hanging.push_back(std::make_unique<Line>(settings.host, settings.port, kHome));
+                    hanging.push_back(std::make_unique<Line>(settings.servers.front(), kHome));
                     hanging.back()->SendBytes(half);
                 } catch (const std::exception&) {
                     tally.Outcome("hanging sockets", "closed");
@@ -169,7 +169,7 @@ private:
     void Repeat(const std::string& step, Round round, const Credentials& account) {
         while (Clock::now() < until) {
             try {
-                Line line(settings.host, settings.port, kHome);
+                Line line(settings.servers.front(), kHome);
                 if (!Join(line, account.username, account.password, "DefenseZone")) {
                     throw std::runtime_error("login refused");
                 }
@@ -201,7 +201,7 @@ HostileReport PlayHostile(const Settings& settings, const std::vector<Credential
                           const Credentials& victim) {
     int code = 0, land = 0;
     {
-        Line line(settings.host, settings.port);
+        Line line(settings.servers.front());
         if (!Join(line, victim.username, victim.password, "DefenseZone")) throw std::runtime_error("login refused");
         line.Send({FrameKind::Extension, "CastleData", {}});
         code = line.Await().params.Int("land_code");

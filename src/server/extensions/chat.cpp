@@ -70,14 +70,8 @@ Params SendGlobalMessage(Call& call) {
                             {"message", Payload(call, type, message)},
                             {"cups", me.cups},
                             {"type", type}};
-        Call::Push push{{}, "global_message", pushed};
-        for (const auto& [id, connection] : call.world.online) {
-            const Account* account = call.ReadPlayer(id);
-            if (!account || account->roadIndex < call.tables.features.chat) continue;
-            push.connections.push_back(connection);
-            HeardFrom(call.world.sessions.at(connection), me.id);
-        }
-        if (!push.connections.empty()) call.pushes.push_back(std::move(push));
+        SpreadGlobalMessage(call, pushed);
+        if (call.world.cluster) call.world.cluster->Announce("chat", {{"message", pushed}});
     }
     return {{"blocked", false}, {"sweared", sweared}, {"invalid_message", invalid}};
 }
@@ -104,6 +98,18 @@ Params BuySticker(Call& call) {
 }
 
 }  // namespace
+
+void SpreadGlobalMessage(Call& call, const Params& message) {
+    const int author = message.Int("id");
+    Call::Push push{{}, "global_message", message};
+    for (const auto& [id, connection] : call.world.online) {
+        const Account* account = call.ReadPlayer(id);
+        if (!account || account->roadIndex < call.tables.features.chat) continue;
+        push.connections.push_back(connection);
+        HeardFrom(call.world.sessions.at(connection), author);
+    }
+    if (!push.connections.empty()) call.pushes.push_back(std::move(push));
+}
 
 Extension ChatExtension() {
     return {"Chat",

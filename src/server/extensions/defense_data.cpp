@@ -30,8 +30,8 @@ Land& OwnLand(Call& call) {
 Params GetData(Call& call) {
     Land& land = OwnLand(call);
     Account& me = call.Me();
-    if (const Visit* visitor = FindVisitor(call, me.id)) {
-        throw Refusal(visitor->attacking ? "land is UnderAttack" : "land is UnderView");
+    if (const LandUse use = FindVisitor(call, me.id); use != LandUse::Free) {
+        throw Refusal(use == LandUse::Attacked ? "land is UnderAttack" : "land is UnderView");
     }
     FillTraps(me, call.tables, call.now);
     call.session.shownTraps.clear();
