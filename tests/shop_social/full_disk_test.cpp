@@ -14,6 +14,7 @@
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
 #include "net/service.h"
+#include "platform/scene/scenes.h"
 #include "server/server.h"
 #include "shop_play.h"
 #include "support/journey.h"
@@ -101,6 +102,21 @@ TEST(FullDiskTest, ACollectionThatTheServerCannotStoreIsSaidToHaveFailed) {
     game.Wait(2);
     EXPECT_EQ(UserData::GetPlayerElixir(), elixir);
     EXPECT_GE(FloorToInt(Castle::instance->goldMine->production), inTheMine);
+}
+
+// A search that the server cannot store is told in the castle that the player comes back to: the curtain that the
+// search closed hides the scene, whose message box goes with it.
+TEST(FullDiskTest, ASearchThatTheServerCannotStoreIsToldInTheCastle) {
+    Playtest game{{.veteran = true}};
+    SettleCastle(game);
+    const auto before = shop_play::Holdings();
+    game.Server().SetDiskFull(true);
+    game.Run("tap ZorvCenterButton\ntap FindMatch\ntap ElixirToHealth/OnlineAttack");
+    game.Until("\"server_storage_full\"", 20);
+    game.Server().SetDiskFull(false);
+    EXPECT_EQ(Scenes::Current(), "Castle");
+    game.Tap("\"ok\"");
+    EXPECT_EQ(shop_play::Holdings(), before);
 }
 
 // The game starts again as soon as the player chooses a language, so a refusal of it is never read; the choice is
