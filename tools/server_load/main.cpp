@@ -112,6 +112,12 @@ int main(int argc, char** argv) try {
                        "of the data folder");
     program.add_flag("--hostile", hostile,
                      "Adds one hostile client that does at once, as fast as it is let, all that the server must bear");
+    std::vector<std::string> hostileSteps;
+    program
+        .add_option("--hostile-steps", hostileSteps,
+                    "With --hostile, only these of its steps, so that each one's cost can be seen alone")
+        ->delimiter(',')
+        ->check(CLI::IsMember(load::HostileSteps()));
     program
         .add_option("--season-accounts", seasonAccounts,
                     "Accounts above the season's mark, whose season the server started inside ends halfway")
@@ -142,7 +148,7 @@ int main(int argc, char** argv) try {
         settings.port = embedded->Port();
         if (!ownFolder) fmt::print("Server started in {}\n", dataFolder);
     }
-    constexpr int kHostileAccounts = 3;
+    constexpr int kHostileAccounts = 8;
     const auto accounts = load::SignUp(settings, settings.players + std::max(offline, 1) + kHostileAccounts);
     if (embedded) {
         for (const auto& account : accounts) embedded->MakeVeteran(account.username);
@@ -167,8 +173,10 @@ int main(int argc, char** argv) try {
     std::future<load::HostileReport> attack;
     if (hostile) {
         const std::vector<load::Credentials> own(accounts.end() - kHostileAccounts, accounts.end());
-        attack = std::async(std::launch::async,
-                            [&, own] { return load::PlayHostile(settings, own, accounts.at(settings.players)); });
+        attack = std::async(std::launch::async, [&, own] {
+            return load::PlayHostile(settings, own, accounts.at(settings.players),
+                                     {hostileSteps.begin(), hostileSteps.end()});
+        });
     }
     load::Timings timings = load::Play(settings, accounts);
     Report(timings, settings);
