@@ -37,6 +37,8 @@ constexpr const char* kHeldHome = "127.2.0.2";
 constexpr int kIdleSockets = 1100, kIdlePerAddress = 16;
 /// Whence a new player tries to sign up while they are open.
 constexpr const char* kNewcomerHome = "127.2.0.3";
+/// The reporters and the player they report, whose connections the first machine's other steps would crowd out.
+constexpr const char* kReportersHome = "127.2.0.4";
 
 class Tally {
 public:
@@ -282,7 +284,7 @@ public:
     void Reports(const std::vector<Credentials>& reporters, const Credentials& target) {
         while (Clock::now() < until) {
             try {
-                Line victim(settings.host, settings.port, kHome);
+                Line victim(settings.host, settings.port, kReportersHome);
                 if (!Join(victim, target.username, target.password, "DefenseZone")) {
                     throw std::runtime_error("login refused");
                 }
@@ -290,7 +292,7 @@ public:
                 const int id = victim.Await().params.Object("user").Int("id");
                 std::vector<std::unique_ptr<Line>> lines;
                 for (const Credentials& reporter : reporters) {
-                    lines.push_back(std::make_unique<Line>(settings.host, settings.port, kHome));
+                    lines.push_back(std::make_unique<Line>(settings.host, settings.port, kReportersHome));
                     if (!Join(*lines.back(), reporter.username, reporter.password, "DefenseZone")) {
                         throw std::runtime_error("login refused");
                     }
@@ -310,6 +312,7 @@ public:
                 }
             } catch (const std::exception&) {
                 tally.Outcome("three reports", "closed");
+                std::this_thread::sleep_for(std::chrono::seconds(1));
             }
         }
     }
