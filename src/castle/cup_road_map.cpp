@@ -62,8 +62,7 @@ void CupRoadMap::CountSeasonDown() {
 void CupRoadMap::_Show() {
     Owner().SetActive(true);
     modal::Open(*this, Covers::Castle);
-    OverlayButtons::Instance->HideOverlay();
-    UIManager::instance->HideOverlay();
+    UIManager::HideOverlay(*this);
     UIManager::instance->HideVignette();
     Load();
     AudioManager::PlaySoundSingle("SwishIn");
@@ -78,8 +77,7 @@ void CupRoadMap::_Show() {
 }
 
 void CupRoadMap::_Hide() {
-    OverlayButtons::Instance->ShowOverlay();
-    UIManager::instance->ShowOverlay(true, true);
+    UIManager::ShowOverlay(*this);
     UIManager::instance->ShowVignette();
     modal::Close(*this);
     AudioManager::PlaySoundSingle("SwishOut");

@@ -65,8 +65,7 @@ void ZorvCenter::OnUpdate() {
 
 void ZorvCenter::Show() {
     if (!TutorialManager::instance) {
-        UIManager::instance->HideOverlay();
-        OverlayButtons::Instance->HideOverlay();
+        UIManager::HideOverlay(*this);
     } else {
         SetLessonHudAside();
     }
@@ -112,10 +111,9 @@ void ZorvCenter::Hide() {
     if (TutorialManager::instance) {
         RemakeTutorialAttackTap(*TutorialManager::instance);
     } else if (!OnClickedCard) {
-        UIManager::instance->ShowOverlay(true, true);
-        OverlayButtons::Instance->ShowOverlay();
         UIManager::instance->ShowVignette();
     }
+    UIManager::ShowOverlay(*this);
     SingleLevelInfoHolder->Owner().SetActive(false);
     _Hide();
 }

@@ -313,7 +313,7 @@ void DialogFinishAttack::OnClickOpenChest() {
     // The button shows only with a chest to open; a second press of it, or one after the chest was taken, finds none.
     if (!chestContent || !chestModelGO) return;
     for (const Ref<Object>& part : {HeaderHolder, ChestHolder, ButtonsHolder, KeyBaseHolder}) part->SetActive(false);
-    if (UIManager::instance) UIManager::instance->HideOverlay();
+    UIManager::HideOverlay(*this);
     const chestContentClass content = *std::exchange(chestContent, std::nullopt);
     DialogOpenChest::Show(chestType, *chestModelGO, chestModelGO->LocalPosition(), chestModelGO->LocalScale(),
                           chestModelGO->GetInChildren<Animator>());
@@ -323,6 +323,7 @@ void DialogFinishAttack::OnClickOpenChest() {
 void DialogFinishAttack::OnClickBackToCastle() {
     Attack::instance->ShowGhost = false;
     if (UIManager::instance) UIManager::instance->AppearRightsideGo();
+    UIManager::ShowOverlay(*this);
     Loading::LoadScene("Castle");
     _Hide();
 }

@@ -233,6 +233,23 @@ Database::Transaction::~Transaction() { database.engine->Rollback(); }
 
 void Database::Transaction::Commit() { database.engine->Commit(); }
 
+void Database::Lock(const char* name) {
+    if (IsShared()) Run("SELECT pg_advisory_xact_lock(hashtext(current_schema() || ' ' || ?))", {name});
+}
+
+bool Database::TryLock(const char* name) {
+    return !IsShared() ||
+           First("SELECT pg_try_advisory_xact_lock(hashtext(current_schema() || ' ' || ?))::int", {name})->Int(0) != 0;
+}
+
+void Database::RefuseWriteWhenFull(const char* sql) const {
+    if (!full) return;
+    std::string_view statement{sql};
+    statement.remove_prefix(std::min(statement.find_first_not_of(" \n\t"), statement.size()));
+    if (!statement.starts_with("SELECT") && !statement.starts_with("select"))
+        throw StorageFull("database or disk is full");
+}
+
 std::optional<Database::Row> Database::First(const char* sql, Arguments arguments) {
     auto rows = Run(sql, arguments);
     if (rows.empty()) return std::nullopt;

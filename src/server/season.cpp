@@ -15,6 +15,9 @@ Time SeasonEnd(const Call& call) {
 }
 
 bool RollSeasonOver(Call& call) {
+    // Servers that share the database take their turns, so that a batch is cut once; one that finds the lock taken
+    // leaves the work to the one that holds it.
+    if (!call.db.TryLock("season")) return false;
     if (!call.db.First("SELECT 1 FROM seasons WHERE ends > ? LIMIT 1", {call.now})) {
         // A new database has had no season yet, so none has ended. The row, not this process, remembers how far the
         // roll has come, so a restart takes it up where it stopped.
@@ -31,8 +34,12 @@ bool RollSeasonOver(Call& call) {
     const int first = roll->Int(1), last = first + kAccountIdsPerBatch;
     const int mark = call.tables.seasonCups;
     // Only the column, which a document's cups give way to when the account is read again.
-    call.db.Run("UPDATE accounts SET cups = ? + (cups - ?) * ? / 100 WHERE id >= ? AND id < ? AND cups > ?",
-                {mark, mark, call.tables.economy.seasonKeptPercent, first, last, mark});
+    // Where other servers keep copies of the accounts, the new version tells them that theirs are stale.
+    call.db.Run(
+        call.db.Either("UPDATE accounts SET cups = ? + (cups - ?) * ? / 100 WHERE id >= ? AND id < ? AND cups > ?",
+                       "UPDATE accounts SET cups = ? + (cups - ?) * ? / 100, version = version + 1 "
+                       "WHERE id >= ? AND id < ? AND cups > ?"),
+        {mark, mark, call.tables.economy.seasonKeptPercent, first, last, mark});
     std::erase_if(call.world.committed, [&](const auto& entry) {
         return entry.first >= first && entry.first < last && entry.second.cups > mark;
     });

@@ -72,11 +72,8 @@ void DialogCinema::_ShowInfo() {
     Owner().SetLocalPosition({});
     Owner().SetActive(true);
     modal::Open(*this, Covers::Castle);
-    if (OverlayButtons::Instance) OverlayButtons::Instance->HideOverlay();
-    if (UIManager::instance) {
-        UIManager::instance->HideOverlay();
-        UIManager::instance->HideVignette();
-    }
+    UIManager::HideOverlay(*this);
+    if (UIManager::instance) UIManager::instance->HideVignette();
     AudioManager::PlaySoundSingle("SwishIn");
     if (Castle::instance) Castle::instance->RoomUnselect();
 }
@@ -182,11 +179,8 @@ void DialogCinema::OnButtonCollect() {
 void DialogCinema::Hide() {
     if (!Owner().Active()) return;
     waitingForPrize = false;
-    if (OverlayButtons::Instance) OverlayButtons::Instance->ShowOverlay();
-    if (UIManager::instance) {
-        UIManager::instance->ShowOverlay(true, true);
-        UIManager::instance->ShowVignette();
-    }
+    UIManager::ShowOverlay(*this);
+    if (UIManager::instance) UIManager::instance->ShowVignette();
     modal::Close(*this);
     if (Castle::instance) Castle::instance->SelectCinemaRoom();
     AudioManager::PlaySoundSingle("SwishOut");

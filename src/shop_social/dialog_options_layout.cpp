@@ -138,9 +138,7 @@ void BuildAbout(Object& page, Options& options) {
     options.ImgPublisherLogo = Picture(logos, "Logos/Publisher/Sorrimet", Sized(170, 170));
 
     Object& code = Panel(about, "LandCode", Surface::Inset, Sized(kSideWidth, 84));
-    Object& line = Row(code, "Line", Fill(8), kGap);
-    Label(line, "options_land_code", Sized(320, 64), kBody);
-    options.TxtLandCode = Label(line, {}, Sized(300, 64), kBody);
+    options.TxtLandCode = Label(code, {}, Fill({20, 20, 8, 8}), kBody);
 
     Object& links = Row(about, "Links", Sized(kSideWidth, 130));
     LinkButton(links, "Privacy", "Icons/Shield", "privacy").onClick.Bind(options, &Options::OnClickPolicies);

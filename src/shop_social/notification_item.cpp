@@ -42,8 +42,9 @@ void NotificationItem::Init(const notificationClass& notification) {
     } else if (notif.type == "Private") {
         if (notif.title == "ShareCode") {
             Title->SetTranslateText("path_code");
-            Content->SetTheText(fmt::format("{}\n{} {}", LocalizationManager::GetLocalizedValue("share"),
-                                            LocalizationManager::GetLocalizedValue("Land"), notif.content));
+            // The code is written as it is everywhere else, and as a friend types it: "Land" and the number.
+            Content->SetTheText(
+                fmt::format("{}\nLand{}", LocalizationManager::GetLocalizedValue("share"), notif.content));
         } else {
             Title->SetTranslateText(notif.title);
             Content->SetTranslateText(notif.content);

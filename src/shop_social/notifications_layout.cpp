@@ -30,8 +30,8 @@ NotificationItem& BuildResultRow(Object& row, bool defense) {
     Object& title = Panel(card, "TitleBG", Surface::Round, At(anchor::kTopLeft, {134, -16}, {400, 60}));
     item.titleBG = title.Get<Image>();
     item.Title = Label(title, {}, Fill(6), kHeading.Sized(36));
-    // Clear of the card's edge, with room under the line for the marks that Arabic sets below its letters.
-    item.NotifTime = Label(card, {}, At(anchor::kBottomLeft, {134, 18}, {400, 36}), kNote.Sized(25).Left());
+    // Above the lip along the card's foot, with room under the line for the marks that Arabic sets below its letters.
+    item.NotifTime = Label(card, {}, At(anchor::kBottomLeft, {134, 28}, {400, 36}), kNote.Sized(25).Left());
 
     Object& opponent = Panel(card, "Opponent", Surface::Inset, At(anchor::kLeft, {550, 0}, {330, 144}));
     MirrorWhenReadFromRight(opponent);
@@ -40,15 +40,15 @@ NotificationItem& BuildResultRow(Object& row, bool defense) {
     item.OpponentLevel = AmountIn(opponent, "Icons/XP", At(anchor::kBottomLeft, {120, 14}, {90, 50}));
     item.OpponentCups = AmountIn(opponent, "Icons/Cup", At(anchor::kBottomLeft, {212, 14}, {110, 50}));
 
-    Object& stars = Group(card, "StarsHolder", At(anchor::kTopLeft, {134, -82}, {240, 50}));
+    Object& stars = Group(card, "StarsHolder", At(anchor::kTopLeft, {134, -78}, {240, 36}));
     MirrorWhenReadFromRight(stars);
     for (int i = 0; i < 3; ++i) {
-        const Place place = At(anchor::kLeft, {8 + 52.f * i, 0}, {48, 48});
+        const Place place = At(anchor::kLeft, {8 + 42.f * i, 0}, {36, 36});
         Picture(stars, "Icons/StarEmpty", place);
         item.PercentStars[i] = Picture(stars, "Icons/Star", place).Owner();
     }
     item.StarsHolder = stars;
-    item.Percent = Label(card, {}, At(anchor::kTopLeft, {384, -88}, {150, 48}), kNumber.Left());
+    item.Percent = Label(card, {}, At(anchor::kTopLeft, {384, -74}, {150, 44}), kNumber.Left());
 
     Object& amounts = Column(card, "Amounts", At(anchor::kLeft, {896, 0}, {170, 150}), 0);
     item.Gold = AmountIn(amounts, "Icons/Gold", Sized(170, 50));

@@ -72,7 +72,10 @@ TEST_F(Sockets, AKilledServerKeepsWhatItAcknowledgedAndNoLocks) {
     player.Attack(land);
     mine.gold -= player.login.Array("leagues")[0].Int("skip_map") + player.login.Array("leagues")[0].Int("entrance");
     player.Die();
-    EXPECT_THROW(Restart(false), std::runtime_error) << "the folder belongs to the running program";
+    // An SQLite file is the running program's alone; several servers may share a PostgreSQL database.
+    if (database.empty()) {
+        EXPECT_THROW(Restart(false), std::runtime_error) << "the folder belongs to the running program";
+    }
     program.reset();
     player.Listen();
     EXPECT_EQ(player.events.back(), Event::ConnectionLost);

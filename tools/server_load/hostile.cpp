@@ -140,7 +140,7 @@ public:
         const std::string keys = link::Encode({FrameKind::Login, "SignupZone", FullOfKeys(kStrangerFrame - 512)});
         while (Clock::now() < until) {
             try {
-                Line line(settings.host, settings.port, kHome);
+                Line line(settings.servers.front(), kHome);
                 tally.Try("sign-ups");
                 if (Join(line, fmt::format("hostile-device-{}", random()), "-1", "SignupZone")) {
                     line.Send({FrameKind::Extension, "Signup", {{"CMD", "CheckDevice"}, {"lang", "English"}}});
@@ -150,7 +150,7 @@ public:
                 tally.Outcome("sign-ups", "closed");
             }
             try {
-                Line line(settings.host, settings.port, kHome);
+                Line line(settings.servers.front(), kHome);
                 tally.Try("stranger frames");
                 line.SendBytes(keys);
                 tally.Outcome("stranger frames", line.Await().kind == FrameKind::Login ? "logged in" : "refused");
@@ -161,7 +161,7 @@ public:
             while (hanging.size() < kHangingSockets && Clock::now() < until) {
                 try {
                     tally.Try("hanging sockets");
-                    hanging.push_back(std::make_unique<Line>(settings.host, settings.port, kHome));
+                    hanging.push_back(std::make_unique<Line>(settings.servers.front(), kHome));
                     hanging.back()->SendBytes(half);
                 } catch (const std::exception&) {
                     tally.Outcome("hanging sockets", "closed");
@@ -178,7 +178,7 @@ public:
             link::Encode({FrameKind::Login, "SignupZone", FullOfKeys(link::kMaxFrameBytes - (64 << 10))});
         while (Clock::now() < until) {
             try {
-                Line line(settings.host, settings.port, kHome);
+                Line line(settings.servers.front(), kHome);
                 tally.Try("huge frames");
                 line.SendBytes(frame);
                 tally.Outcome("huge frames", line.Await().kind == FrameKind::Login ? "logged in" : "refused");
@@ -205,7 +205,7 @@ public:
             while (held.size() < kHeldFrames && Clock::now() < until) {
                 tally.Try("held frames");
                 try {
-                    auto line = std::make_unique<Line>(settings.host, settings.port, kHeldHome);
+                    auto line = std::make_unique<Line>(settings.servers.front(), kHeldHome);
                     line->SendBytes(declared);
                     line->SendBytes(body.substr(0, body.size() - 1));
                     held.push_back(std::move(line));
@@ -237,7 +237,7 @@ public:
                 tally.Try("idle sockets");
                 try {
                     idle.push_back(std::make_unique<Line>(
-                        settings.host, settings.port, fmt::format("127.3.{}.{}", address / 200, address % 200 + 1)));
+                        settings.servers.front(), fmt::format("127.3.{}.{}", address / 200, address % 200 + 1)));
                 } catch (const std::exception&) {
                     tally.Outcome("idle sockets", "not connected");
                     break;
@@ -245,7 +245,7 @@ public:
             }
             tally.Try("newcomer among idle sockets");
             try {
-                Line line(settings.host, settings.port, kNewcomerHome);
+                Line line(settings.servers.front(), kNewcomerHome);
                 const bool in = Join(line, fmt::format("hostile-newcomer-{}", random()), "-1", "SignupZone");
                 tally.Outcome("newcomer among idle sockets", in ? "signed in" : "refused");
             } catch (const std::exception&) {
@@ -284,7 +284,7 @@ public:
     void Reports(const std::vector<Credentials>& reporters, const Credentials& target) {
         while (Clock::now() < until) {
             try {
-                Line victim(settings.host, settings.port, kReportersHome);
+                Line victim(settings.servers.front(), kReportersHome);
                 if (!Join(victim, target.username, target.password, "DefenseZone")) {
                     throw std::runtime_error("login refused");
                 }
@@ -292,7 +292,7 @@ public:
                 const int id = victim.Await().params.Object("user").Int("id");
                 std::vector<std::unique_ptr<Line>> lines;
                 for (const Credentials& reporter : reporters) {
-                    lines.push_back(std::make_unique<Line>(settings.host, settings.port, kReportersHome));
+                    lines.push_back(std::make_unique<Line>(settings.servers.front(), kReportersHome));
                     if (!Join(*lines.back(), reporter.username, reporter.password, "DefenseZone")) {
                         throw std::runtime_error("login refused");
                     }
@@ -325,7 +325,7 @@ private:
     void Repeat(const std::string& step, Round round, const Credentials& account) {
         while (Clock::now() < until) {
             try {
-                Line line(settings.host, settings.port, kHome);
+                Line line(settings.servers.front(), kHome);
                 if (!Join(line, account.username, account.password, "DefenseZone")) {
                     throw std::runtime_error("login refused");
                 }
@@ -364,7 +364,7 @@ HostileReport PlayHostile(const Settings& settings, const std::vector<Credential
                           const std::set<std::string>& steps) {
     int code = 0, land = 0;
     {
-        Line line(settings.host, settings.port);
+        Line line(settings.servers.front());
         if (!Join(line, victim.username, victim.password, "DefenseZone")) throw std::runtime_error("login refused");
         line.Send({FrameKind::Extension, "CastleData", {}});
         code = line.Await().params.Int("land_code");

@@ -52,8 +52,10 @@ Params CandidateDefenders(Call& call) {
     const Account& me = call.Me();
     std::vector<int> users;
     int rank = 0;
-    for (const int id : NearestInCups(call, me.cups, (kLastGroup + 1) * kCandidatesPerGroup)) {
-        if (!call.IsOnline(id) && rank++ / kCandidatesPerGroup == group) users.push_back(id);
+    const std::vector<int> nearest = NearestInCups(call, me.cups, (kLastGroup + 1) * kCandidatesPerGroup);
+    const auto online = call.OnlineAmong(nearest);
+    for (const int id : nearest) {
+        if (!online.contains(id) && rank++ / kCandidatesPerGroup == group) users.push_back(id);
     }
     Params reply;
     if (!users.empty()) reply.Put("candidateIDs", users);
@@ -77,7 +79,7 @@ void RequireAttackable(Call& call, int land) {
     const Account* owner = call.FindPlayer(land);
     Require(owner && owner->singleLevel > kTrainingLevels, "no_land");
     Require(!call.IsOnline(land), "is_online");
-    Require(!FindVisitor(call, land), "invalid_status");
+    Require(FindVisitor(call, land) == LandUse::Free, "invalid_status");
     Require(owner->shieldEnd <= call.now, "shielded");
 }
 
