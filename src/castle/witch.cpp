@@ -37,6 +37,9 @@ constexpr float kLockedCardCut = 75;
 
 bool AtCastleStep(int step) { return TutorialManager::CheckStateAndStep(TutorialStates::CastleEvents, step); }
 
+/// How far below the middle of the card to tap the lesson's hand points.
+constexpr float kHandBelowMiddle = 24;
+
 void LeaveUsable(Object& group, int index) {
     for (int i = 0; const Ref<Object>& card : group.Children()) {
         card->Get<Button>()->interactable = i++ == index;
@@ -105,11 +108,12 @@ void Witch::GuideTutorial() {
     // Read from the right, the cards and the close button stand mirrored, and so does the hand that points at them.
     const bool fromTheRight = LocalizationManager::RightToLeft;
     if (step <= 2 && UnlockedGroup->ChildCount() >= step) {
-        // The finger rests on the middle of the card, so that the hand stands over its picture: pointing down at the
-        // card's top edge it would cover the count of cards found above it.
+        // The finger rests a little below the middle of the card, so that the hand stands over its picture: pointing
+        // down at the card's top edge it would cover the count of cards found and the caption above it. The ring
+        // about the fingertip stays above the card's level.
         Object& card = UnlockedGroup->Child(step - 1);
-        TutorialManager::instance->InstantiateHelperPointer(UnlockedGroup, MiddleOf(card), card.Ui().AnchorMax(),
-                                                            card.Ui().AnchorMin(), Vec3{1});
+        TutorialManager::instance->InstantiateHelperPointer(UnlockedGroup, MiddleOf(card) - Vec2{0, kHandBelowMiddle},
+                                                            card.Ui().AnchorMax(), card.Ui().AnchorMin(), Vec3{1});
     } else if (step == 4) {
         // The close button sits in the top corner: the hand points at it from the inner side, along the top bar, where
         // it stays on the screen and off the buttons below.
