@@ -22,6 +22,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/scroll_view.h"
 #include "tutorial/guide_geometry.h"
+#include "tutorial/subtitle_bar.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace zorvers {
@@ -115,6 +116,9 @@ void Witch::GuideTutorial() {
         TutorialManager::instance->InstantiateHelperPointer(UnlockedGroup, MiddleOf(card) - Vec2{0, kHandBelowMiddle},
                                                             card.Ui().AnchorMax(), card.Ui().AnchorMin(), Vec3{1});
     } else if (step == 4) {
+        // Both cards are upgraded: the witch's word to upgrade them is over, and only the hand on the close button
+        // tells what comes next.
+        if (const Ref<SubtitleBar> bar = TutorialManager::instance->subtitleClone) bar->text->SetText({});
         // The close button sits in the top corner: the hand points at it from the inner side, along the top bar, where
         // it stays on the screen and off the buttons below.
         const Vec2 side = fromTheRight ? anchor::kRight : anchor::kLeft;

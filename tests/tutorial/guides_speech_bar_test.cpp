@@ -144,11 +144,11 @@ TEST_P(WitchRoomLookTest, TheSpeechBarAndTheHandLeaveTheLessonInSight) {
             {Canvas::ScreenRect(levelUp.cardFrame->Owner()), "the card"}};
         for (const Ref<Object>& row : levelUp.ParametersGO) kept.emplace_back(Canvas::ScreenRect(*row), row->name);
         ExpectBarShowsClearOf(kept, "level-up", !screen.roomBesideLevelUp);
-        if (card == 1) break;
         for (int taps = 0; taps < 40 && DialogCardUpgrade::instance->Owner().Active(); ++taps) {
             game.TapAt(Engine::ScreenSize() / 2.f);
             game.Wait(0.5f);
         }
+        if (card == 1) break;
         game.Until("the witch's cards again",
                    [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
         game.Wait(2.5f);
