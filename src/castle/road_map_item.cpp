@@ -12,6 +12,7 @@
 #include "platform/animation/animator.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout.h"
 #include "rewards/dialog_open_chest.h"
 #include "rewards/dialog_show_reward.h"
 #include "run/attack.h"
@@ -155,6 +156,8 @@ void RoadMapItemLeague::ShowReward() {
     Icon->sprite = Database::GetLeagueIcon(league);
     Environment->sprite = Database::GetEnvironmentIcon(std::max(league, 1));
     const std::vector<itemsClass> cards = Database::GetLeagueItems(league);
+    // Four make two rows of two rather than three and one.
+    CardsHolder->Get<GridLayout>()->columns = cards.size() == 4 ? 2 : 3;
     for (int slot = 0; slot < CardsHolder->ChildCount(); ++slot) {
         CardsHolder->Child(slot).SetActive(slot < std::ssize(cards));
         if (slot < std::ssize(cards)) AddCard(cards[slot], slot);

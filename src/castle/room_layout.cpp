@@ -50,7 +50,8 @@ void BuildRoomBase(Object& object) {
 
     Object& root = Group(AddDisplay(object, "RoomUI"), "RoomInfo");
     auto& info = root.Add<RoomInfo>();
-    const BarParts bar = Bar(root, "Progress", Centered({0, 166}, {250, 44}));
+    // Tall enough for its count to be read from the castle's whole view on a small screen.
+    const BarParts bar = Bar(root, "Progress", Centered({0, 166}, {250, 64}));
     bar.root.Get<Image>()->takesPointer = false;
     info.groupProgress = bar.root;
     info.Progress = bar.slider;

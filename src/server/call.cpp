@@ -104,6 +104,9 @@ void Call::Remember() {
                       [&](const auto& entry) { return !world.committed.contains(entry.first); });
     }
     for (auto& [id, loaded] : accounts) {
+        const auto before = world.committed.find(id);
+        const bool moved = before == world.committed.end() || before->second.roadIndex != loaded.stored.roadIndex;
+        if (moved && world.online.contains(id)) world.chatReadersStale = true;
         world.committed.insert_or_assign(id, std::move(loaded.stored));
         world.committedVersions.insert_or_assign(id, loaded.version);
     }

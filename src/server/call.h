@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,6 +64,15 @@ struct World {
     int OnlineCount() const { return static_cast<int>(online.size()) + (cluster ? cluster->OthersOnline() : 0); }
     /// The names of the requests answered "storage full", in their order.
     std::vector<std::string> storageRefusals;
+    /// The connections in the game whose players have reached the chat, so that a message to all of them need not look
+    /// each one up. Made again when `chatReadersStale`: when a player comes or goes, or the road of one online moves.
+    std::vector<int> chatReaders;
+    bool chatReadersStale = true;
+    /// Messages sent to the chat's readers so far.
+    std::uint64_t chatSequence = 0;
+    /// The latest authors, newest first, each with the number of its last message. A reader heard an author among
+    /// these whose last message came after the reader joined: every later message reached it.
+    std::deque<std::pair<int, std::uint64_t>> chatAuthors;
 };
 
 /// One request, inside its transaction. Accounts reached through it are stored when the request succeeds.

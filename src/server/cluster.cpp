@@ -8,16 +8,12 @@ namespace zorvers::server {
 namespace {
 
 /// Each server holds a session lock of its own on its listening connection, which the database lets go the moment
-/// that connection ends, however the server ends.
+/// that connection ends, however the server ends. Every beat of every server removes the rows of the servers that hold
+/// it no more or have not beaten for too long, and with them their players' presence and their lands' locks; until
+/// then, for at most a beat, their players count as online and their lands as locked.
 #define ZORVERS_LOCK_HOLDERS                                                                                      \
     "(SELECT objid::bigint FROM pg_locks WHERE locktype = 'advisory' AND granted AND objsubid = 2 AND classid = " \
     "hashtext('zorvers process ' || current_schema())::oid)"
-
-/// Whether the server of the row in `table` is still running: it holds its lock and has beaten lately. A server whose
-/// machine vanished may hold its lock until the database gives up on the connection, but it beats no more. The
-/// subquery names no row of the outer one, so it is worked out once for a statement.
-#define ZORVERS_LIVE(table) \
-    table ".process IN (SELECT id FROM processes WHERE expires > clock_timestamp() AND id IN " ZORVERS_LOCK_HOLDERS ")"
 
 constexpr std::int64_t kLifeSeconds = Cluster::kLife.count();
 
@@ -140,16 +136,15 @@ void Cluster::Depart(int account, int connection) {
 }
 
 bool Cluster::OnlineElsewhere(int account) {
-    return db
-        .First("SELECT 1 FROM presence WHERE account = ? AND process != ? AND " ZORVERS_LIVE("presence"), {account, id})
-        .has_value();
+    return db.First("SELECT 1 FROM presence WHERE account = ? AND process != ?", {account, id}).has_value();
 }
 
 std::unordered_set<int> Cluster::OnlineElsewhere(const std::vector<int>& accounts) {
     std::unordered_set<int> online;
     if (accounts.empty()) return online;
-    for (const auto& row : db.Run("SELECT account FROM presence WHERE account = ANY(string_to_array(?, ',')::bigint[]) "
-                                  "AND process != ? AND " ZORVERS_LIVE("presence"),
+    // Driven by the accounts asked about, each found by its key, however many are online.
+    for (const auto& row : db.Run("SELECT account FROM unnest(string_to_array(?, ',')::bigint[]) AS asked (account) "
+                                  "JOIN presence USING (account) WHERE process != ?",
                                   {fmt::format("{}", fmt::join(accounts, ",")), id})) {
         online.insert(row.Int(0));
     }
@@ -157,14 +152,12 @@ std::unordered_set<int> Cluster::OnlineElsewhere(const std::vector<int>& account
 }
 
 std::optional<bool> Cluster::UsedElsewhere(int land) {
-    const auto row = db.First(
-        "SELECT attacking FROM land_locks WHERE land = ? AND process != ? AND " ZORVERS_LIVE("land_locks"), {land, id});
+    const auto row = db.First("SELECT attacking FROM land_locks WHERE land = ? AND process != ?", {land, id});
     if (!row) return std::nullopt;
     return row->Int(0) != 0;
 }
 
 bool Cluster::Claim(int land, int connection, bool attacking) {
-    db.Run("DELETE FROM land_locks WHERE land = ? AND NOT " ZORVERS_LIVE("land_locks"), {land});
     // A claim that another server makes at the same moment waits for this transaction, and then finds the row.
     return !db.Run(
                   "INSERT INTO land_locks VALUES (?, ?, ?, ?) ON CONFLICT (land) DO UPDATE SET attacking = "

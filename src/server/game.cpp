@@ -184,6 +184,7 @@ void Game::Login(int connection, const link::Frame& frame) {
     outlet.send(connection, {FrameKind::Login, frame.name, {{"user", user}}});
     if (signingUp) return;
     world.online[account] = connection;
+    world.chatReadersStale = true;
     TellPresence(connection, session, true);
 }
 
@@ -191,7 +192,10 @@ void Game::Leave(int connection) {
     Session& session = world.sessions[connection];
     const bool wasPlaying = session.zone == Zone::Game;
     session.zone = Zone::None;
-    if (wasPlaying) world.online.erase(session.account);
+    if (wasPlaying) {
+        world.online.erase(session.account);
+        world.chatReadersStale = true;
+    }
     try {
         if (wasPlaying) {
             Transact(connection, session, {}, [&](Call& call) {

@@ -217,6 +217,9 @@ public:
     PostgresListener(const std::string& url, const std::string& channel, const std::string& setup) {
         connection.reset(PQconnectdb(url.c_str()));
         if (PQstatus(connection.get()) != CONNECTION_OK) Fail();
+        // The loss of the connection is told by Take; the library's own words for it would only repeat that.
+        PQsetNoticeProcessor(
+            connection.get(), [](void*, const char*) {}, nullptr);
         char* quoted = PQescapeIdentifier(connection.get(), channel.data(), channel.size());
         if (!quoted) Fail();
         const std::string listen = std::string("LISTEN ") + quoted;

@@ -12,6 +12,7 @@
 #include <asio/steady_timer.hpp>
 #include <future>
 #include <thread>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -95,10 +96,7 @@ public:
                {[this](int id, const link::Frame& frame) { Send(id, link::Encode(frame)); },
                 [this](int id) { Close(id); },
                 // What is pushed to many is news that can wait for the next reply, or a moment.
-                [this](const std::vector<int>& ids, const link::Frame& frame) {
-                    const std::string bytes = link::Encode(frame);
-                    for (const int id : ids) Send(id, bytes, false);
-                }}) {
+                [this](const std::vector<int>& ids, const link::Frame& frame) { SendToMany(ids, frame); }}) {
         Accept();
         Tick();
         Hear();
@@ -190,7 +188,7 @@ private:
             if (!error && Admit(remote.address().to_string())) {
                 const auto peer = std::make_shared<Peer>(++lastPeerId, std::move(socket), remote.address().to_string(),
                                                          limits.loginFrameBytes);
-                peer->outbox = senders->Open(peer->socket.native_handle(), limits.unsentBytes);
+                peer->outbox = senders->Open(peer->socket.native_handle(), limits.unsentBytes, peer->id);
                 peer->bytes = static_cast<double>(limits.loginFrameBytes);
                 peer->requests = limits.requestBurst;
                 peers[peer->id] = peer;
@@ -300,10 +298,14 @@ private:
         });
     }
 
-    void Send(int id, std::string_view bytes, bool urgent = true) {
+    void Send(int id, std::string_view bytes) {
         const auto found = peers.find(id);
         if (found == peers.end() || !found->second->socket.is_open()) return;
-        if (!senders->Queue(*found->second->outbox, bytes, urgent)) Close(id);
+        if (!senders->Queue(found->second->outbox, bytes)) Close(id);
+    }
+
+    void SendToMany(const std::vector<int>& ids, const link::Frame& frame) {
+        senders->QueueToMany(ids, link::Encode(frame));
     }
 
     /// The pending read or pause then fails, and that is the one place where a connection is forgotten.
@@ -311,7 +313,7 @@ private:
         const auto found = peers.find(id);
         if (found == peers.end() || !found->second->socket.is_open()) return;
         asio::error_code ignored;
-        Senders::Close(*found->second->outbox);
+        senders->Close(found->second->outbox);
         static_cast<void>(found->second->socket.close(ignored));
         found->second->deadline.cancel();
         found->second->pause.cancel();
@@ -329,7 +331,9 @@ private:
     Cluster* const cluster;
     /// Connections that may be open at once.
     const std::size_t room;
-    std::unique_ptr<Senders> senders = std::make_unique<Senders>(kSenderThreads);
+    /// A reader that lets a message to many find its line full is closed, as one that lets a reply find it so.
+    std::unique_ptr<Senders> senders =
+        std::make_unique<Senders>(kSenderThreads, [this](int id) { asio::post(io, [this, id] { Close(id); }); });
     asio::io_context io;
     tcp::acceptor acceptor;
     const int port;
@@ -337,7 +341,7 @@ private:
     asio::posix::stream_descriptor announcements{io};
     int heardGeneration = 0;
     Game game;
-    std::map<int, std::shared_ptr<Peer>> peers;
+    std::unordered_map<int, std::shared_ptr<Peer>> peers;
     std::map<std::string, Address> addresses;
     /// Peers whose socket is open.
     std::size_t open = 0;

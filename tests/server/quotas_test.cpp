@@ -121,11 +121,12 @@ TEST_F(Quotas, OnlySeasonedPlayersWhoReadAMessageCanHaveItsAuthorKicked) {
     server->AdvanceClock(25h);
     for (int i = 0; i < 3; ++i) fresh.push_back(Veteran());
 
-    Player speaker(Port(), author);
+    Player speaker(Port(), author), bystander(Port(), Veteran());
     const auto reportAll = [&](const std::vector<Credentials>& reporters, bool heard) {
         std::vector<std::unique_ptr<Player>> players;
         for (const Credentials& reporter : reporters) players.push_back(std::make_unique<Player>(Port(), reporter));
-        if (heard) Say(speaker, "something rude");
+        // Someone speaks either way, so that the reporters are readers of the chat.
+        Say(heard ? speaker : bystander, "something rude");
         for (auto& player : players) {
             player->Listen();
             for (int again = 0; again < 3; ++again) player->Do("Chat", "ReportMessage", {{"owner_id", speaker.id}});

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <regex>
 #include <thread>
 
@@ -167,6 +169,36 @@ TEST_F(SharedWorld, TheSeasonEndsOnceAndEveryServerSeesItsCut) {
     for (std::size_t i = 0; i < players.size(); ++i) {
         ASSERT_EQ(Player(i % 2 ? Port() : other->Port(), players[i]).Fetch().cups, cut) << i;
     }
+}
+
+// As when the database restarts under the server, or a network between them fails for a while.
+TEST_F(SharedWorld, AServerThatLosesItsListeningConnectionComesBackIntoTheWorld) {
+    Player here(Port(), Veteran()), there(other->Port(), Veteran());
+    const std::string lock = fmt::format(
+        "FROM pg_locks WHERE locktype = 'advisory' AND granted AND objsubid = 2 AND classid = hashtext('zorvers "
+        "process {0}')::oid AND objid::bigint = (SELECT id FROM {0}.processes WHERE port = {1})",
+        schema, other->Port());
+    OnTestDatabase("SELECT pg_terminate_backend(pid) " + lock);
+    // The first server gives the other up for lost, and the other comes back at a beat.
+    Eventually("the other server back in the world", [&] {
+        server->CatchUp();
+        other->CatchUp();
+        try {
+            OnTestDatabase("DO $$ BEGIN IF NOT EXISTS (SELECT 1 " + lock + ") THEN RAISE 'not yet'; END IF; END $$");
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    });
+    server->CatchUp();
+    EXPECT_EQ(Player(Port(), Veteran()).ErrorOf("AttackAction", "NextCandidateLand", {{"candidate_user_id", there.id}}),
+              "is_online");
+    here.Do("Chat", "SendGlobalMessage", {{"type", "Message"}, {"message", "still there?"}});
+    Eventually("the message at the other server", [&] {
+        there.Listen();
+        const auto [from, to] = there.pushes.equal_range("global_message");
+        return std::any_of(from, to, [](const auto& push) { return push.second.String("message") == "still there?"; });
+    });
 }
 
 std::set<int> RoutedPorts(int httpPort, int fetches) {

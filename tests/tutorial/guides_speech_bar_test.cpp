@@ -94,9 +94,23 @@ TEST_P(WitchRoomLookTest, TheSpeechBarAndTheHandLeaveTheLessonInSight) {
     WatchUntil(game, "WitchButton", 40);
     game.Wait(0.6f);
     ExpectHandInSight("castle");
+    // From the room's first frame, while the list slides up to the cards found, the bar never covers the room's
+    // counters, which stand where the HUD's do not.
+    int coveredFrames = 0;
+    game.afterFrame = [&] {
+        const Ref<SubtitleBar> bar = Object::FindByType<SubtitleBar>();
+        const Ref<Witch> room = Witch::instance;
+        if (!bar || !bar->plate->ActiveInTree() || !room || !room->Owner().ActiveInTree()) return;
+        const Rect plate = Canvas::ScreenRect(*bar->plate);
+        for (const Ref<Object>& counter :
+             {room->Xp, room->CurrentGold->Owner().Parent(), room->CurrentGem->Owner().Parent()})
+            coveredFrames += !plate.Intersection(Canvas::ScreenRect(*counter)).Empty();
+    };
     game.Tap("WitchButton");
     game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
     game.Wait(2.5f);
+    game.afterFrame = nullptr;
+    EXPECT_EQ(coveredFrames, 0) << "the speech bar covers the room's counters";
     ExpectHandInSight("room");
     // Through a whole tap of the finger.
     for (int frame = 0; frame < 50; frame += 5, game.Wait(5 * Playtest::kFrameSeconds)) {

@@ -228,4 +228,20 @@ std::vector<std::string> TextFaults() {
     return faults;
 }
 
+std::vector<DrawnText> TextsBelow(float pixels) {
+    std::vector<DrawnText> small;
+    for (const UiItem& item : VisibleGraphics()) {
+        auto* text = dynamic_cast<Text*>(item.graphic);
+        if (!text || Trim(text->GetText()).empty()) continue;
+        Object& object = text->Owner();
+        // Through every scale above it, such as a card that a road or a list shrinks.
+        const float height = object.Ui().Height();
+        if (height <= 0) continue;
+        const float drawn = text->Laid().size * Canvas::ScreenRect(object).Height() / height;
+        if (drawn < pixels) small.push_back({object, Shown(*text), drawn});
+    }
+    std::ranges::sort(small, {}, &DrawnText::pixels);
+    return small;
+}
+
 }  // namespace zorvers
