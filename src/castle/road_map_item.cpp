@@ -4,6 +4,7 @@
 #include "castle/overlay_buttons.h"
 #include "castle/road_map_introducing_rooms.h"
 #include "core/data/database.h"
+#include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/services/ads.h"
 #include "core/services/analytics.h"
@@ -41,7 +42,7 @@ void RoadMapItem::Init(const cupRoadItemClass& row, bool isReady, bool isCollect
     roadMapItem = row;
     ready = isReady;
     collected = isCollected;
-    txtCups->SetText(std::to_string(row.cupsRequired));
+    txtCups->SetText(GroupedNumber(row.cupsRequired));
     ShowReward();
     ReadyText->SetActive(ready);
     CompletedSign->SetActive(collected);
@@ -65,7 +66,7 @@ void RoadMapItem::Collect() {
 
 void RoadMapItemResource::ShowReward() {
     Title->SetTranslateText(NameOf(roadMapItem.type));
-    Amount->SetText(std::to_string(roadMapItem.amount));
+    Amount->SetText(GroupedNumber(roadMapItem.amount));
     Icon->sprite = Database::GetRoadIcon(roadMapItem.type);
     AmountIcon->sprite = Database::GetIcon(NameOf(roadMapItem.type));
 }

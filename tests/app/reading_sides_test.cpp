@@ -89,6 +89,18 @@ TEST_P(ReadingSides, TheRunsMenuTurns) {
         << "the menu spans " << menu.min.x << " to " << menu.max.x << ", the button stands at " << button.Center().x;
 }
 
+// A room's buttons run in reading order: the way back to the castle first, then the room's own action, then its
+// information; in a room without an action the two left do the same.
+TEST_P(ReadingSides, TheRoomsButtonsRunInReadingOrder) {
+    game.Wait(3);
+    game.Run("tap Main Room\nwait 2");
+    EXPECT_TRUE(InReadingOrder(Across("CastleCommands/Command0"), Across("CastleCommands/Command1"), FromTheRight()));
+    EXPECT_TRUE(InReadingOrder(Across("CastleCommands/Command1"), Across("CastleCommands/Command2"), FromTheRight()));
+    game.Run("tap CastleCommands/Command0\nwait 1\ntap Bank Room\nwait 2");
+    EXPECT_FALSE(game.Sees("CastleCommands/Command2"));
+    EXPECT_TRUE(InReadingOrder(Across("CastleCommands/Command0"), Across("CastleCommands/Command1"), FromTheRight()));
+}
+
 // The chest's picture stands where reading starts and what it holds after it.
 TEST_P(ReadingSides, TheChestCardTurns) {
     game.Wait(2);

@@ -80,10 +80,11 @@ void Convertor::UpdateUI() {
 std::string Convertor::ToString() const {
     const int shown = SaturatedInt(std::trunc(fCurrent));
     switch (eType) {
-        case IncType::VALUE: return SpacedNumber(shown);
-        case IncType::VALUEwithMAX: return fmt::format("{} / {}", shown, SaturatedInt(std::trunc(fMax)));
+        case IncType::VALUE: return GroupedNumber(shown);
+        case IncType::VALUEwithMAX:
+            return fmt::format("{} / {}", GroupedNumber(shown), GroupedNumber(SaturatedInt(std::trunc(fMax))));
         case IncType::TIME: return SecToString(shown);
-        case IncType::Percent: return SpacedNumber(shown) + "%";
+        case IncType::Percent: return GroupedNumber(shown) + "%";
         default: return {};
     }
 }
