@@ -3,6 +3,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "server/database.h"
 
@@ -129,10 +130,16 @@ public:
             prepared.clear();
             Open();
         }
-        Simple("BEGIN");
+        // Sent with the transaction's first statement, which saves a wait for the database in every request.
+        beginPending = true;
     }
-    void Commit() override { Simple("COMMIT"); }
+    void Commit() override {
+        // A transaction that asked nothing has nothing to commit.
+        if (std::exchange(beginPending, false)) return;
+        Simple("COMMIT");
+    }
     void Rollback() override {
+        beginPending = false;
         if (PQtransactionStatus(connection.get()) == PQTRANS_IDLE) return;
         PQclear(PQexec(connection.get(), "ROLLBACK"));
     }
@@ -191,14 +198,18 @@ private:
                 formats.push_back(0);
             }
         }
-        PGresult* result = PQexecPrepared(connection.get(), statement.c_str(), static_cast<int>(values.size()),
-                                          values.data(), lengths.data(), formats.data(), 0);
+        const int count = static_cast<int>(values.size());
+        PGresult* result = std::exchange(beginPending, false)
+                               ? BeginWith(statement, count, values.data(), lengths.data(), formats.data())
+                               : PQexecPrepared(connection.get(), statement.c_str(), count, values.data(),
+                                                lengths.data(), formats.data(), 0);
+        if (!result) Fail();
         const auto status = PQresultStatus(result);
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
             const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
             const std::string_view code = state ? state : "";
+            const std::string message = std::string("database: ") + PQresultErrorMessage(result);
             PQclear(result);
-            const std::string message = std::string("database: ") + PQerrorMessage(connection.get());
             if (code == kDiskFull) throw StorageFull(message);
             if (code == kSerialisation || code == kDeadlock) throw Conflict(message);
             Fail();
@@ -206,10 +217,43 @@ private:
         return result;
     }
 
+    /// BEGIN and the statement in one exchange, in the library's pipeline mode. Returns the statement's result, or
+    /// none if the connection failed.
+    PGresult* BeginWith(const std::string& statement, int count, const char* const* values, const int* lengths,
+                        const int* formats) {
+        PGconn* handle = connection.get();
+        if (!PQenterPipelineMode(handle)) Fail();
+        const bool sent = PQsendQueryParams(handle, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+                          PQsendQueryPrepared(handle, statement.c_str(), count, values, lengths, formats, 0) &&
+                          PQpipelineSync(handle);
+        // BEGIN's result, the statement's, each followed by none, and then the sync. A lost connection gives none
+        // for ever.
+        std::vector<Result> results;
+        for (int nones = 0; sent && nones < 3;) {
+            PGresult* next = PQgetResult(handle);
+            if (!next) {
+                ++nones;
+                continue;
+            }
+            nones = 0;
+            if (PQresultStatus(next) == PGRES_PIPELINE_SYNC) {
+                PQclear(next);
+                break;
+            }
+            results.emplace_back(next);
+        }
+        PQexitPipelineMode(handle);
+        if (results.size() != 2) return nullptr;
+        // The statement of a failed BEGIN was never run; its error is BEGIN's.
+        if (PQresultStatus(results[0].get()) != PGRES_COMMAND_OK) return results[0].release();
+        return results[1].release();
+    }
+
     std::unique_ptr<PGconn, Closer> connection;
     const bool flushing;
     std::map<std::string, std::string, std::less<>> prepared, inserts;
     int lastStatement = 0;
+    bool beginPending = false;
 };
 
 class PostgresListener final : public Listener {

@@ -363,7 +363,7 @@ const SharedState kStates[] = {
      {{"keys", Keys, 0, 0, -1}, {"the chest room's amount", [] { return Chest().production; }, 2.0 / 3600, 0.05}},
      300,
      3},
-    {"KeyMadeDuringABoostBoughtInTheSession",
+    {"KeyMadeDuringABoostBoughtWithTheCastleOpen",
      [](Playtest& game) {
          game.Server().SpendKeys(Username(), 2);
          ReenterCastle(game);

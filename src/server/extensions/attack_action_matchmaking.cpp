@@ -76,10 +76,12 @@ Params MatchMakeTut(Call& call) {
 /// A player who is online keeps counters that a lost defense would change behind the client's back.
 void RequireAttackable(Call& call, int land) {
     if (call.world.lands.bots.contains(land)) return;
-    const Account* owner = call.FindPlayer(land);
-    Require(owner && owner->singleLevel > kTrainingLevels, "no_land");
+    // Before the owner's account is reached, which would lock it: an owner who is online may be attacking the
+    // caller's own land at another server, and the two requests would each wait for the other.
     Require(!call.IsOnline(land), "is_online");
     Require(FindVisitor(call, land) == LandUse::Free, "invalid_status");
+    const Account* owner = call.FindPlayer(land);
+    Require(owner && owner->singleLevel > kTrainingLevels, "no_land");
     Require(owner->shieldEnd <= call.now, "shielded");
 }
 
