@@ -5,6 +5,7 @@
 #include "castle/road_map_item.h"
 #include "castle/ui_manager.h"
 #include "core/data/database.h"
+#include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/services/audio_manager.h"
 #include "core/services/auto_destruct_particle.h"
@@ -151,7 +152,7 @@ void CupRoadMap::InitRoad() {
         bar->SetMax(lastX);
         bar->SetValue(BarLength(value));
     }
-    CupIndicator->Child(0).Get<Text>()->SetText(std::to_string(cups));
+    CupIndicator->Child(0).Get<Text>()->SetText(GroupedNumber(cups));
     cupIndicatorXpos = -BarLength(cups);
     // The last item can stand where the first does when the road is scrolled to its start.
     Content->Ui().SetSizeDelta({lastX, Content->Ui().SizeDelta().y});

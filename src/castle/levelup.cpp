@@ -152,7 +152,7 @@ Routine Levelup::ParameterChanger(int row) {
         co_await NextFrame();
         value = std::min(value + perSecond * TimeManager::deltaTime, target);
         rowTexts[row]->Owner().SetLocalScale({1.2f * std::pow(0.9f, std::sin(60 * Time::Now())), 1, 1});
-        rowTexts[row]->SetText(SpacedNumber(RoundToInt(value)));
+        rowTexts[row]->SetText(GroupedNumber(RoundToInt(value)));
     }
     ShowRow(row, true);
     AudioManager::StopLoop(false);

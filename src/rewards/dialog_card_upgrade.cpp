@@ -93,7 +93,7 @@ void DialogCardUpgrade::Reset() {
     currentValues = {item.damage.at(owned.level - 1), item.GetItemCapacity(owned.level)};
     newValues = {item.damage.at(owned.level), item.GetItemCapacity(owned.level + 1)};
     for (int i = 0; i < kValues; ++i) {
-        Parameters[i]->SetText(SpacedNumber(currentValues[i]));
+        Parameters[i]->SetText(GroupedNumber(currentValues[i]));
         ParametersGO[i]->Get<CanvasGroup>()->alpha = 0;
     }
 }
@@ -148,8 +148,8 @@ Routine DialogCardUpgrade::CountUp(int index) {
 }
 
 void DialogCardUpgrade::ShowValue(int index, int value) const {
-    Parameters[index]->SetText(fmt::format("{}   <color=#2CDB00FF>+{}</color>", SpacedNumber(value),
-                                           SpacedNumber(newValues[index] - currentValues[index])));
+    Parameters[index]->SetText(fmt::format("{}   <color=#2CDB00FF>+{}</color>", GroupedNumber(value),
+                                           GroupedNumber(newValues[index] - currentValues[index])));
 }
 
 void DialogCardUpgrade::Celebrate() const {

@@ -2,6 +2,7 @@
 
 #include "castle/ui_manager.h"
 #include "core/data/database.h"
+#include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/services/audio_manager.h"
 #include "core/services/loading.h"
@@ -177,7 +178,7 @@ void DialogFinishAttack::FillGains() {
     const userLandElixirClass& record = selectedLand->Elixirs;
     int percent = record.AttackPercent, elixir = record.Collected - record.StartedElixir;
     if (!reachedBank) {
-        CupTxt->SetText(std::to_string(cups));
+        CupTxt->SetText(GroupedNumber(cups));
     } else {
         if (recieved) {
             StartRoutine(Count(GoldTxt, golds, {}));
@@ -204,7 +205,7 @@ Routine DialogFinishAttack::Count(Ref<Text> text, int target, std::string suffix
     for (float value = 0; value < end;) {
         value += Time::Delta() * 0.5f;
         value = value >= end ? end : Lerp(value, end, value / end);
-        text->SetText(std::to_string(static_cast<int>(std::ceil(value))) + suffix);
+        text->SetText(GroupedNumber(static_cast<int>(std::ceil(value))) + suffix);
         co_await NextFrame();
     }
 }

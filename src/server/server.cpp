@@ -146,6 +146,16 @@ std::vector<std::string> Server::StorageRefusals() {
     return refusals;
 }
 
+std::string Server::LanguageOf(const std::string& username) {
+    std::string language;
+    Live().sockets.Administer([&](Call& call) {
+        Account* account = call.FindPlayer(AccountOfUsername(username));
+        Require(account, "no such account");
+        language = account->language;
+    });
+    return language;
+}
+
 void Server::FillStarQuest(const std::string& username) {
     Live().sockets.Administer([&](Call& call) {
         Account* account = call.FindPlayer(AccountOfUsername(username));

@@ -84,6 +84,8 @@ public:
     void SetDiskFull(bool full);
     /// The names of the requests refused with "storage full" since the server started, in their order.
     std::vector<std::string> StorageRefusals();
+    /// The language that the account's player chose last, as the server stored it.
+    std::string LanguageOf(const std::string& username);
     /// Fills the account's quest of stars, as won attacks would, so that its chest can be opened.
     void FillStarQuest(const std::string& username);
     /// The newest code that the outbox holds for the address.

@@ -28,7 +28,7 @@ std::string Signed(char sign, int amount, const char* zero = "-") {
     return amount == 0 ? zero : fmt::format("{}{}", sign, GroupedNumber(amount));
 }
 
-std::string AsItComes(int amount, const char* zero) { return amount == 0 ? zero : std::to_string(amount); }
+std::string AsItComes(int amount, const char* zero) { return amount == 0 ? zero : GroupedNumber(amount); }
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void NotificationItem::ShowResult(const notificationResultClass& result) {
     ShowAge();
     Avatar->sprite = Database::GetAvatar(result.hero);
     OpponentLevel->SetText(std::to_string(result.oppLevel));
-    OpponentCups->SetText(std::to_string(result.oppCups));
+    OpponentCups->SetText(GroupedNumber(result.oppCups));
 }
 
 void NotificationItem::ShowAttack(const notificationResultClass& result) {

@@ -27,13 +27,13 @@ NotificationItem& BuildResultRow(Object& row, bool defense) {
     item.Icon = Picture(icon.Owner(), "Icons/Win", Fill());
     icon.onClick.Bind(item, &NotificationItem::OnIconClicked);
 
-    Object& title = Panel(card, "TitleBG", Surface::Round, At(anchor::kTopLeft, {134, -16}, {400, 60}));
+    Object& title = Panel(card, "TitleBG", Surface::Round, At(anchor::kTopLeft, {134, -16}, {360, 60}));
     item.titleBG = title.Get<Image>();
     item.Title = Label(title, {}, Fill(6), kHeading.Sized(36));
     // Above the lip along the card's foot, with room under the line for the marks that Arabic sets below its letters.
-    item.NotifTime = Label(card, {}, At(anchor::kBottomLeft, {134, 28}, {400, 36}), kNote.Sized(25).Left());
+    item.NotifTime = Label(card, {}, At(anchor::kBottomLeft, {134, 28}, {360, 36}), kNote.Sized(25).Left());
 
-    Object& opponent = Panel(card, "Opponent", Surface::Inset, At(anchor::kLeft, {550, 0}, {330, 144}));
+    Object& opponent = Panel(card, "Opponent", Surface::Inset, At(anchor::kLeft, {510, 0}, {330, 144}));
     MirrorWhenReadFromRight(opponent);
     item.Avatar = Picture(opponent, {}, At(anchor::kLeft, {8, 0}, {110, 110}));
     item.OpponentName = Label(opponent, {}, At(anchor::kTopLeft, {126, -10}, {196, 44}), kBody.Colored(kInk).Left());
@@ -50,18 +50,18 @@ NotificationItem& BuildResultRow(Object& row, bool defense) {
     item.StarsHolder = stars;
     item.Percent = Label(card, {}, At(anchor::kTopLeft, {384, -74}, {150, 44}), kNumber.Left());
 
-    Object& amounts = Column(card, "Amounts", At(anchor::kLeft, {896, 0}, {170, 150}), 0);
-    item.Gold = AmountIn(amounts, "Icons/Gold", Sized(170, 50));
-    item.Elixir = AmountIn(amounts, "Icons/Elixir", Sized(170, 50));
-    item.Cup = AmountIn(amounts, "Icons/Cup", Sized(170, 50));
+    Object& amounts = Column(card, "Amounts", At(anchor::kLeft, {852, 0}, {164, 150}), 0);
+    item.Gold = AmountIn(amounts, "Icons/Gold", Sized(164, 50));
+    item.Elixir = AmountIn(amounts, "Icons/Elixir", Sized(164, 50));
+    item.Cup = AmountIn(amounts, "Icons/Cup", Sized(164, 50));
 
     if (defense) {
         Button& replay =
-            IconButton(card, "Replay", "Icons/Cinema", At(anchor::kRight, {-124, 0}, {104, 120}), "green", "replay");
+            IconButton(card, "Replay", "Icons/Cinema", At(anchor::kRight, {-150, 0}, {130, 120}), "green", "replay");
         replay.onClick.Bind(item, &NotificationItem::Replay);
         item.ReplyButton = replay.Owner().Get<Image>();
         Button& revenge =
-            IconButton(card, "Revenge", "Icons/Attack", At(anchor::kRight, {-12, 0}, {104, 120}), "red", "revenge");
+            IconButton(card, "Revenge", "Icons/Attack", At(anchor::kRight, {-12, 0}, {130, 120}), "red", "revenge");
         revenge.onClick.Bind(item, &NotificationItem::Revenge);
         item.RevengeButton = revenge.Owner().Get<Image>();
     }

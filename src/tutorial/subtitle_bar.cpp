@@ -74,18 +74,25 @@ bool Shows(const Ref<Object>& part) {
     return true;
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+    return a.Empty() ? b : Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+/// Where the counters that show are drawn, on screen: each pill with the icon that stands out over its end.
 std::vector<Rect> ShownCounters() {
     std::vector<Rect> shown;
-    for (const Ref<Object>& counter : SubtitleBar::CountersInSight()) shown.push_back(Canvas::ScreenRect(*counter));
+    for (const Ref<Object>& counter : SubtitleBar::CountersInSight()) {
+        Rect drawn = Canvas::ScreenRect(*counter);
+        for (const Ref<Image>& part : counter->GetAllInChildren<Image>())
+            if (part->Owner().ActiveInTree()) drawn = Union(drawn, Canvas::ScreenRect(part->Owner()));
+        shown.push_back(drawn);
+    }
     return shown;
 }
 
 /// The room kept above a panel for the ribbon and the tabs that stand over its top edge.
 constexpr float kOverhang = 140;
 
-Rect Union(const Rect& a, const Rect& b) {
-    return a.Empty() ? b : Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
 bool Overlaps(const Rect& a, const Rect& b) { return !a.Intersection(b).Empty(); }
 
 /// What the bar must leave in sight, on screen: the hand with what it points at, and the dialogs that are open.

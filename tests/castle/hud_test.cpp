@@ -5,6 +5,8 @@
 #include "castle/quest.h"
 #include "castle/ui_manager.h"
 #include "castle/witch.h"
+#include "core/data/user_data.h"
+#include "platform/ui/text.h"
 #include "playtest/playtest.h"
 #include "playtest/targets.h"
 #include "rewards/dialog_unlock.h"
@@ -59,6 +61,19 @@ TEST_F(Hud, StaysHiddenWhileACardStandsInForThePanelBeneath) {
     game.Wait(1);
     EXPECT_TRUE(HudShown(game)) << DescribeUi();
     EXPECT_FALSE(Castle::isModalShow);
+}
+
+/// The card room's own counters write their numbers as the HUD writes them, with a space before the thousands.
+TEST_F(Hud, TheCardRoomsCountersGroupTheirDigitsAsTheHudDoes) {
+    ASSERT_EQ(UserData::GetPlayerGold(), 50000);
+    ASSERT_EQ(UserData::GetPlayerGem(), 2000);
+    EXPECT_TRUE(game.Sees("\"50 000\""));
+    EXPECT_TRUE(game.Sees("\"2 000\""));
+    game.Run("tap Witch Room\ntap CastleCommands/Command1\nwait 1");
+    ASSERT_TRUE(Shown(Witch::instance.Get()));
+    EXPECT_EQ(Witch::instance->CurrentGold->GetText(), "50 000");
+    EXPECT_EQ(Witch::instance->CurrentGem->GetText(), "2 000");
+    EXPECT_THAT(TextFaults(), testing::IsEmpty());
 }
 
 /// The chat lies over the counters of gold, gems and elixir alone, and they stay away behind it whatever opens and

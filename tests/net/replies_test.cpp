@@ -326,6 +326,11 @@ TEST_F(Replies, ARequestThatTheServerCouldNotCarryOutIsSaidToHaveFailed) {
             SCOPED_TRACE(name + ": " + error);
             Receive(name, {{"error", error}});
             Play(0.2f);
+            // The castle, once it has its data, opens the curtain, and the player reads what happened.
+            const bool reloads = Loading::IsFaded();
+            Play(2);
+            Loading::FadeOut();
+            Play(1);
             std::vector<std::string> shown;
             for (int boxes = 0; boxes < 3 && DialogMessage::IsShow(); ++boxes) {
                 shown.push_back(DialogMessage::instance->Message->GetText());
@@ -335,7 +340,7 @@ TEST_F(Replies, ARequestThatTheServerCouldNotCarryOutIsSaidToHaveFailed) {
             EXPECT_THAT(shown, Contains(notice));
             EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
             const bool lost = std::ranges::count(shown, std::string{"connection_lost"}) > 0;
-            EXPECT_TRUE(lost || Loading::IsFaded());
+            EXPECT_TRUE(lost || reloads);
             EXPECT_EQ(Holdings(), before);
             DialogMessage::ForceClose();
             Play(1);

@@ -247,7 +247,9 @@ TEST(RunHintsTest, ALandLeftBeforeItsViewHintTakesTheHintAlong) {
     game.StartServer();
 }
 
-TEST(RunHintsTest, TheTrapDamageHintGoesWhenTheRunEnds) {
+// The hint about the hearts stays while the hurt is fresh, not up to the bank: it goes once the hero is well past the
+// trap, while the run goes on, and in any case the end of the run takes it.
+TEST(RunHintsTest, TheTrapDamageHintGoesOnceItsPlaceIsBehind) {
     GuidedGame guided{TutorialStates::RetryThirdAttack, 2, 3, "DefenseEditor"};
     Playtest& game = guided.game;
     game.Tap("Attack Button");
@@ -260,12 +262,21 @@ TEST(RunHintsTest, TheTrapDamageHintGoesWhenTheRunEnds) {
             return game.Sees("TrapDamageHintButton");
         },
         90);
-    // It has no timer of its own: the end of the run takes it, before the result shows.
+    const float shown = Time::Now();
+    game.Until(
+        "the trap-damage hint to go",
+        [&] {
+            if (PlayerManager::CurrentSituation == PlayerSituation::Alive) pilot.Step();
+            return !Object::FindInScene("TrapDamageHintButton");
+        },
+        120);
+    EXPECT_EQ(PlayerManager::CurrentSituation, PlayerSituation::Alive) << "it stayed up to the bank";
+    EXPECT_LT(Time::Now() - shown, 11) << "it stayed " << Time::Now() - shown << " s";
     game.Until(
         "the end of the run",
         [&] {
             if (PlayerManager::CurrentSituation == PlayerSituation::Alive) pilot.Step();
-            return DialogFinishAttack::instance && DialogFinishAttack::instance->Owner().ActiveInTree();
+            return ResultShows();
         },
         120);
     pilot.LetGo();

@@ -94,34 +94,65 @@ TEST_P(WitchRoomLookTest, TheSpeechBarAndTheHandLeaveTheLessonInSight) {
     WatchUntil(game, "WitchButton", 40);
     game.Wait(0.6f);
     ExpectHandInSight("castle");
+    // From the room's first frame, while the list slides up to the cards found, the bar never covers the room's
+    // counters, which stand where the HUD's do not.
+    int coveredFrames = 0;
+    game.afterFrame = [&] {
+        const Ref<SubtitleBar> bar = Object::FindByType<SubtitleBar>();
+        const Ref<Witch> room = Witch::instance;
+        if (!bar || !bar->plate->ActiveInTree() || !room || !room->Owner().ActiveInTree()) return;
+        const Rect plate = Canvas::ScreenRect(*bar->plate);
+        for (const Ref<Object>& counter :
+             {room->Xp, room->CurrentGold->Owner().Parent(), room->CurrentGem->Owner().Parent()})
+            coveredFrames += !plate.Intersection(Canvas::ScreenRect(*counter)).Empty();
+    };
     game.Tap("WitchButton");
     game.Until("the witch's cards", [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
     game.Wait(2.5f);
-    ExpectHandInSight("room");
-    // Through a whole tap of the finger.
-    for (int frame = 0; frame < 50; frame += 5, game.Wait(5 * Playtest::kFrameSeconds)) {
-        const Rect found = InkOnScreen(*Witch::instance->FoundedCards);
-        const Rect caption = InkOnScreen(*Witch::instance->TrapsInfo);
-        ASSERT_FALSE(HandParts().empty()) << "no hand points at the card";
-        for (const Rect& part : HandParts()) {
-            EXPECT_TRUE(part.Intersection(found).Empty()) << "the hand covers the count of cards found";
-            EXPECT_TRUE(part.Intersection(caption).Empty()) << "the hand covers the room's caption";
+    game.afterFrame = nullptr;
+    EXPECT_EQ(coveredFrames, 0) << "the speech bar covers the room's counters";
+    for (const int card : {0, 1}) {
+        ExpectHandInSight("room");
+        // Through a whole tap of the finger.
+        for (int frame = 0; frame < 50; frame += 5, game.Wait(5 * Playtest::kFrameSeconds)) {
+            const Rect found = InkOnScreen(*Witch::instance->FoundedCards);
+            const Rect caption = InkOnScreen(*Witch::instance->TrapsInfo);
+            ASSERT_FALSE(HandParts().empty()) << "no hand points at card " << card;
+            for (const Rect& part : HandParts()) {
+                EXPECT_TRUE(part.Intersection(found).Empty()) << "the hand covers the count of cards found";
+                EXPECT_TRUE(part.Intersection(caption).Empty()) << "the hand covers the room's caption";
+            }
         }
-    }
-    ExpectHandOn(game, "Witch/Cards/Unlocked/" + Witch::instance->UnlockedGroup->Child(0).name);
-    ExpectBarShowsClearOf(RoomInSight(), "room");
+        const Ref<Object> target = Witch::instance->UnlockedGroup->Child(card);
+        ExpectHandOn(game, "Witch/Cards/Unlocked/" + target->name);
+        // The ring about the fingertip leaves the card's level readable.
+        const Ref<Object> plate = target->FindDeep("Level");
+        ASSERT_TRUE(plate && plate->GetInChildren<Text>()) << "the card shows no level";
+        for (const Rect& part : HandParts())
+            EXPECT_TRUE(part.Intersection(InkOnScreen(*plate->GetInChildren<Text>())).Empty())
+                << "the hand covers the card's level";
+        ExpectBarShowsClearOf(RoomInSight(), "room");
 
-    game.TapAt(Canvas::ScreenRect(Witch::instance->UnlockedGroup->Child(0)).Center());
-    game.Until("UpgradeButton");
-    game.Tap("UpgradeButton");
-    game.Until("the card's level-up", [] { return DialogCardUpgrade::instance->Owner().Active(); });
-    game.Wait(1.5f);
-    const DialogCardUpgrade& levelUp = *DialogCardUpgrade::instance;
-    std::vector<std::pair<Rect, std::string>> kept{
-        {Canvas::ScreenRect(*levelUp.TxtItemName->Owner().Parent()), "the card's name"},
-        {Canvas::ScreenRect(levelUp.cardFrame->Owner()), "the card"}};
-    for (const Ref<Object>& row : levelUp.ParametersGO) kept.emplace_back(Canvas::ScreenRect(*row), row->name);
-    ExpectBarShowsClearOf(kept, "level-up", !screen.roomBesideLevelUp);
+        game.TapAt(Canvas::ScreenRect(*target).Center());
+        game.Until("UpgradeButton");
+        game.Tap("UpgradeButton");
+        game.Until("the card's level-up", [] { return DialogCardUpgrade::instance->Owner().Active(); });
+        game.Wait(1.5f);
+        const DialogCardUpgrade& levelUp = *DialogCardUpgrade::instance;
+        std::vector<std::pair<Rect, std::string>> kept{
+            {Canvas::ScreenRect(*levelUp.TxtItemName->Owner().Parent()), "the card's name"},
+            {Canvas::ScreenRect(levelUp.cardFrame->Owner()), "the card"}};
+        for (const Ref<Object>& row : levelUp.ParametersGO) kept.emplace_back(Canvas::ScreenRect(*row), row->name);
+        ExpectBarShowsClearOf(kept, "level-up", !screen.roomBesideLevelUp);
+        for (int taps = 0; taps < 40 && DialogCardUpgrade::instance->Owner().Active(); ++taps) {
+            game.TapAt(Engine::ScreenSize() / 2.f);
+            game.Wait(0.5f);
+        }
+        if (card == 1) break;
+        game.Until("the witch's cards again",
+                   [] { return Witch::instance && Witch::instance->Owner().ActiveInTree(); });
+        game.Wait(2.5f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WitchRoomLookTest,

@@ -127,6 +127,8 @@ void Monkey::FillDisk() {
     watchMessages = false;
     std::vector<std::string> refused = game.Server().StorageRefusals();
     refused.erase(refused.begin(), refused.begin() + static_cast<std::ptrdiff_t>(std::min(before, refused.size())));
+    // The game sends the player's language again at each login until it is stored, and needs to say nothing.
+    std::erase(refused, std::string{"SetLang"});
     if (!refused.empty() && std::ranges::count(messagesShown, std::string{"server_storage_full"}) == 0)
         Note(fmt::format("the server refused {} for a full disk, and the game never said so (it showed: {})",
                          fmt::join(refused, ", "),

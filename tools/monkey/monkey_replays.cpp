@@ -48,7 +48,10 @@ bool Monkey::RaidFrom(const std::string& owner, int& cupChange) {
     game.Tap("ElixirToHealth/OnlineAttack");
     game.UntilScene("DefenseEditor");
     for (int shown = 0; Attack::instance->SelectedLandToAttack->User.name != owner; ++shown) {
-        if (shown == 30) return false;
+        if (shown == 30) {
+            Say("the raider never came upon the land");
+            return false;
+        }
         const int action = Attack::instance->userLandActionID;
         game.Tap("ViewMode/Next Button");
         game.Until("the next land", [&] { return Attack::instance->userLandActionID != action; });
@@ -56,7 +59,15 @@ bool Monkey::RaidFrom(const std::string& owner, int& cupChange) {
     }
     game.Tap("ViewMode/Attack Button");
     game.UntilTheRunStarts();
-    Autopilot().Drive(game, 300);
+    // Half the raiders stand and wait for the run's time to run out, so that the defense holds; the others run on
+    // until the run ends.
+    if (Below(2) == 0) {
+        Say("the raider waits for the time to run out");
+        for (float waited = 0; waited < 300 && PlayerManager::CurrentSituation == PlayerSituation::Alive; waited += 1)
+            Wait(1);
+    } else {
+        Autopilot().Drive(game, 300);
+    }
     for (int taps = 0; !Loading::IsFaded() && taps < 200; ++taps) {
         Vec2 place = Engine::ScreenSize() * Vec2{0.5f, 0.97f};
         for (const char* way :
@@ -69,6 +80,7 @@ bool Monkey::RaidFrom(const std::string& owner, int& cupChange) {
     game.UntilScene("Castle", 40);
     Wait(4);
     cupChange = UserData::GetPlayerCups() - cups;
+    Say(fmt::format("the raid is over; the raider's cups moved by {}", cupChange));
     return true;
 }
 
@@ -106,6 +118,7 @@ void Monkey::BeRaided() {
         const ReplayModeUI& panel = *ReplayModeUI::instance;
         const std::string defender = panel.EndDefenderCupText->GetText(),
                           attacker = panel.EndAttackerCupText->GetText();
+        Say(fmt::format("the replay ends with the defender {} and the attacker {}", defender, attacker));
         ++comparisons;
         if (defender != std::to_string(booked->cups) || attacker != std::to_string(attackerChange))
             Note(

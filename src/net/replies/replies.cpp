@@ -8,6 +8,7 @@
 #include "core/ui/dialog_message.h"
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scenes.h"
 #include "rewards/dialog_open_chest.h"
 
 namespace zorvers::replies {
@@ -28,7 +29,18 @@ Handler Find(std::string_view name) {
 namespace {
 
 int failuresTold = 0;
-const ResetAtLaunch statics{failuresTold};
+/// What the player is told once the castle shows again. The message box of the scene that is left goes with it, and
+/// behind the closed curtain nothing could be read.
+std::string noticeForTheCastle;
+const ResetAtLaunch statics{failuresTold, noticeForTheCastle};
+
+void TellInTheCastle() {
+    if (noticeForTheCastle.empty() || Scenes::Current() != "Castle" || Loading::IsFaded() || !DialogMessage::instance)
+        return;
+    Notice(std::exchange(noticeForTheCastle, {}), "sorry");
+}
+
+const EngineTask toldInTheCastle{Phase::Timeline, TellInTheCastle};
 
 }  // namespace
 
@@ -37,9 +49,10 @@ const std::string& ReadError(Service& service, const Params& reply) { return ser
 void FallBackToCastle(const Service& service, std::string_view logPrefix) {
     Log::Info("{}{}", logPrefix, service.error);
     // The server carried nothing of the request out, and the player is told so rather than just put back.
-    if (service.error == "storage full") Notice("server_storage_full", "sorry");
-    if (service.error == "server error") Notice("server_failed", "sorry");
-    if (service.error == "storage full" || service.error == "server error") ++failuresTold;
+    if (service.error == "storage full" || service.error == "server error") {
+        noticeForTheCastle = service.error == "storage full" ? "server_storage_full" : "server_failed";
+        ++failuresTold;
+    }
     Loading::LoadScene("Castle");
 }
 

@@ -34,6 +34,10 @@ Params GetData(Call& call) {
         throw Refusal(use == LandUse::Attacked ? "land is UnderAttack" : "land is UnderView");
     }
     FillTraps(me, call.tables, call.now);
+    call.session.shownTraps.clear();
+    for (const PlacedItem& placed : land.items) {
+        if (call.tables.items.at(placed.item).IsTrap()) call.session.shownTraps[placed.id] = placed.elixir;
+    }
     ParamArray validated = ItemRecords(land.items);
     for (const Body& body : land.bodies) {
         const PlacedItem marker{body.id, call.tables.deadBodyItem, body.x, body.y};
