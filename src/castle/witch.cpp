@@ -78,8 +78,7 @@ void Witch::_Show() {
     modal::Open(*this, Covers::Castle);
     Castle::instance->RoomUnselect();
     Castle::instance->SelectWitchRoom();
-    OverlayButtons::Instance->HideOverlay();
-    UIManager::instance->HideOverlay();
+    UIManager::HideOverlay(*this);
     UIManager::instance->HideVignette();
     CurrentGem->SetText(GroupedNumber(UserData::GetPlayerGem()));
     CurrentGold->SetText(GroupedNumber(UserData::GetPlayerGold()));
@@ -138,13 +137,11 @@ Routine Witch::ScrollToTop() {
 }
 
 void Witch::Hide() {
+    UIManager::ShowOverlay(*this);
     if (!TutorialManager::instance) {
-        OverlayButtons::Instance->ShowOverlay();
-        UIManager::instance->ShowOverlay(true, true);
         UIManager::instance->ShowVignette();
         modal::Close(*this);
     } else if (AtCastleStep(4)) {
-        OverlayButtons::Instance->ShowOverlay();
         modal::Close(*this);
         Castle::instance->goldMine->roomInfoUI->groupProgress->SetActive(true);
         TutorialManager::instance->WitchRoomUnselect();

@@ -86,15 +86,18 @@ Params BeginVisit(Call& call, VisitKind kind, int land) {
             {"barrel_percent", BarrelPercent(call.tables, visit.barrelCount)}};
 }
 
-const Visit* FindVisitor(const Call& call, int land) {
+LandUse FindVisitor(Call& call, int land) {
     const auto [first, last] = call.world.visitors.equal_range(land);
     for (auto entry = first; entry != last; ++entry) {
         const Session& other = call.world.sessions.at(entry->second);
         if (&other != &call.session && other.visit && other.visit->land == land && other.visit->IsRanked()) {
-            return &*other.visit;
+            return other.visit->attacking ? LandUse::Attacked : LandUse::Viewed;
         }
     }
-    return nullptr;
+    if (!call.world.cluster) return LandUse::Free;
+    const auto elsewhere = call.world.cluster->UsedElsewhere(land);
+    if (!elsewhere) return LandUse::Free;
+    return *elsewhere ? LandUse::Attacked : LandUse::Viewed;
 }
 
 }  // namespace zorvers::server

@@ -3,9 +3,11 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <iterator>
+#include <unordered_map>
 #include <utility>
 
 namespace zorvers::server {
@@ -18,11 +20,13 @@ constexpr std::size_t kKeptBuffer = 64 * 1024;
 
 }  // namespace
 
-class Senders::Line : public std::enable_shared_from_this<Line> {
+class Senders::Line {
 public:
-    Line(int descriptor, std::size_t limit, Worker& owner) : socket(descriptor), unsentLimit(limit), worker(owner) {}
+    Line(int descriptor, std::size_t limit, int id, Worker& owner)
+        : socket(descriptor), unsentLimit(limit), connection(id), worker(owner) {}
 
     /// True once nothing is left to send for now; false if the socket takes no more until its reader catches up.
+    /// Only on the line's worker.
     bool Flush() {
         const std::lock_guard guard(lock);
         if (!closed && !broken) {
@@ -31,6 +35,7 @@ public:
                     send(socket, queued.data() + sent, queued.size() - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
                 if (size > 0) {
                     sent += static_cast<std::size_t>(size);
+                    unsent -= static_cast<std::size_t>(size);
                 } else if (size < 0 && errno == EINTR) {
                     continue;
                 } else if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
@@ -44,6 +49,8 @@ public:
                 }
             }
         }
+        // What a closed or broken line still holds is dropped.
+        unsent -= queued.size() - sent;
         queued.clear();
         sent = 0;
         if (queued.capacity() > kKeptBuffer) queued = std::string();
@@ -53,19 +60,27 @@ public:
 
     const int socket;
     const std::size_t unsentLimit;
+    const int connection;
     Worker& worker;
+    /// Queued and not yet written or dropped.
+    std::atomic<std::size_t> unsent = 0;
+    /// Held while the socket is written, and by Close.
     std::mutex lock;
+    std::atomic<bool> closed = false, broken = false;
+
+    // Only the worker touches these.
     std::string queued;
     /// Bytes at the front of `queued` that have left.
     std::size_t sent = 0;
-    /// In a worker's hands: in its queue, or being written.
+    /// In the worker's batch to write, or among those that wait for the reader.
     bool scheduled = false;
-    /// In a worker's list of lines that can wait.
+    /// Among the worker's lines whose bytes can wait.
     bool deferred = false;
-    bool closed = false, broken = false;
+    /// Its owner has been told that it is full.
+    bool reported = false;
 };
 
-Senders::Senders(int threads) {
+Senders::Senders(int threads, std::function<void(int)> fullLine) : full(std::move(fullLine)) {
     for (int i = 0; i < std::max(threads, 1); ++i) {
         auto& worker = *workers.emplace_back(std::make_unique<Worker>());
         worker.thread = std::thread([this, &worker] { Work(worker); });
@@ -83,77 +98,115 @@ Senders::~Senders() {
     }
 }
 
-std::shared_ptr<Senders::Line> Senders::Open(int descriptor, std::size_t unsentLimit) {
+std::shared_ptr<Senders::Line> Senders::Open(int descriptor, std::size_t unsentLimit, int connection) {
     Worker& worker = *workers[nextWorker++ % workers.size()];
-    return std::make_shared<Line>(descriptor, unsentLimit, worker);
+    auto line = std::make_shared<Line>(descriptor, unsentLimit, connection, worker);
+    Hand(worker, {Kind::Adopt, line, {}, {}});
+    return line;
 }
 
-bool Senders::Queue(Line& line, std::string_view bytes, bool urgent) {
+void Senders::Hand(Worker& worker, Item item) {
+    bool idle = false;
     {
-        const std::lock_guard guard(line.lock);
-        if (line.closed || line.broken) return true;
-        if (line.queued.size() - line.sent + bytes.size() > line.unsentLimit) return false;
-        line.queued.append(bytes);
-        if (line.scheduled) return true;
-        if (!urgent) {
-            if (std::exchange(line.deferred, true)) return true;
-            bool first = false;
-            {
-                const std::lock_guard list(line.worker.lock);
-                first = line.worker.deferred.empty();
-                line.worker.deferred.push_back(line.shared_from_this());
-            }
-            // A worker with nothing that can wait sleeps until it is woken, so the first such line must wake it; it
-            // then takes its own pace.
-            if (first) line.worker.wake.notify_one();
-            return true;
-        }
-        line.scheduled = true;
+        const std::lock_guard guard(worker.lock);
+        idle = worker.inbox.empty();
+        worker.inbox.push_back(std::move(item));
     }
-    {
-        const std::lock_guard guard(line.worker.lock);
-        line.worker.ready.push_back(line.shared_from_this());
-    }
-    line.worker.wake.notify_one();
+    // A worker with a full inbox is awake already, or about to be.
+    if (idle) worker.wake.notify_one();
+}
+
+bool Senders::Queue(const std::shared_ptr<Line>& line, std::string_view bytes, bool urgent) {
+    if (line->closed || line->broken) return true;
+    if (line->unsent.load() + bytes.size() > line->unsentLimit) return false;
+    line->unsent += bytes.size();
+    Hand(line->worker, {urgent ? Kind::Urgent : Kind::Bytes, line, std::make_shared<const std::string>(bytes), {}});
     return true;
 }
 
-void Senders::Close(Line& line) {
-    const std::lock_guard guard(line.lock);
-    line.closed = true;
-    line.queued = std::string();
-    line.sent = 0;
+void Senders::QueueToMany(std::vector<int> connections, std::string bytes) {
+    const auto readers = std::make_shared<const std::vector<int>>(std::move(connections));
+    const auto shared = std::make_shared<const std::string>(std::move(bytes));
+    for (const auto& worker : workers) Hand(*worker, {Kind::ToMany, {}, shared, readers});
+}
+
+void Senders::Close(const std::shared_ptr<Line>& line) {
+    {
+        const std::lock_guard guard(line->lock);
+        line->closed = true;
+    }
+    Hand(line->worker, {Kind::Retire, line, {}, {}});
 }
 
 void Senders::Work(Worker& worker) {
+    std::vector<Item> arrived;
     std::vector<std::shared_ptr<Line>> batch, waiting, deferred;
+    /// The lines that this worker writes, by connection.
+    std::unordered_map<int, std::shared_ptr<Line>> lines;
     auto nextDeferred = std::chrono::steady_clock::now() + kPatience;
+    const auto add = [&](const std::shared_ptr<Line>& line, const std::string& bytes, bool urgent) {
+        line->queued += bytes;
+        if (line->scheduled) return;
+        if (urgent) {
+            line->scheduled = true;
+            batch.push_back(line);
+        } else if (!std::exchange(line->deferred, true)) {
+            deferred.push_back(line);
+        }
+    };
     for (;;) {
         {
             std::unique_lock guard(worker.lock);
-            const auto due = [&] { return worker.stopping || !worker.ready.empty(); };
+            const auto due = [&] { return worker.stopping || !worker.inbox.empty(); };
             if (!waiting.empty()) {
                 worker.wake.wait_for(guard, kRetry, due);
-            } else if (!worker.deferred.empty()) {
+            } else if (!deferred.empty()) {
                 worker.wake.wait_until(guard, nextDeferred, due);
             } else {
-                worker.wake.wait(guard, [&] { return due() || !worker.deferred.empty(); });
+                worker.wake.wait(guard, due);
             }
             if (worker.stopping) return;
-            batch.assign(std::make_move_iterator(worker.ready.begin()), std::make_move_iterator(worker.ready.end()));
-            worker.ready.clear();
-            if (const auto now = std::chrono::steady_clock::now(); now >= nextDeferred) {
-                deferred.swap(worker.deferred);
-                nextDeferred = now + kPatience;
+            arrived.swap(worker.inbox);
+        }
+        for (Item& item : arrived) {
+            switch (item.kind) {
+                case Kind::Adopt: lines[item.line->connection] = item.line; break;
+                case Kind::Retire:
+                    if (const auto found = lines.find(item.line->connection);
+                        found != lines.end() && found->second == item.line) {
+                        lines.erase(found);
+                    }
+                    // Let go of what it holds now rather than at its next turn.
+                    add(item.line, {}, true);
+                    break;
+                case Kind::Bytes:
+                case Kind::Urgent: add(item.line, *item.bytes, item.kind == Kind::Urgent); break;
+                case Kind::ToMany:
+                    for (const int connection : *item.connections) {
+                        const auto found = lines.find(connection);
+                        if (found == lines.end()) continue;
+                        Line& line = *found->second;
+                        if (line.closed || line.broken) continue;
+                        if (line.unsent.load() + item.bytes->size() > line.unsentLimit) {
+                            if (!std::exchange(line.reported, true) && full) full(connection);
+                            continue;
+                        }
+                        line.unsent += item.bytes->size();
+                        add(found->second, *item.bytes, false);
+                    }
+                    break;
             }
         }
-        for (auto& line : deferred) {
-            const std::lock_guard guard(line->lock);
-            line->deferred = false;
-            // One that is scheduled is written anyway.
-            if (!std::exchange(line->scheduled, true)) batch.push_back(std::move(line));
+        arrived.clear();
+        if (const auto now = std::chrono::steady_clock::now(); now >= nextDeferred) {
+            for (auto& line : deferred) {
+                line->deferred = false;
+                // One that is scheduled is written anyway.
+                if (!std::exchange(line->scheduled, true)) batch.push_back(std::move(line));
+            }
+            deferred.clear();
+            nextDeferred = now + kPatience;
         }
-        deferred.clear();
         std::ranges::move(waiting, std::back_inserter(batch));
         waiting.clear();
         for (auto& line : batch) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
@@ -70,12 +71,16 @@ struct Session {
     /// The count of players online that this connection was last sent, and when.
     int toldOnline = -1;
     Time toldOnlineAt = 0;
-    /// The authors of the last chat messages that reached this connection, the newest last.
-    std::deque<int> heardFrom;
+    /// Among the world's chat readers, and since which message: every message from then on reached this connection.
+    bool readsChat = false;
+    std::uint64_t readsChatSince = 0;
     /// The editor's saves on this connection: the items that they built, under the client's temporary ids, and the
     /// items that they removed. A save sent again after a lost reply carries these records once more.
     std::map<int, int> savedItems;
     std::set<int> removedItems;
+    /// The elixir in each trap of the player's own land as the editor on this connection last showed it, by placed
+    /// item. A collection pays no more than that; what the trap has filled since stays in it for the next showing.
+    std::map<int, int> shownTraps;
 };
 
 }  // namespace zorvers::server

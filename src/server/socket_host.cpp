@@ -1,15 +1,18 @@
 #include "server/socket_host.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/packaged_task.hpp>
+#include <asio/posix/stream_descriptor.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <future>
 #include <thread>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -85,6 +88,7 @@ public:
     Loop(World& world, std::function<Time()> clock, bool allowDebug, const tcp::endpoint& endpoint,
          const ConnectionLimits& bounds)
         : limits(bounds),
+          cluster(world.cluster.get()),
           room(ConnectionRoom(bounds.connections)),
           acceptor(io, endpoint),
           port(acceptor.local_endpoint().port()),
@@ -92,12 +96,10 @@ public:
                {[this](int id, const link::Frame& frame) { Send(id, link::Encode(frame)); },
                 [this](int id) { Close(id); },
                 // What is pushed to many is news that can wait for the next reply, or a moment.
-                [this](const std::vector<int>& ids, const link::Frame& frame) {
-                    const std::string bytes = link::Encode(frame);
-                    for (const int id : ids) Send(id, bytes, false);
-                }}) {
+                [this](const std::vector<int>& ids, const link::Frame& frame) { SendToMany(ids, frame); }}) {
         Accept();
         Tick();
+        Hear();
         thread = std::thread([this] { io.run(); });
     }
 
@@ -116,8 +118,9 @@ public:
 
     void CatchUp() {
         asio::post(io, std::packaged_task<void()>([&] {
-                       while (game.Background()) {
+                       for (bool beat = true; game.Background(beat); beat = false) {
                        }
+                       Hear();
                    }))
             .get();
     }
@@ -141,9 +144,36 @@ private:
             } catch (const std::exception& error) {
                 fmt::print(stderr, "Background work failed: {}\n", error.what());
             }
+            Hear();
             // On a busy machine a piece takes longer; the pause grows with it, so it never has much of the thread.
             Tick(std::max<Clock::duration>(kBackgroundPause, kBackgroundShare * (Clock::now() - began)));
         });
+    }
+
+    /// Waits for the announcements of the other servers, on the listening connection as it is now. A lost one is
+    /// opened again by a beat, and the next tick waits on the new one.
+    void Hear() {
+        if (!cluster || cluster->ListenerGeneration() == heardGeneration || cluster->Descriptor() < 0) return;
+        heardGeneration = cluster->ListenerGeneration();
+        asio::error_code ignored;
+        static_cast<void>(announcements.close(ignored));
+        // A copy of the descriptor, which the stream closes; the database's library closes its own.
+        announcements.assign(dup(cluster->Descriptor()));
+        WaitForAnnouncements();
+    }
+
+    void WaitForAnnouncements() {
+        announcements.async_wait(asio::posix::stream_descriptor::wait_read,
+                                 [this, generation = heardGeneration](auto error) {
+                                     if (error || generation != cluster->ListenerGeneration()) return;
+                                     game.Hear();
+                                     if (generation == cluster->ListenerGeneration() && cluster->Descriptor() >= 0) {
+                                         WaitForAnnouncements();
+                                     } else {
+                                         // Lost: the next beat opens another, and the next tick listens to it.
+                                         heardGeneration = 0;
+                                     }
+                                 });
     }
 
     void Accept() {
@@ -158,7 +188,7 @@ private:
             if (!error && Admit(remote.address().to_string())) {
                 const auto peer = std::make_shared<Peer>(++lastPeerId, std::move(socket), remote.address().to_string(),
                                                          limits.loginFrameBytes);
-                peer->outbox = senders->Open(peer->socket.native_handle(), limits.unsentBytes);
+                peer->outbox = senders->Open(peer->socket.native_handle(), limits.unsentBytes, peer->id);
                 peer->bytes = static_cast<double>(limits.loginFrameBytes);
                 peer->requests = limits.requestBurst;
                 peers[peer->id] = peer;
@@ -268,10 +298,14 @@ private:
         });
     }
 
-    void Send(int id, std::string_view bytes, bool urgent = true) {
+    void Send(int id, std::string_view bytes) {
         const auto found = peers.find(id);
         if (found == peers.end() || !found->second->socket.is_open()) return;
-        if (!senders->Queue(*found->second->outbox, bytes, urgent)) Close(id);
+        if (!senders->Queue(found->second->outbox, bytes)) Close(id);
+    }
+
+    void SendToMany(const std::vector<int>& ids, const link::Frame& frame) {
+        senders->QueueToMany(ids, link::Encode(frame));
     }
 
     /// The pending read or pause then fails, and that is the one place where a connection is forgotten.
@@ -279,7 +313,7 @@ private:
         const auto found = peers.find(id);
         if (found == peers.end() || !found->second->socket.is_open()) return;
         asio::error_code ignored;
-        Senders::Close(*found->second->outbox);
+        senders->Close(found->second->outbox);
         static_cast<void>(found->second->socket.close(ignored));
         found->second->deadline.cancel();
         found->second->pause.cancel();
@@ -294,15 +328,20 @@ private:
     }
 
     const ConnectionLimits limits;
+    Cluster* const cluster;
     /// Connections that may be open at once.
     const std::size_t room;
-    std::unique_ptr<Senders> senders = std::make_unique<Senders>(kSenderThreads);
+    /// A reader that lets a message to many find its line full is closed, as one that lets a reply find it so.
+    std::unique_ptr<Senders> senders =
+        std::make_unique<Senders>(kSenderThreads, [this](int id) { asio::post(io, [this, id] { Close(id); }); });
     asio::io_context io;
     tcp::acceptor acceptor;
     const int port;
     asio::steady_timer acceptPause{io}, background{io};
+    asio::posix::stream_descriptor announcements{io};
+    int heardGeneration = 0;
     Game game;
-    std::map<int, std::shared_ptr<Peer>> peers;
+    std::unordered_map<int, std::shared_ptr<Peer>> peers;
     std::map<std::string, Address> addresses;
     /// Peers whose socket is open.
     std::size_t open = 0;

@@ -154,7 +154,8 @@ TEST_F(Access, TheRemainingRequestsAreAnsweredUnderTheirReplyNames) {
 }
 
 TEST_F(Access, ChatReachesEveryoneUnderTheSendersTrueName) {
-    Player sender(Port(), Veteran()), listener(Port(), Veteran()), newcomer(Port(), server->CreateAccount());
+    const Credentials fresh = server->CreateAccount();
+    Player sender(Port(), Veteran()), listener(Port(), Veteran()), newcomer(Port(), fresh);
     const auto say = [](Player& player, const char* text) {
         return player.Ask("Chat", "SendGlobalMessage", {{"type", "Message"}, {"message", text}, {"name", "The King"}});
     };
@@ -174,6 +175,16 @@ TEST_F(Access, ChatReachesEveryoneUnderTheSendersTrueName) {
     for (int report = 0; report < 3; ++report) newcomer.Do("Chat", "ReportMessage", {{"owner_id", listener.id}});
     for (int report = 0; report < 3; ++report) sender.Do("Chat", "ReportMessage", {{"owner_id", listener.id}});
     EXPECT_EQ(say(listener, "one player cannot silence me").String("error"), "none");
+
+    // The chat opens to a player who reaches it while online, and one who has left is no reader any more.
+    server->MakeVeteran(fresh.username);
+    say(listener, "welcome");
+    newcomer.Listen();
+    EXPECT_EQ(newcomer.pushes.count("global_message"), 1u);
+    Player(Port(), Veteran());
+    say(listener, "bye");
+    listener.Listen();
+    EXPECT_EQ(listener.pushes.count("global_message"), 4u);
 }
 
 TEST_F(Access, EachPlayerHearsTheCountOnlineAtOnceAndItsChangesAtMostEveryFewSeconds) {

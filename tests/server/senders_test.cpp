@@ -3,8 +3,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "server/senders.h"
 
@@ -46,14 +48,14 @@ TEST(Senders, KeepTheOrderAndGiveUpOnAReaderThatFallsTooFarBehind) {
     // Far more than the socket's buffers hold, so most of it waits in the line.
     for (int i = 0; expected.size() < kLimit / 2; ++i) {
         const std::string piece = std::to_string(i) + std::string(1000, static_cast<char>('a' + i % 26)) + ";";
-        ASSERT_TRUE(senders.Queue(*line, piece, i % 3 != 0));
+        ASSERT_TRUE(senders.Queue(line, piece, i % 3 != 0));
         expected += piece;
     }
     std::this_thread::sleep_for(20ms);
     std::size_t queued = expected.size();
     bool refused = false;
     while (!refused && queued < 4 * kLimit) {
-        refused = !senders.Queue(*line, std::string(4096, '!'));
+        refused = !senders.Queue(line, std::string(4096, '!'));
         queued += 4096;
     }
     EXPECT_TRUE(refused) << "a reader that never reads is refused once the line holds its limit";
@@ -68,11 +70,35 @@ TEST(Senders, SendWhatCanWaitInItsPlaceAmongTheUrgentBytes) {
     const auto line = senders.Open(pair.ends[0], 1 << 20);
     // Long enough for the worker to wait for work, as it does on an idle server.
     std::this_thread::sleep_for(20ms);
-    ASSERT_TRUE(senders.Queue(*line, "news;", false));
+    ASSERT_TRUE(senders.Queue(line, "news;", false));
     EXPECT_EQ(pair.Drain(5), "news;");
-    ASSERT_TRUE(senders.Queue(*line, "more news;", false));
-    ASSERT_TRUE(senders.Queue(*line, "reply;"));
+    ASSERT_TRUE(senders.Queue(line, "more news;", false));
+    ASSERT_TRUE(senders.Queue(line, "reply;"));
     EXPECT_EQ(pair.Drain(16), "more news;reply;");
+}
+
+TEST(Senders, HandOneMessageToManyLinesAndNameThoseThatCannotTakeIt) {
+    std::mutex lock;
+    std::vector<int> told;
+    Senders senders(2, [&](int connection) {
+        const std::lock_guard guard(lock);
+        told.push_back(connection);
+    });
+    SocketPair first, second, full, other;
+    const std::string news = "news for all;";
+    const auto one = senders.Open(first.ends[0], 1 << 20, 1);
+    senders.Open(second.ends[0], 1 << 20, 2);
+    senders.Open(full.ends[0], news.size() - 1, 3);
+    senders.Open(other.ends[0], 1 << 20, 4);
+    ASSERT_TRUE(senders.Queue(one, "reply;"));
+    senders.QueueToMany({1, 2, 3, 5}, news);
+    ASSERT_TRUE(senders.Queue(one, "next reply;"));
+    EXPECT_EQ(first.Drain(6 + news.size() + 11), "reply;" + news + "next reply;");
+    EXPECT_EQ(second.Drain(news.size()), news);
+    EXPECT_EQ(full.Drain(0, 2 * Senders::kPatience), "");
+    EXPECT_EQ(other.Drain(0, 2 * Senders::kPatience), "") << "only the connections named";
+    const std::lock_guard guard(lock);
+    EXPECT_EQ(told, std::vector<int>{3});
 }
 
 TEST(Senders, WriteNothingAfterTheLineIsClosedEvenToADescriptorThatIsReused) {
@@ -80,8 +106,8 @@ TEST(Senders, WriteNothingAfterTheLineIsClosedEvenToADescriptorThatIsReused) {
     auto first = std::make_unique<SocketPair>();
     const auto line = senders.Open(first->ends[0], 64 << 20);
     // The reader reads nothing, so the line still holds most of this when it is closed.
-    for (int i = 0; i < 64; ++i) ASSERT_TRUE(senders.Queue(*line, std::string(64 * 1024, 'x')));
-    Senders::Close(*line);
+    for (int i = 0; i < 64; ++i) ASSERT_TRUE(senders.Queue(line, std::string(64 * 1024, 'x')));
+    senders.Close(line);
     const int reused = first->ends[0];
     first.reset();
 

@@ -7,9 +7,14 @@
 
 namespace zorvers::load {
 
-struct Settings {
+struct Address {
     std::string host = "127.0.0.1";
     int port = 9939;
+};
+
+struct Settings {
+    /// The processes of one world, or of several; the players are dealt out to them in turn.
+    std::vector<Address> servers{Address{}};
     int players = 200;
     std::chrono::seconds duration{60};
     /// The players log in one after another, evenly spread over this time from the start.
@@ -18,6 +23,8 @@ struct Settings {
     std::chrono::milliseconds thinkMin{300}, thinkMax{1500};
     /// Puts each player past the tutorial through the developer command, for a server that allows it.
     bool debugVeteran = false;
+    /// Threads that the players' connections are dealt out to, each waiting on its own.
+    int threads = 4;
 };
 
 struct Credentials {
@@ -26,16 +33,31 @@ struct Credentials {
 
 /// How long the replies of one kind of request took, in microseconds.
 struct Timings {
+    void Merge(Timings&& other);
+
     std::map<std::string, std::vector<long>> byRequest;
     /// By the reply's "error".
     std::map<std::string, int> refusals;
     int lostConnections = 0;
 };
 
-/// Signs up one player per device over the socket, as the game does at its first start.
-std::vector<Credentials> SignUp(const Settings& settings, int count);
+/// Signs up one player per device over the socket, as the game does at its first start: account `i` on the server
+/// `homes[i]` of `settings.servers`.
+std::vector<Credentials> SignUp(const Settings& settings, const std::vector<std::size_t>& homes);
 
-/// Plays `settings.players` castle-and-attack rounds at once, one connection and thread each, and times every reply.
-Timings Play(const Settings& settings, const std::vector<Credentials>& accounts);
+/// The server that player `index` of `settings.players` plays on.
+inline std::size_t ServerOf(const Settings& settings, int index) {
+    return static_cast<std::size_t>(index) % settings.servers.size();
+}
+
+struct Crowd {
+    /// By the server the players played on.
+    std::vector<Timings> byServer;
+    /// How late each of the players' pauses ended, in microseconds: large only when this program cannot keep up.
+    std::vector<long> lateness;
+};
+
+/// Plays `settings.players` castle-and-attack rounds at once, one connection each, and times every reply.
+Crowd Play(const Settings& settings, const std::vector<Credentials>& accounts);
 
 }  // namespace zorvers::load

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "crowd.h"
 #include "platform/link/frame.h"
 
 namespace zorvers::load {
@@ -44,6 +45,7 @@ public:
         freeaddrinfo(found);
         if (connected != 0) throw std::runtime_error("cannot connect");
     }
+    explicit Line(const Address& server, const std::string& source = "") : Line(server.host, server.port, source) {}
     Line(const Line&) = delete;
     Line& operator=(const Line&) = delete;
     ~Line() { close(handle); }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "rules/chat.h"
 #include "server/extensions/extensions.h"
@@ -46,11 +47,39 @@ std::string Payload(Call& call, const std::string& type, const std::string& mess
     return ToJson({{"sticker", pack}, {"index", index}});
 }
 
+/// The connections that a message to the chat reaches now. Those that have just joined the readers hear from this
+/// message on.
+const std::vector<int>& ChatReaders(Call& call) {
+    World& world = call.world;
+    if (!std::exchange(world.chatReadersStale, false)) return world.chatReaders;
+    world.chatReaders.clear();
+    // A message moves no one's road, so a list made inside this request holds after it, committed or undone.
+    for (auto& [connection, reader] : world.sessions) {
+        const Account* account = reader.zone == Zone::Game ? call.ReadPlayer(reader.account) : nullptr;
+        const bool reads = account && account->roadIndex >= call.tables.features.chat;
+        if (reads && !reader.readsChat) reader.readsChatSince = world.chatSequence + 1;
+        reader.readsChat = reads;
+        if (reads) world.chatReaders.push_back(connection);
+    }
+    return world.chatReaders;
+}
+
 /// A player may report the author of any message that reached it lately.
-void HeardFrom(Session& reader, int author) {
-    std::erase(reader.heardFrom, author);
-    reader.heardFrom.push_back(author);
-    if (reader.heardFrom.size() > kRememberedAuthors) reader.heardFrom.pop_front();
+void Spoke(World& world, int author) {
+    auto& authors = world.chatAuthors;
+    if (const auto found = std::ranges::find(authors, author, &std::pair<int, std::uint64_t>::first);
+        found != authors.end()) {
+        authors.erase(found);
+    }
+    authors.emplace_front(author, world.chatSequence);
+    if (authors.size() > kRememberedAuthors) authors.pop_back();
+}
+
+bool Heard(const Call& call, int author) {
+    if (!call.session.readsChat) return false;
+    const auto& authors = call.world.chatAuthors;
+    const auto found = std::ranges::find(authors, author, &std::pair<int, std::uint64_t>::first);
+    return found != authors.end() && found->second >= call.session.readsChatSince;
 }
 
 Params SendGlobalMessage(Call& call) {
@@ -70,14 +99,8 @@ Params SendGlobalMessage(Call& call) {
                             {"message", Payload(call, type, message)},
                             {"cups", me.cups},
                             {"type", type}};
-        Call::Push push{{}, "global_message", pushed};
-        for (const auto& [id, connection] : call.world.online) {
-            const Account* account = call.ReadPlayer(id);
-            if (!account || account->roadIndex < call.tables.features.chat) continue;
-            push.connections.push_back(connection);
-            HeardFrom(call.world.sessions.at(connection), me.id);
-        }
-        if (!push.connections.empty()) call.pushes.push_back(std::move(push));
+        SpreadGlobalMessage(call, pushed);
+        if (call.world.cluster) call.world.cluster->Announce("chat", {{"message", pushed}});
     }
     return {{"blocked", false}, {"sweared", sweared}, {"invalid_message", invalid}};
 }
@@ -85,7 +108,7 @@ Params SendGlobalMessage(Call& call) {
 Params ReportMessage(Call& call) {
     const Account& me = call.Me();
     const int authorId = call.in.Int("owner_id");
-    const bool heard = std::ranges::count(call.session.heardFrom, authorId) > 0;
+    const bool heard = Heard(call, authorId);
     const bool seasoned = call.now - me.created >= kReporterAge;
     Account* author = heard && seasoned ? call.FindPlayer(authorId) : nullptr;
     if (author && author->id != me.id && me.roadIndex >= call.tables.features.chat) {
@@ -104,6 +127,15 @@ Params BuySticker(Call& call) {
 }
 
 }  // namespace
+
+void SpreadGlobalMessage(Call& call, const Params& message) {
+    Call::Push push{{}, "global_message", message};
+    push.connections = ChatReaders(call);
+    if (push.connections.empty()) return;
+    ++call.world.chatSequence;
+    Spoke(call.world, message.Int("id"));
+    call.pushes.push_back(std::move(push));
+}
 
 Extension ChatExtension() {
     return {"Chat",

@@ -23,13 +23,18 @@ struct BoardEntry {
 /// The best of the players and bots with cups from `lowest` to `highest`. Two queries, however long the board.
 Params Board(Call& call, int lowest, int highest) {
     std::vector<BoardEntry> entries;
+    // The rows are chosen from the index alone, and only theirs are parsed: many players share a count of cups, and
+    // all of those would otherwise be parsed to be sorted by id.
     const char* rows = call.db.Either(
         "SELECT id, IFNULL(json_extract(state, '$.xp'), 0), cups, IFNULL(json_extract(state, '$.attacksWon'), 0), "
-        "IFNULL(json_extract(state, '$.attacksLost'), 0), name "
-        "FROM accounts WHERE trained = 1 AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?",
+        "IFNULL(json_extract(state, '$.attacksLost'), 0), name FROM accounts WHERE id IN "
+        "(SELECT id FROM accounts WHERE trained = 1 AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?) "
+        "ORDER BY cups DESC, id",
         "SELECT id, COALESCE((state::jsonb ->> 'xp')::bigint, 0), cups, "
         "COALESCE((state::jsonb ->> 'attacksWon')::bigint, 0), COALESCE((state::jsonb ->> 'attacksLost')::bigint, 0), "
-        "name FROM accounts WHERE trained = 1 AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?");
+        "name FROM accounts WHERE id IN "
+        "(SELECT id FROM accounts WHERE trained = 1 AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?) "
+        "ORDER BY cups DESC, id");
     for (const auto& row : call.db.Run(rows, {lowest, highest, kBoardRows})) {
         entries.push_back({row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4), row.Text(5)});
     }
