@@ -65,10 +65,9 @@ void CastleData::OnCastleDataReceived(const std::vector<roomActionsClass>& actio
                                       int brokenTrapCount, int deadBodyCount, int landElixir) {
     // The server's counters already hold whatever is still flying.
     VisualCollectResource::DropPendingGains();
-    // The attack map shows these counters itself and brings the castle's back as it closes; data that arrives while
-    // it is open would put a second set of counters over it.
-    if (!ZorvCenter::Instance || !ZorvCenter::Instance->Owner().ActiveInTree())
-        UIManager::instance->ShowOverlay(true, true);
+    // The castle's arrangement of its counters; a panel that lies over them, such as the attack map with counters of
+    // its own, keeps them away until it closes.
+    UIManager::instance->ShowOverlay(true, true);
     UIManager::instance->AppearRightsideGo();
     room_actions = actions;
     roomBoosts = runningBoosts;

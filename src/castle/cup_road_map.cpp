@@ -5,6 +5,7 @@
 #include "castle/road_map_item.h"
 #include "castle/ui_manager.h"
 #include "core/data/database.h"
+#include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/services/audio_manager.h"
 #include "core/services/auto_destruct_particle.h"
@@ -62,8 +63,7 @@ void CupRoadMap::CountSeasonDown() {
 void CupRoadMap::_Show() {
     Owner().SetActive(true);
     modal::Open(*this, Covers::Castle);
-    OverlayButtons::Instance->HideOverlay();
-    UIManager::instance->HideOverlay();
+    UIManager::HideOverlay(*this);
     UIManager::instance->HideVignette();
     Load();
     AudioManager::PlaySoundSingle("SwishIn");
@@ -78,8 +78,7 @@ void CupRoadMap::_Show() {
 }
 
 void CupRoadMap::_Hide() {
-    OverlayButtons::Instance->ShowOverlay();
-    UIManager::instance->ShowOverlay(true, true);
+    UIManager::ShowOverlay(*this);
     UIManager::instance->ShowVignette();
     modal::Close(*this);
     AudioManager::PlaySoundSingle("SwishOut");
@@ -153,7 +152,7 @@ void CupRoadMap::InitRoad() {
         bar->SetMax(lastX);
         bar->SetValue(BarLength(value));
     }
-    CupIndicator->Child(0).Get<Text>()->SetText(std::to_string(cups));
+    CupIndicator->Child(0).Get<Text>()->SetText(GroupedNumber(cups));
     cupIndicatorXpos = -BarLength(cups);
     // The last item can stand where the first does when the road is scrolled to its start.
     Content->Ui().SetSizeDelta({lastX, Content->Ui().SizeDelta().y});

@@ -4,6 +4,7 @@
 #include "core/ui/idle_motion.h"
 #include "core/ui/kit/kit.h"
 #include "platform/animation/animator.h"
+#include "platform/ui/layout.h"
 
 namespace zorvers {
 namespace {
@@ -12,7 +13,9 @@ using namespace kit;
 
 /// From the middle of an item down to the road.
 constexpr float kRoadDrop = 322;
-constexpr int kLeagueSlots = 8, kDeathSlots = 3;
+constexpr int kLeagueSlots = 6, kDeathSlots = 3;
+/// A trap on a league card, without the name plate that hangs below it.
+constexpr Vec2 kLeagueCell{160, 80};
 
 /// A signpost on the road, with an empty card on it. Gives back the card.
 Object& BuildSignpost(Object& object, RoadMapItem& item, Vec2 size, Color tint) {
@@ -55,16 +58,19 @@ Object& BuildLeague(Object& shelf) {
     Object& object = NewTemplate(shelf);
     auto& item = object.Add<Kind>();
     Object& card = BuildSignpost(object, item, {540, 490}, kParchment);
-    item.Environment = Picture(card, {}, AlongTop(226, 76, 20));
-    item.Icon = Picture(item.Environment->Owner(), {}, Sized(200, 200));
-    // The first league brings six traps: the strip keeps clear of the card's border and, below it, of the hand that
-    // points at the card's "collect" plate, and its name plates are narrower than
-    // the slots, so that none touches the next.
-    item.CardsHolder = Row(card, "Cards", AlongBottom(112, 74, 34), 6);
+    item.Environment = Picture(card, {}, AlongTop(136, 76, 20));
+    item.Icon = Picture(item.Environment->Owner(), {}, Sized(124, 124));
+    // A league brings up to six traps, in rows of three so that each name plate is wide enough for its rarity to be
+    // read on a small screen. The grid keeps clear of the card's border and, below it, of the hand that points at the
+    // card's "collect" plate.
+    Object& cards = Grid(card, "Cards", AlongBottom(184, 92, 20), kLeagueCell, 8);
+    cards.Get<GridLayout>()->spacing.y = 24;
+    item.CardsHolder = cards;
     for (int slot = 0; slot < kLeagueSlots; ++slot) {
-        Object& picture = Picture(*item.CardsHolder, {}, Flexible(96)).Owner();
-        Label(Panel(picture, "TypeHolder", Surface::Round, At(anchor::kBottom, {0, -12}, {70, 26})), {}, Fill(1),
-              kCaption.Sized(17));
+        Image& picture = Picture(cards, {}, Sized(kLeagueCell));
+        picture.keepAspect = true;
+        Label(Panel(picture.Owner(), "TypeHolder", Surface::Round, At(anchor::kBottom, {0, -14}, {kLeagueCell.x, 34})),
+              {}, Fill({6, 6, 1, 1}), kCaption.Sized(26));
     }
     return object;
 }

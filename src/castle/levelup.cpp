@@ -1,6 +1,7 @@
 #include "castle/levelup.h"
 
 #include "castle/castle.h"
+#include "castle/hud.h"
 #include "castle/overlay_buttons.h"
 #include "castle/ui_manager.h"
 #include "castle/witch.h"
@@ -91,16 +92,14 @@ void Levelup::ClearTheStage() {
     }
     if (InEditor()) {
         PlayerManager::GoToWaiting();
-        UIManagerDefense::instance->HideOverlay();
     } else if (Castle::instance) {
         if (ZorvCenter::Instance->Owner().Active())
             ZorvCenter::HideBeforeShowUnlockDialog();
         else
             Witch::instance->Hide();
-        OverlayButtons::Instance->HideOverlay();
         Castle::instance->RoomUnselect();
     }
-    UIManager::instance->HideOverlay();
+    hud::Hide(*this, {.editorControls = true});
     UIManager::instance->HideVignette();
 }
 
@@ -153,7 +152,7 @@ Routine Levelup::ParameterChanger(int row) {
         co_await NextFrame();
         value = std::min(value + perSecond * TimeManager::deltaTime, target);
         rowTexts[row]->Owner().SetLocalScale({1.2f * std::pow(0.9f, std::sin(60 * Time::Now())), 1, 1});
-        rowTexts[row]->SetText(SpacedNumber(RoundToInt(value)));
+        rowTexts[row]->SetText(GroupedNumber(RoundToInt(value)));
     }
     ShowRow(row, true);
     AudioManager::StopLoop(false);
@@ -197,14 +196,8 @@ void Levelup::RestoreTheStage() {
         Witch::Show();
         return ShowTutorialProgress(true);
     }
-    if (InEditor()) {
-        UIManagerDefense::instance->ShowOverlay();
-        UIManager::instance->ShowOverlay(false, true);
-    } else if (Castle::instance) {
-        OverlayButtons::Instance->ShowOverlay();
-        UIManager::instance->ShowOverlay(true, true);
-        Castle::instance->RoomUnselect();
-    }
+    hud::Show(*this);
+    if (Castle::instance) Castle::instance->RoomUnselect();
     if (!TutorialManager::instance && !justShow && Preferences::GetInt("Rated") == 0 && DialogRate::instance)
         DialogRate::Show();
 }

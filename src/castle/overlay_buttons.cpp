@@ -1,6 +1,7 @@
 #include "castle/overlay_buttons.h"
 
 #include "castle/castle.h"
+#include "castle/hud.h"
 #include "castle/room.h"
 #include "castle/switch_group.h"
 #include "castle/visual_collect_resource.h"
@@ -29,6 +30,8 @@ void OverlayButtons::OnCreate() {
         object->SetActive(false);
     SetCurrentChestStars(0);
     ShopButtonHighlight(false);
+    // A screen that stays from the last scene may still ask the HUD away.
+    if (hud::Hidden()) SwitchGroup(Owner(), false);
 }
 
 void OverlayButtons::GlobalChatButton(bool shown) {
@@ -55,9 +58,17 @@ void OverlayButtons::GotBrokenTrap() {
 
 Ref<Object> OverlayButtons::PiggyIcon() { return Instance ? Instance->PiggyIconAnim->Owner() : Ref<Object>{}; }
 
-void OverlayButtons::ShowOverlay() { SwitchGroup(Owner(), true); }
+void OverlayButtons::ShowOverlay() {
+    sceneShows = true;
+    ShowAsAsked();
+}
 
-void OverlayButtons::HideOverlay() { SwitchGroup(Owner(), false); }
+void OverlayButtons::HideOverlay() {
+    sceneShows = false;
+    ShowAsAsked();
+}
+
+void OverlayButtons::ShowAsAsked() { SwitchGroup(Owner(), sceneShows && !hud::Hidden()); }
 
 void OverlayButtons::DeactiveButtons(bool shown) {
     for (const Ref<Object>& child : Owner().Children()) {

@@ -27,8 +27,10 @@ public:
     static void GotBrokenTrap();
     static Ref<Object> PiggyIcon();
 
+    /// Whether the castle shows its buttons, while no screen asks the HUD away (`hud.h`).
     void ShowOverlay();
     void HideOverlay();
+    void ShowAsAsked();
     /// Leaves out the shop and the chat, which the cup road opens.
     void DeactiveButtons(bool shown);
     void GotMessage(int newMessageCount);
@@ -47,6 +49,8 @@ public:
 
 private:
     void OnCreate() override;
+
+    bool sceneShows = true;
 };
 
 }  // namespace zorvers

@@ -24,8 +24,7 @@ void Quest::_Show() {
     Owner().SetActive(true);
     modal::Open(*this, Covers::Castle);
     // The panel would lie over the counters and the buttons on the right.
-    if (OverlayButtons::Instance) OverlayButtons::Instance->HideOverlay();
-    if (UIManager::instance) UIManager::instance->HideOverlay();
+    UIManager::HideOverlay(*this);
     if (!dailyLoaded) LoadDailyActions();
     dialog->Ui().SetAnchoredPosition({600, 0});
     Slide(0, 0, 0.5f);
@@ -39,8 +38,7 @@ void Quest::_Hide() {
     deactivation = Tween::enable(Owner(), 0.01f, false);
     deactivation->delay = 0.4f;
     modal::Close(*this);
-    if (OverlayButtons::Instance) OverlayButtons::Instance->ShowOverlay();
-    if (UIManager::instance) UIManager::instance->ShowOverlay(true, true);
+    UIManager::ShowOverlay(*this);
 }
 
 void Quest::Slide(float toX, float fromAlpha, float toAlpha) {

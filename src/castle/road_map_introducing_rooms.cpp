@@ -47,8 +47,7 @@ void RoadMapIntroducingRooms::Init(RoomKind kind, float playableTime) {
     PlayableDirector->SetTime(playableTime);
     PlayableDirector->Play();
     modal::Open(*this, Covers::Castle);
-    OverlayButtons::Instance->HideOverlay();
-    UIManager::instance->HideOverlay();
+    UIManager::HideOverlay(*this);
 
     Castle& castle = *Castle::instance;
     const Room& room = *castle.RoomOf(kind);
@@ -90,8 +89,7 @@ void RoadMapIntroducingRooms::SelectRoom(bool select) {
 
 void RoadMapIntroducingRooms::BackToDefault() {
     modal::Close(*this);
-    OverlayButtons::Instance->ShowOverlay();
-    UIManager::instance->ShowOverlay(true, true);
+    UIManager::ShowOverlay(*this);
     RoadMapIntroducingCanvas->camera->Owner().Destroy();
     Owner().Destroy();
 }

@@ -4,6 +4,7 @@
 #include "castle/overlay_buttons.h"
 #include "castle/road_map_introducing_rooms.h"
 #include "core/data/database.h"
+#include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/services/ads.h"
 #include "core/services/analytics.h"
@@ -12,6 +13,7 @@
 #include "platform/animation/animator.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout.h"
 #include "rewards/dialog_open_chest.h"
 #include "rewards/dialog_show_reward.h"
 #include "run/attack.h"
@@ -40,7 +42,7 @@ void RoadMapItem::Init(const cupRoadItemClass& row, bool isReady, bool isCollect
     roadMapItem = row;
     ready = isReady;
     collected = isCollected;
-    txtCups->SetText(std::to_string(row.cupsRequired));
+    txtCups->SetText(GroupedNumber(row.cupsRequired));
     ShowReward();
     ReadyText->SetActive(ready);
     CompletedSign->SetActive(collected);
@@ -64,7 +66,7 @@ void RoadMapItem::Collect() {
 
 void RoadMapItemResource::ShowReward() {
     Title->SetTranslateText(NameOf(roadMapItem.type));
-    Amount->SetText(std::to_string(roadMapItem.amount));
+    Amount->SetText(GroupedNumber(roadMapItem.amount));
     Icon->sprite = Database::GetRoadIcon(roadMapItem.type);
     AmountIcon->sprite = Database::GetIcon(NameOf(roadMapItem.type));
 }
@@ -155,6 +157,8 @@ void RoadMapItemLeague::ShowReward() {
     Icon->sprite = Database::GetLeagueIcon(league);
     Environment->sprite = Database::GetEnvironmentIcon(std::max(league, 1));
     const std::vector<itemsClass> cards = Database::GetLeagueItems(league);
+    // Four make two rows of two rather than three and one.
+    CardsHolder->Get<GridLayout>()->columns = cards.size() == 4 ? 2 : 3;
     for (int slot = 0; slot < CardsHolder->ChildCount(); ++slot) {
         CardsHolder->Child(slot).SetActive(slot < std::ssize(cards));
         if (slot < std::ssize(cards)) AddCard(cards[slot], slot);

@@ -36,7 +36,7 @@ void FillRow(ProgressInfo& row, std::string_view icon, const std::string& text, 
 
 void FillShare(ProgressInfo& row, std::string_view icon, std::string_view key, int value, int most) {
     const std::string text =
-        fmt::format("{} {} {} {}", Translated(key), SpacedNumber(value), Translated("from"), SpacedNumber(most));
+        fmt::format("{} {} {} {}", Translated(key), GroupedNumber(value), Translated("from"), GroupedNumber(most));
     FillRow(row, icon, text, static_cast<float>(value), static_cast<float>(most));
 }
 
@@ -131,7 +131,7 @@ void Room::UIFillProgress(ProgressInfo& row, UIProgressType type) {
             const int perHour = RoundToInt(productionRate * 3600);
             const int most = byKind(Attack::KeyProduction, Database::GetElixirProductionRate(last));
             const std::string text =
-                fmt::format("{} {} {}", Translated("production_rate"), SpacedNumber(perHour), Translated("per_hour"));
+                fmt::format("{} {} {}", Translated("production_rate"), GroupedNumber(perHour), Translated("per_hour"));
             return FillRow(row, NameOf(Kind), text, static_cast<float>(perHour), static_cast<float>(most));
         }
         case UIProgressType::Health:

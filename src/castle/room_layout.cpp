@@ -50,7 +50,9 @@ void BuildRoomBase(Object& object) {
 
     Object& root = Group(AddDisplay(object, "RoomUI"), "RoomInfo");
     auto& info = root.Add<RoomInfo>();
-    const BarParts bar = Bar(root, "Progress", Centered({0, 166}, {250, 44}));
+    // Its count is to be read from the castle's whole view, which the wide screens frame the farthest.
+    const BarParts bar = Bar(root, "Progress", Centered({0, 166}, {250, 68}));
+    bar.text.fontSize = 46;
     bar.root.Get<Image>()->takesPointer = false;
     info.groupProgress = bar.root;
     info.Progress = bar.slider;

@@ -4,6 +4,7 @@
 
 #include "castle/castle.h"
 #include "castle/cup_road_map.h"
+#include "castle/hud.h"
 #include "castle/levelup.h"
 #include "castle/overlay_buttons.h"
 #include "castle/room.h"
@@ -51,6 +52,7 @@ void UIManager::ResetForScene() {
         counter->SetActive(true);
         SwitchGroup(counter, true);
     }
+    sceneShowsResources = true;
     CupRoadButton->interactable = true;
     keyTimer = false;
     // A screen of the last scene may have set the counters aside, and left without bringing them back.
@@ -161,14 +163,31 @@ void UIManager::ChangeCupProgress() {
 }
 
 void UIManager::SwitchOverlay(bool on) {
-    if (overlayFade) overlayFade->DestroyComponent();
-    SwitchGroup(OverlayCanvas->Owner(), on);
+    sceneShows = on;
+    ShowAsAsked(false);
 }
 
 void UIManager::FadeOverlay(float alpha) {
-    if (overlayFade) overlayFade->DestroyComponent();
-    overlayFade = Tween::alpha(OverlayCanvas->Owner(), 0.5f, alpha);
+    sceneShows = alpha > 0;
+    ShowAsAsked(true);
 }
+
+void UIManager::ShowAsAsked(bool fade) {
+    for (const Ref<Object>& counter : {Gold, Gem, Elixir})
+        counter->SetActive(sceneShowsResources && !hud::ResourcesHidden());
+    const bool on = sceneShows && !hud::Hidden();
+    if (overlayFade) overlayFade->DestroyComponent();
+    if (fade)
+        overlayFade = Tween::alpha(OverlayCanvas->Owner(), 0.5f, on ? 1.f : 0.f);
+    else
+        SwitchGroup(OverlayCanvas->Owner(), on);
+}
+
+void UIManager::HideOverlay(const Component& by) { hud::Hide(by); }
+
+void UIManager::DiappearOverlay(const Component& by) { hud::Hide(by, {.fade = true}); }
+
+void UIManager::ShowOverlay(const Component& by) { hud::Show(by); }
 
 void UIManager::ShowOverlay(bool cup, bool xp) {
     SwitchOverlay(true);
@@ -188,7 +207,8 @@ void UIManager::AppeaarRightside() {
 }
 
 void UIManager::SetRightsideActive(bool active) {
-    for (const Ref<Object>& counter : {Gold, Gem, Elixir}) counter->SetActive(active);
+    sceneShowsResources = active;
+    for (const Ref<Object>& counter : {Gold, Gem, Elixir}) counter->SetActive(active && !hud::ResourcesHidden());
 }
 
 void UIManager::DiappearXp() { SwitchGroup(XP, false); }

@@ -51,10 +51,17 @@ public:
     void StopCupVisualGain();
     bool IsRewardPulsing() const { return rewardAnimate; }
 
+    /// How the scene arranges its counters, which show as arranged while no screen asks them away (`hud.h`).
     void ShowOverlay(bool cup, bool xp);
     void HideOverlay();
     void DiappearOverlay();
     void AppeaarRightside();
+    /// A screen that lies over the HUD asks it away while it is open, and withdraws its ask when it closes.
+    static void HideOverlay(const Component& by);
+    static void DiappearOverlay(const Component& by);
+    static void ShowOverlay(const Component& by);
+    /// Brings the counters in line with the scene's arrangement and the screens' asks.
+    void ShowAsAsked(bool fade);
     void AppearRightsideGo() { SetRightsideActive(true); }
     void DiappearRightside() { SetRightsideActive(false); }
     void DiappearXp();
@@ -92,6 +99,10 @@ private:
     bool keyTimer = false;
     float keyTimeLeft = 0;
     Ref<Component> overlayFade;
+    /// Whether the scene shows its counters, whatever the screens over them ask.
+    bool sceneShows = false;
+    /// Whether the scene shows the counters of gold, gems and elixir.
+    bool sceneShowsResources = true;
 };
 
 }  // namespace zorvers

@@ -21,6 +21,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/scroll_view.h"
+#include "tutorial/guide_geometry.h"
+#include "tutorial/subtitle_bar.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace zorvers {
@@ -35,6 +37,9 @@ constexpr float kFirstColumn = 180, kColumnStep = 287, kRowGap = 40;
 constexpr float kLockedCardCut = 75;
 
 bool AtCastleStep(int step) { return TutorialManager::CheckStateAndStep(TutorialStates::CastleEvents, step); }
+
+/// How far below the middle of the card to tap the lesson's hand points.
+constexpr float kHandBelowMiddle = 24;
 
 void LeaveUsable(Object& group, int index) {
     for (int i = 0; const Ref<Object>& card : group.Children()) {
@@ -73,8 +78,7 @@ void Witch::_Show() {
     modal::Open(*this, Covers::Castle);
     Castle::instance->RoomUnselect();
     Castle::instance->SelectWitchRoom();
-    OverlayButtons::Instance->HideOverlay();
-    UIManager::instance->HideOverlay();
+    UIManager::HideOverlay(*this);
     UIManager::instance->HideVignette();
     CurrentGem->SetText(GroupedNumber(UserData::GetPlayerGem()));
     CurrentGold->SetText(GroupedNumber(UserData::GetPlayerGold()));
@@ -103,12 +107,17 @@ void Witch::GuideTutorial() {
     LeaveUsable(*UnlockedGroup, step <= 2 ? step - 1 : -1);
     // Read from the right, the cards and the close button stand mirrored, and so does the hand that points at them.
     const bool fromTheRight = LocalizationManager::RightToLeft;
-    if (step <= 2) {
-        const float x = step == 1 ? 175 : 460;
-        TutorialManager::instance->InstantiateHelperPointer(
-            UnlockedGroup, Vec2{fromTheRight ? UnlockedGroup->Ui().Width() - x : x, -50}, anchor::kTopLeft,
-            anchor::kTopLeft, Vec3{1});
+    if (step <= 2 && UnlockedGroup->ChildCount() >= step) {
+        // The finger rests a little below the middle of the card, so that the hand stands over its picture: pointing
+        // down at the card's top edge it would cover the count of cards found and the caption above it. The ring
+        // about the fingertip stays above the card's level.
+        Object& card = UnlockedGroup->Child(step - 1);
+        TutorialManager::instance->InstantiateHelperPointer(UnlockedGroup, MiddleOf(card) - Vec2{0, kHandBelowMiddle},
+                                                            card.Ui().AnchorMax(), card.Ui().AnchorMin(), Vec3{1});
     } else if (step == 4) {
+        // Both cards are upgraded: the witch's word to upgrade them is over, and only the hand on the close button
+        // tells what comes next.
+        if (const Ref<SubtitleBar> bar = TutorialManager::instance->subtitleClone) bar->text->SetText({});
         // The close button sits in the top corner: the hand points at it from the inner side, along the top bar, where
         // it stays on the screen and off the buttons below.
         const Vec2 side = fromTheRight ? anchor::kRight : anchor::kLeft;
@@ -128,13 +137,11 @@ Routine Witch::ScrollToTop() {
 }
 
 void Witch::Hide() {
+    UIManager::ShowOverlay(*this);
     if (!TutorialManager::instance) {
-        OverlayButtons::Instance->ShowOverlay();
-        UIManager::instance->ShowOverlay(true, true);
         UIManager::instance->ShowVignette();
         modal::Close(*this);
     } else if (AtCastleStep(4)) {
-        OverlayButtons::Instance->ShowOverlay();
         modal::Close(*this);
         Castle::instance->goldMine->roomInfoUI->groupProgress->SetActive(true);
         TutorialManager::instance->WitchRoomUnselect();

@@ -5,6 +5,7 @@
 #include "castle/trap_tile.h"
 #include "castle/ui_manager.h"
 #include "core/data/database.h"
+#include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/services/analytics.h"
 #include "core/services/audio_manager.h"
@@ -65,8 +66,7 @@ void ZorvCenter::OnUpdate() {
 
 void ZorvCenter::Show() {
     if (!TutorialManager::instance) {
-        UIManager::instance->HideOverlay();
-        OverlayButtons::Instance->HideOverlay();
+        UIManager::HideOverlay(*this);
     } else {
         SetLessonHudAside();
     }
@@ -76,7 +76,7 @@ void ZorvCenter::Show() {
 
 void ZorvCenter::Reset() {
     requiredGoldFindMatch = Database::GetRequieredGoldForNextView(UserData::GetPlayerCups());
-    FindMatchButtonGold->SetText(std::to_string(requiredGoldFindMatch));
+    FindMatchButtonGold->SetText(GroupedNumber(requiredGoldFindMatch));
     FindMatchButtonGold->color = UserData::GetPlayerGold() < requiredGoldFindMatch ? Rgb(0xd70000) : kWhite;
     FillReport();
 
@@ -94,7 +94,7 @@ void ZorvCenter::FillReport() {
     const CastleData& castle = *CastleData::instance;
     DeadBodiesText->SetText(fmt::format("{}/{}", castle.DeadBodiesCount, kMostBodies));
     BrokenTrapsText->SetText(std::to_string(castle.BrokenTrapsCount));
-    ElixirText->SetText(std::to_string(castle.ElixirCount));
+    ElixirText->SetText(GroupedNumber(castle.ElixirCount));
     DeadBodiesIndicator->SetActive(castle.DeadBodiesCount > 0);
     BrokenTrapIndicator->SetActive(castle.BrokenTrapsCount > 0);
     ElixirIndicator->SetActive(castle.ElixirCount > 0);
@@ -112,10 +112,9 @@ void ZorvCenter::Hide() {
     if (TutorialManager::instance) {
         RemakeTutorialAttackTap(*TutorialManager::instance);
     } else if (!OnClickedCard) {
-        UIManager::instance->ShowOverlay(true, true);
-        OverlayButtons::Instance->ShowOverlay();
         UIManager::instance->ShowVignette();
     }
+    UIManager::ShowOverlay(*this);
     SingleLevelInfoHolder->Owner().SetActive(false);
     _Hide();
 }

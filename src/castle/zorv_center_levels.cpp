@@ -1,6 +1,7 @@
 #include "castle/single_play_level.h"
 #include "castle/zorv_center.h"
 #include "core/data/database.h"
+#include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/services/analytics.h"
 #include "core/services/audio_manager.h"
@@ -96,8 +97,8 @@ void ZorvCenter::ShowSingleLevelInfo(const std::vector<userLandItemsClass>& trap
 
     const bool passed = singleLevelNo < UserData::GetCurrentSingleLevel();
     const int bonus = Database::GetLeagueBonusGoldByLeague(Database::GetSingleLevelLeague(singleLevelNo, 1));
-    SingleLevelBonusGold->SetText(passed ? "-" : std::to_string(bonus));
-    SingleLevelElixir->SetText(std::to_string(ElixirLeft(elixir, UserData::GetSingleLevelStatus(singleLevelNo))));
+    SingleLevelBonusGold->SetText(passed ? "-" : GroupedNumber(bonus));
+    SingleLevelElixir->SetText(GroupedNumber(ElixirLeft(elixir, UserData::GetSingleLevelStatus(singleLevelNo))));
 }
 
 void ZorvCenter::HideSingleLevelInfo() {

@@ -1,6 +1,7 @@
 #include "land/popup_land_info.h"
 
 #include "core/data/database.h"
+#include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/services/audio_manager.h"
 #include "core/services/build_settings.h"
@@ -72,7 +73,7 @@ void PopupLandInfo::Reset() {
     TxtState->color = TxtWizardTitle->color = ImgStamp->color = valid ? kValid : kInvalid;
 
     const int attacks = land.successCount + land.failCount;
-    TxtBait->SetText(valid ? std::to_string(Database::GetLeagueBait(UserData::GetPlayerCups())) : "-");
+    TxtBait->SetText(valid ? GroupedNumber(Database::GetLeagueBait(UserData::GetPlayerCups())) : "-");
     TxtTime->SetTheText(valid ? Convertor::SecToString(land.time) : "-");
     TxtDeathRate->SetText(valid && attacks > 0
                               ? fmt::format("{}%", RoundToInt(static_cast<float>(land.successCount) / attacks * 100))

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/data/database.h"
+#include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/services/analytics.h"
 #include "core/services/loading.h"
@@ -37,7 +38,7 @@ void ReportChosenHealth() {
 }  // namespace
 
 void ShowStake(LocalizeText& text, Image& icon, std::optional<int> amount, const char* blank) {
-    text.SetText(amount ? std::to_string(*amount) : blank);
+    text.SetText(amount ? GroupedNumber(*amount) : blank);
     icon.color = amount ? kWhite : kUnavailable;
 }
 
@@ -60,7 +61,7 @@ void ViewDefenseUI::Init(const attackData& land, ViewSource source) {
 
     requiredGoldNextDefense = Database::GetRequieredGoldForNextView(cups);
     if (nextButtonGold) {
-        nextButtonGold->SetText(std::to_string(requiredGoldNextDefense));
+        nextButtonGold->SetText(GroupedNumber(requiredGoldNextDefense));
         nextButtonGold->color = GoldCheck(requiredGoldNextDefense) ? kWhite : kWarningRed;
     }
 
@@ -81,14 +82,14 @@ void ViewDefenseUI::ShowStakes(const attackData& land) {
 
     const PlayerMode mode = Database::PlayerMode;
     LoseCupHolder->SetActive(!friendlyMatch && (mode == PlayerMode::View || mode == PlayerMode::RevengeView));
-    LoseCup->SetText(fmt::format("-{}", std::abs(Attack::GetLoseCups(land.User.cups))));
+    LoseCup->SetText("-" + GroupedNumber(std::abs(Attack::GetLoseCups(land.User.cups))));
 }
 
 void ViewDefenseUI::SetAttackButtonVisual() {
     requiredGoldAttack = friendlyMatch ? 0 : Database::GetLeagueEntranceGold(UserData::GetPlayerCups());
     attackButtonText->SetTranslateText(viewSource == ViewSource::ShareCode ? "friendly_attack" : "attack");
     if (viewSource == ViewSource::Leaderboard) AttackButton->Get<Image>()->sprite = Database::GetButton("gray");
-    attackButtonGold->SetText(requiredGoldAttack > 0 ? std::to_string(requiredGoldAttack) : "-");
+    attackButtonGold->SetText(requiredGoldAttack > 0 ? GroupedNumber(requiredGoldAttack) : "-");
     attackButtonGold->color = GoldCheck(requiredGoldAttack) ? kWhite : kWarningRed;
 }
 

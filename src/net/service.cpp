@@ -191,13 +191,30 @@ void Service::OnExtensionResponse(const Params& event) {
     const std::string& name = event.String("cmd");
     const replies::Handler handler = replies::Find(name);
     if (!handler) return;
+    const Params& reply = event.Object("params");
+    const bool nothingDone = replies::NothingWasDone(reply);
+    const int toldBefore = replies::FailuresTold();
     try {
-        handler(*this, event.Object("params"));
+        handler(*this, reply);
     } catch (const std::exception& failure) {
-        Log::Error("Unusable reply \"{}\": {}", name, failure.what());
-        Loading::RaycasterBlockerState(false);
-        LeaveUnusableReply(name);
+        if (!nothingDone) {
+            Log::Error("Unusable reply \"{}\": {}", name, failure.what());
+            Loading::RaycasterBlockerState(false);
+            return LeaveUnusableReply(name);
+        }
     }
+    // Whatever the handler made of it, a request that the server could not carry out is said to have failed, and
+    // the game goes back to what the server holds.
+    if (nothingDone && replies::FailuresTold() == toldBefore) LeaveRefusedRequest(name, reply.String("error"));
+}
+
+void Service::LeaveRefusedRequest(std::string_view name, const std::string& why) {
+    error = why;
+    Loading::RaycasterBlockerState(false);
+    if (name != "CastleData" && hasPlayerData)
+        return replies::FallBackToCastle(*this, fmt::format("{} was not carried out: ", name));
+    LeaveUnusableReply(name);
+    replies::Notice(why == "storage full" ? "server_storage_full" : "server_failed", "sorry");
 }
 
 void Service::LeaveUnusableReply(std::string_view name) {

@@ -186,6 +186,8 @@ private:
     void MessageBoxConnectionLost();
     /// The way on from a reply that its handler could not use.
     void LeaveUnusableReply(std::string_view name);
+    /// The way on from a request that the server carried nothing of out, where its handler did not tell the player.
+    void LeaveRefusedRequest(std::string_view name, const std::string& why);
 
     void JoinToSignupZone();
     void JoinToGameZone();

@@ -1,6 +1,7 @@
 #include "rewards/chest_award_item.h"
 
 #include "core/data/database.h"
+#include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/ui/localize_text.h"
 #include "platform/ui/image.h"
@@ -12,7 +13,7 @@ void ChestAwardItem::Init(const ChestReward& shown) {
     cardType->SetEnabled(reward.IsCart);
     if (!reward.IsCart) {
         imgCard->sprite = Database::GetCardIcon(reward.RewardName);
-        txtAmount->SetText(fmt::format("+{}", reward.Amount));
+        txtAmount->SetText("+" + GroupedNumber(reward.Amount));
         return;
     }
     const itemsClass& item = Database::GetItem(reward.ItemID);

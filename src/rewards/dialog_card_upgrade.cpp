@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "castle/hud.h"
 #include "castle/ui_manager.h"
 #include "castle/visual_collect_resource.h"
 #include "castle/witch.h"
@@ -56,9 +57,8 @@ void DialogCardUpgrade::_Show() {
     BackgroundImg->color = kClear;
     Tween::alpha(BackgroundImg->Owner(), 0.2f, 0, 0.8f).method = TweenMethod::easeOut;
     if (InEditor()) {
-        if (UIManagerDefense::instance) UIManagerDefense::instance->HideOverlay();
+        hud::Hide(*this, {.editorControls = true});
         if (Inventory::instance) Inventory::instance->Hide();
-        if (UIManager::instance) UIManager::instance->HideOverlay();
         modal::Open(*this, Covers::Editor);
     } else {
         surroundings::CoverCastle(*this);
@@ -93,7 +93,7 @@ void DialogCardUpgrade::Reset() {
     currentValues = {item.damage.at(owned.level - 1), item.GetItemCapacity(owned.level)};
     newValues = {item.damage.at(owned.level), item.GetItemCapacity(owned.level + 1)};
     for (int i = 0; i < kValues; ++i) {
-        Parameters[i]->SetText(SpacedNumber(currentValues[i]));
+        Parameters[i]->SetText(GroupedNumber(currentValues[i]));
         ParametersGO[i]->Get<CanvasGroup>()->alpha = 0;
     }
 }
@@ -148,8 +148,8 @@ Routine DialogCardUpgrade::CountUp(int index) {
 }
 
 void DialogCardUpgrade::ShowValue(int index, int value) const {
-    Parameters[index]->SetText(fmt::format("{}   <color=#2CDB00FF>+{}</color>", SpacedNumber(value),
-                                           SpacedNumber(newValues[index] - currentValues[index])));
+    Parameters[index]->SetText(fmt::format("{}   <color=#2CDB00FF>+{}</color>", GroupedNumber(value),
+                                           GroupedNumber(newValues[index] - currentValues[index])));
 }
 
 void DialogCardUpgrade::Celebrate() const {
@@ -236,8 +236,7 @@ void DialogCardUpgrade::ReturnToCastle() const {
 
 void DialogCardUpgrade::ReturnToEditor() const {
     modal::Close(*this);
-    if (UIManagerDefense::instance) UIManagerDefense::instance->ShowOverlay();
-    if (UIManager::instance) UIManager::instance->ShowOverlay(false, true);
+    hud::Show(*this);
     if (Wall::instance) Wall::instance->UpgradeItems(item.name);
     if (!TutorialManager::instance) return;
     TutorialManager::instance->ProcessState();

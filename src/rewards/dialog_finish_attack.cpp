@@ -2,6 +2,7 @@
 
 #include "castle/ui_manager.h"
 #include "core/data/database.h"
+#include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/services/audio_manager.h"
 #include "core/services/loading.h"
@@ -177,7 +178,7 @@ void DialogFinishAttack::FillGains() {
     const userLandElixirClass& record = selectedLand->Elixirs;
     int percent = record.AttackPercent, elixir = record.Collected - record.StartedElixir;
     if (!reachedBank) {
-        CupTxt->SetText(std::to_string(cups));
+        CupTxt->SetText(GroupedNumber(cups));
     } else {
         if (recieved) {
             StartRoutine(Count(GoldTxt, golds, {}));
@@ -204,7 +205,7 @@ Routine DialogFinishAttack::Count(Ref<Text> text, int target, std::string suffix
     for (float value = 0; value < end;) {
         value += Time::Delta() * 0.5f;
         value = value >= end ? end : Lerp(value, end, value / end);
-        text->SetText(std::to_string(static_cast<int>(std::ceil(value))) + suffix);
+        text->SetText(GroupedNumber(static_cast<int>(std::ceil(value))) + suffix);
         co_await NextFrame();
     }
 }
@@ -313,7 +314,7 @@ void DialogFinishAttack::OnClickOpenChest() {
     // The button shows only with a chest to open; a second press of it, or one after the chest was taken, finds none.
     if (!chestContent || !chestModelGO) return;
     for (const Ref<Object>& part : {HeaderHolder, ChestHolder, ButtonsHolder, KeyBaseHolder}) part->SetActive(false);
-    if (UIManager::instance) UIManager::instance->HideOverlay();
+    UIManager::HideOverlay(*this);
     const chestContentClass content = *std::exchange(chestContent, std::nullopt);
     DialogOpenChest::Show(chestType, *chestModelGO, chestModelGO->LocalPosition(), chestModelGO->LocalScale(),
                           chestModelGO->GetInChildren<Animator>());
@@ -323,6 +324,7 @@ void DialogFinishAttack::OnClickOpenChest() {
 void DialogFinishAttack::OnClickBackToCastle() {
     Attack::instance->ShowGhost = false;
     if (UIManager::instance) UIManager::instance->AppearRightsideGo();
+    UIManager::ShowOverlay(*this);
     Loading::LoadScene("Castle");
     _Hide();
 }

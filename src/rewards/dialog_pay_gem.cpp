@@ -32,7 +32,7 @@ void DialogPayGem::Show(const std::string& message, const std::string& title, co
 void DialogPayGem::OnStart() { Owner().SetActive(false); }
 
 void DialogPayGem::Fill(const std::string& message, const std::string& title, const Sprite& icon) {
-    buttonText->SetText(std::to_string(requierdGem));
+    buttonText->SetText(GroupedNumber(requierdGem));
     buttonText->color = CanPay() ? kWhite : kit::kRed;
     missingText->SetText(GroupedNumber(amount));
     Message->SetTranslateText(message);

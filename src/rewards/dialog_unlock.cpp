@@ -96,8 +96,8 @@ void DialogUnlock::_Show() {
     modal::Open(*this);
     Tween::scale(panel, 0.2f, Vec3{0.85f}, Vec3{1}).method = TweenMethod::easeOutBack;
     if (InCastle() && Witch::instance) Witch::instance->HideBeforeShowUnlockDialog();
-    // The card has its own counters; the editor's would peek out beside it.
-    if (!InCastle() && UIManager::instance) UIManager::instance->HideOverlay();
+    // The card has its own counters; the scene's would peek out beside it.
+    UIManager::HideOverlay(*this);
     Reset();
     AudioManager::PlaySoundSingle("SwishIn");
 }
@@ -211,10 +211,7 @@ void DialogUnlock::MessageBoxResultPayGem(bool success) {
 
 void DialogUnlock::_Hide() {
     Close();
-    if (!InCastle()) {
-        if (UIManager::instance) UIManager::instance->ShowOverlay(false, true);
-        return;
-    }
+    if (!InCastle()) return;
     if (!ZorvCenter::OnClickedCard) {
         if (Witch::instance) Witch::Show();
     } else if (!ZorvCenter::OnClickedUpgrade && ZorvCenter::Instance) {
@@ -225,6 +222,7 @@ void DialogUnlock::_Hide() {
 
 void DialogUnlock::Close() {
     modal::Close(*this);
+    UIManager::ShowOverlay(*this);
     TrapModelHolder->DestroyChildren();
     AudioManager::PlaySoundSingle("SwishOut");
     Owner().SetActive(false);

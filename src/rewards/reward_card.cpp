@@ -1,6 +1,7 @@
 #include "rewards/reward_card.h"
 
 #include "core/data/database.h"
+#include "core/data/number_format.h"
 #include "core/ui/localize_text.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
@@ -63,7 +64,7 @@ void RewardCard::ShowResource(PlayerData resource, int amount, int held) {
     itemRarity = ItemRarity::none;
     CardFront->sprite = Database::GetCardIcon(name);
     ValueHolderIcon->sprite = Database::GetIcon(name);
-    TxtAmount->SetText(fmt::format("+{}", amount));
+    TxtAmount->SetText("+" + GroupedNumber(amount));
     TxtCategoryTitle->SetTranslateText(name);
     TxtRarity->SetTranslateText("resource_card");
     TxtLevel->SetTheText({});

@@ -31,16 +31,12 @@ void surroundings::CoverCastle(const Component& by) {
         Castle::instance->HideRoomDisplays();
     }
     modal::Open(by, Covers::Castle);
-    if (OverlayButtons::Instance) OverlayButtons::Instance->HideOverlay();
-    if (UIManager::instance) UIManager::instance->HideOverlay();
+    UIManager::HideOverlay(by);
 }
 
 void surroundings::UncoverCastle(const Component& by) {
-    if (OverlayButtons::Instance) OverlayButtons::Instance->ShowOverlay();
-    if (UIManager::instance) {
-        UIManager::instance->ShowOverlay(true, true);
-        UIManager::instance->ShowVignette();
-    }
+    UIManager::ShowOverlay(by);
+    if (UIManager::instance) UIManager::instance->ShowVignette();
     modal::Close(by);
 }
 

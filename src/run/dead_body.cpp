@@ -2,6 +2,7 @@
 
 #include "castle/ui_manager.h"
 #include "castle/visual_collect_resource.h"
+#include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/services/analytics.h"
 #include "core/ui/localize_text.h"
@@ -36,7 +37,7 @@ void DeadBody::Init(int landItemID, int entranceGold, const std::string& attacke
     userLandItemID = landItemID;
     reward = entranceGold;
     Name->SetKeepValueText(attackerName);
-    Collectable->SetText(std::to_string(reward));
+    Collectable->SetText(GroupedNumber(reward));
 }
 
 void DeadBody::TurnIntoGold() {

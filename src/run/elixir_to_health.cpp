@@ -5,6 +5,7 @@
 #include "castle/visual_collect_resource.h"
 #include "castle/zorv_center.h"
 #include "core/data/database.h"
+#include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/services/analytics.h"
 #include "core/services/audio_manager.h"
@@ -157,7 +158,7 @@ void ElixirToHealth::ShowHealth(int health) {
     bottleConvertor.ChangeTo(health);
     // The button tells what the next refill gives and costs: the last one only fills up to the top.
     const rules::HealthRefill next = NextRefill();
-    txtCost->SetText(std::to_string(next.gained > 0 ? next.cost : elixirCost));
+    txtCost->SetText(GroupedNumber(next.gained > 0 ? next.cost : elixirCost));
     txtStep->SetText(fmt::format("+{}", next.gained > 0 ? next.gained : healthIncreaseStep));
     ExchangeButtonImg->sprite = health < healthMax ? ExchangeButtonNormalSprite : ExchangeButtonDisableSprite;
 }

@@ -6,6 +6,7 @@
 
 #include "castle/collect_ui.h"
 #include "core/data/database.h"
+#include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/services/analytics.h"
 #include "core/services/audio_manager.h"
@@ -52,7 +53,7 @@ void ShowDamageLabel(Object& runner, int amount, Color color, bool intoView) {
     CollectUI& label =
         *UIInGame::instance->AddInGameUI("Prefabs/UI/DamageLabel", runner, {0, 1.5f, 0})->Get<CollectUI>();
     label.ProductedAmount->color = color;
-    label.ProductedAmount->SetText(std::to_string(amount));
+    label.ProductedAmount->SetText(GroupedNumber(amount));
     const Vec3 start = runner.Position() + kUp;
     label.Init((intoView ? InView(start) : start) - kUp, kUp);
 }

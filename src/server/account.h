@@ -112,6 +112,10 @@ struct Window {
     Time start = 0;
     std::int64_t used = 0;
 
+    /// Whether Take would count them.
+    bool Allows(Time now, Time span, std::int64_t limit, std::int64_t amount = 1) const {
+        return (now - start >= span ? 0 : used) + amount <= limit;
+    }
     /// Counts `amount` more uses if the span has room for them under `limit`.
     bool Take(Time now, Time span, std::int64_t limit, std::int64_t amount = 1) {
         if (now - start >= span) *this = {now, 0};

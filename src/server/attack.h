@@ -8,8 +8,9 @@ namespace zorvers::server {
 Params BeginVisit(Call& call, VisitKind kind, int land);
 /// Releases the visited land, if there is one. An attack that was still open counts as lost and earns nothing.
 void EndVisit(Call& call);
-/// The visit of another connection that locks a player's land.
-const Visit* FindVisitor(const Call& call, int land);
+enum class LandUse { Free, Viewed, Attacked };
+/// How another connection, here or at another server, locks a player's land.
+LandUse FindVisitor(Call& call, int land);
 
 /// Leaves a body, a replay and a notice with the defender. Returns the cups that giving up now would move.
 int RecordDeath(Call& call, int x, int y, const std::string& recording);

@@ -86,16 +86,19 @@ Params BeginVisit(Call& call, VisitKind kind, int land) {
             {"barrel_percent", BarrelPercent(call.tables, visit.barrelCount)}};
 }
 
-const Visit* FindVisitor(const Call& call, int land) {
-    const auto found = call.world.visitors.find(land);
-    if (found == call.world.visitors.end()) return nullptr;
-    for (const int connection : found->second) {
-        const Session& other = call.world.sessions.at(connection);
-        if (&other != &call.session && other.visit && other.visit->land == land && other.visit->IsRanked()) {
-            return &*other.visit;
+LandUse FindVisitor(Call& call, int land) {
+    if (const auto found = call.world.visitors.find(land); found != call.world.visitors.end()) {
+        for (const int connection : found->second) {
+            const Session& other = call.world.sessions.at(connection);
+            if (&other != &call.session && other.visit && other.visit->land == land && other.visit->IsRanked()) {
+                return other.visit->attacking ? LandUse::Attacked : LandUse::Viewed;
+            }
         }
     }
-    return nullptr;
+    if (!call.world.cluster) return LandUse::Free;
+    const auto elsewhere = call.world.cluster->UsedElsewhere(land);
+    if (!elsewhere) return LandUse::Free;
+    return *elsewhere ? LandUse::Attacked : LandUse::Viewed;
 }
 
 }  // namespace zorvers::server

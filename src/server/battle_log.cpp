@@ -15,6 +15,9 @@ constexpr std::size_t kMaxReplayBytes = 128 << 10;
 constexpr int kReplaysPerAttack = 6;
 /// Far beyond a day of honest attacks, each of which keeps a few kilobytes.
 constexpr std::int64_t kReplayBytesPerDay = 8 << 20;
+/// The accounts that one address may sign up would each keep their own share; together they keep no more than four
+/// players at their own limits, which is still far beyond a household's day.
+constexpr std::int64_t kReplayBytesPerAddressDay = 32 << 20;
 constexpr Time kReplayLife = rules::kReplaySeconds * kSecond;
 
 ParamArray NoticeRecords(const std::vector<Database::Row>& rows) {
@@ -105,7 +108,14 @@ int AddReplay(Call& call, Visit& visit, const std::string& data) {
     call.db.Run("DELETE FROM replays WHERE created <= ?", {call.now - kReplayLife});
     // A run beyond the quotas still counts; it just cannot be watched.
     if (data.empty() || data.size() > kMaxReplayBytes || visit.replaysKept >= kReplaysPerAttack) return 0;
-    if (!call.Me().replayBytes.Take(call.now, kDay, kReplayBytesPerDay, std::ssize(data))) return 0;
+    const std::int64_t bytes = std::ssize(data);
+    Window& mine = call.Me().replayBytes;
+    Window& fromAddress = call.world.replayBytes[call.session.address];
+    if (!mine.Allows(call.now, kDay, kReplayBytesPerDay, bytes) ||
+        !fromAddress.Allows(call.now, kDay, kReplayBytesPerAddressDay, bytes))
+        return 0;
+    mine.Take(call.now, kDay, kReplayBytesPerDay, bytes);
+    fromAddress.Take(call.now, kDay, kReplayBytesPerAddressDay, bytes);
     ++visit.replaysKept;
     return call.db.Insert("INSERT INTO replays (created, data) VALUES (?, ?)", {call.now, data});
 }

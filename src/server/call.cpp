@@ -28,6 +28,7 @@ World::World(const std::filesystem::path& assets, const std::filesystem::path& d
       dataFolder(data),
       clientVersion(ShippedVersion(assets)),
       db(database.empty() ? (data / "zorvers.sqlite").string() : database, flushEachCommit),
+      cluster(db.IsShared() ? std::make_unique<Cluster>(db, database) : nullptr),
       random(seed) {}
 
 Call::Call(World& shared, Session& own, const Params& request, Time time)
@@ -42,14 +43,29 @@ Account& Call::Me() {
 Account* Call::FindPlayer(int id) {
     if (const auto loaded = accounts.find(id); loaded != accounts.end()) return &loaded->second.account;
     Loaded* loaded = nullptr;
-    if (const auto known = world.committed.find(id); known != world.committed.end()) {
+    auto known = world.committed.find(id);
+    std::int64_t version = 0;
+    if (db.IsShared()) {
+        // The row stays locked until the commit, so a request at another server that changes the account waits for
+        // this one, and then reads what it wrote.
+        const auto row = db.First("SELECT version FROM accounts WHERE id = ? FOR UPDATE", {id});
+        if (!row) return nullptr;
+        version = row->Long(0);
+        const auto kept = world.committedVersions.find(id);
+        if (kept == world.committedVersions.end() || kept->second != version) known = world.committed.end();
+    }
+    if (known != world.committed.end()) {
         loaded = &(accounts[id] = {known->second});
+        loaded->version = version;
     } else {
-        const auto row = db.First("SELECT state, cups FROM accounts WHERE id = ?", {id});
+        const auto row = db.First(db.Either("SELECT state, cups, 0 FROM accounts WHERE id = ?",
+                                            "SELECT state, cups, version FROM accounts WHERE id = ?"),
+                                  {id});
         if (!row) return nullptr;
         loaded = &(accounts[id] = {DeserialiseAccount(row->Text(0))});
         // The end of a season cuts the column alone, so that it need not read and write every document.
         loaded->account.cups = row->Int(1);
+        loaded->version = row->Long(2);
     }
     // Before the request can change a level or a key count, on which the rates and capacities depend. Production
     // only depends on the time, so an account that is merely looked at is produced again, alike, at its next load.
@@ -60,6 +76,8 @@ Account* Call::FindPlayer(int id) {
 
 const Account* Call::ReadPlayer(int id) {
     if (const auto loaded = accounts.find(id); loaded != accounts.end()) return &loaded->second.account;
+    // Unchecked even when other servers share the database: it serves to look at players who are online here, whose
+    // documents only their own requests change, and those run here.
     if (const auto known = world.committed.find(id); known != world.committed.end()) return &known->second;
     return FindPlayer(id);
 }
@@ -68,9 +86,12 @@ void Call::StoreAccounts() {
     for (auto& [id, loaded] : accounts) {
         const Account& account = loaded.account;
         if (account == loaded.stored) continue;
-        db.Run("UPDATE accounts SET name = ?, cups = ?, trained = ?, state = ? WHERE id = ?",
+        db.Run(db.Either("UPDATE accounts SET name = ?, cups = ?, trained = ?, state = ? WHERE id = ?",
+                         "UPDATE accounts SET name = ?, cups = ?, trained = ?, state = ?, version = version + 1 "
+                         "WHERE id = ?"),
                {account.name, account.cups, account.singleLevel > kTrainingLevels ? 1 : 0, Serialise(account), id});
         loaded.stored = account;
+        ++loaded.version;
     }
 }
 
@@ -79,21 +100,36 @@ void Call::Remember() {
     // only once in many requests.
     if (world.committed.size() > kRememberedAccounts + world.online.size()) {
         std::erase_if(world.committed, [&](const auto& entry) { return !world.online.contains(entry.first); });
+        std::erase_if(world.committedVersions,
+                      [&](const auto& entry) { return !world.committed.contains(entry.first); });
     }
     for (auto& [id, loaded] : accounts) {
         const auto before = world.committed.find(id);
         const bool moved = before == world.committed.end() || before->second.roadIndex != loaded.stored.roadIndex;
         if (moved && world.online.contains(id)) world.chatReadersStale = true;
         world.committed.insert_or_assign(id, std::move(loaded.stored));
+        world.committedVersions.insert_or_assign(id, loaded.version);
     }
     accounts.clear();
 }
 
-bool Call::IsOnline(int account) const { return world.online.contains(account); }
+bool Call::IsOnline(int account) {
+    return world.online.contains(account) || (world.cluster && world.cluster->OnlineElsewhere(account));
+}
+
+std::unordered_set<int> Call::OnlineAmong(const std::vector<int>& ids) {
+    std::unordered_set<int> online = world.cluster ? world.cluster->OnlineElsewhere(ids) : std::unordered_set<int>{};
+    for (const int id : ids) {
+        if (world.online.contains(id)) online.insert(id);
+    }
+    return online;
+}
 
 void Call::PushToPlayer(int account, const std::string& name, const Params& params) {
     if (const auto found = world.online.find(account); found != world.online.end()) {
         pushes.push_back({{found->second}, name, params});
+    } else if (world.cluster) {
+        world.cluster->Announce("push", {{"account", account}, {"name", name}, {"params", params}});
     }
 }
 

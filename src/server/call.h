@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "server/account.h"
+#include "server/cluster.h"
 #include "server/database.h"
 #include "server/land_book.h"
 #include "server/session.h"
@@ -39,21 +40,31 @@ struct World {
     /// The version of the game that is shipped beside this server, as the client names it: "1.0" for 1.0.3.
     const std::string clientVersion;
     Database db;
+    /// The other servers on the same database; none with SQLite.
+    std::unique_ptr<Cluster> cluster;
     /// For the game's luck only; secrets never come from it.
     std::mt19937_64 random;
     /// By connection.
     std::map<int, Session> sessions;
-    /// The connection of each account that is in the game, so that no request walks every session.
+    /// The connection of each account that is in the game here, so that no request walks every session.
     std::unordered_map<int, int> online;
-    /// The connections that view or attack a land with something at stake, by land. A bot's land has thousands at
-    /// once, so each land's are a set of their own.
+    /// The connections here that view or attack a land with something at stake, by land. A bot's land has thousands
+    /// at once, so each land's are a set of their own.
     std::unordered_map<int, std::unordered_set<int>> visitors;
     /// Quotas that need not outlive the process. By address.
-    std::map<std::string, Window> signups;
+    std::map<std::string, Window> signups, replayBytes;
     /// By account.
     std::unordered_map<int, Window> chatMessages;
     /// Accounts as they were last committed, so that most requests need not read and parse them again.
     std::unordered_map<int, Account> committed;
+    /// The version of the row that each of them was read from or written as. Other servers may have written the row
+    /// since, so where there are any, a request checks the version before it trusts the copy.
+    std::unordered_map<int, std::int64_t> committedVersions;
+
+    /// Here and at every other server.
+    int OnlineCount() const { return static_cast<int>(online.size()) + (cluster ? cluster->OthersOnline() : 0); }
+    /// The names of the requests answered "storage full", in their order.
+    std::vector<std::string> storageRefusals;
     /// The connections in the game whose players have reached the chat, so that a message to all of them need not look
     /// each one up. Made again when `chatReadersStale`: when a player comes or goes, or the road of one online moves.
     std::vector<int> chatReaders;
@@ -90,8 +101,11 @@ public:
     /// Keeps the stored accounts for the next requests; only once the transaction is committed.
     void Remember();
 
-    bool IsOnline(int account) const;
-    /// Sent after the commit to one player, if online.
+    /// Here or at another server.
+    bool IsOnline(int account);
+    /// Those of `accounts` that are online, here or at another server.
+    std::unordered_set<int> OnlineAmong(const std::vector<int>& accounts);
+    /// Sent after the commit to one player, if online here or at another server.
     void PushToPlayer(int account, const std::string& name, const Params& params);
     /// The time for a reply's "clock".
     Time SendClock() { return session.clockSent = now; }
@@ -116,6 +130,7 @@ private:
         Account account;
         /// As it was stored, brought up to this moment. An account that still equals it need not be written.
         Account stored;
+        std::int64_t version = 0;
     };
 
     std::map<int, Loaded> accounts;

@@ -30,6 +30,7 @@ CREATE TABLE IF NOT EXISTS accounts (
 CREATE INDEX IF NOT EXISTS accounts_by_cups ON accounts (trained, cups);
 CREATE INDEX IF NOT EXISTS accounts_by_name ON accounts (name);
 CREATE TABLE IF NOT EXISTS passwords (hash TEXT PRIMARY KEY, username TEXT NOT NULL, account INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS passwords_by_account ON passwords (account);
 CREATE TABLE IF NOT EXISTS devices (hash TEXT PRIMARY KEY, account INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS mail_codes (
     subject TEXT PRIMARY KEY, email TEXT NOT NULL, hash TEXT NOT NULL, expires INTEGER NOT NULL,
@@ -231,6 +232,23 @@ Database::Transaction::Transaction(Database& target) : database(target) { databa
 Database::Transaction::~Transaction() { database.engine->Rollback(); }
 
 void Database::Transaction::Commit() { database.engine->Commit(); }
+
+void Database::Lock(const char* name) {
+    if (IsShared()) Run("SELECT pg_advisory_xact_lock(hashtext(current_schema() || ' ' || ?))", {name});
+}
+
+bool Database::TryLock(const char* name) {
+    return !IsShared() ||
+           First("SELECT pg_try_advisory_xact_lock(hashtext(current_schema() || ' ' || ?))::int", {name})->Int(0) != 0;
+}
+
+void Database::RefuseWriteWhenFull(const char* sql) const {
+    if (!full) return;
+    std::string_view statement{sql};
+    statement.remove_prefix(std::min(statement.find_first_not_of(" \n\t"), statement.size()));
+    if (!statement.starts_with("SELECT") && !statement.starts_with("select"))
+        throw StorageFull("database or disk is full");
+}
 
 std::optional<Database::Row> Database::First(const char* sql, Arguments arguments) {
     auto rows = Run(sql, arguments);

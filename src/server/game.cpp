@@ -16,6 +16,8 @@ using link::FrameKind;
 
 constexpr std::size_t kMaxDeviceIdLength = 128;
 constexpr int kBadLogin = 3;
+/// A request that collided with another server's is tried again, this many times in all.
+constexpr int kConflictTries = 3;
 
 /// Echoing an unknown request's own name could pass for a reply that the client acts on.
 constexpr const char* kUnknownRequestReply = "UnknownRequest";
@@ -29,6 +31,9 @@ const Command* FindCommand(const Extension& extension, const Params& request) tr
 }
 
 bool IsRankedVisit(const std::optional<Visit>& visit) { return visit && visit->IsRanked(); }
+
+/// A player's land takes one ranked visitor at a time; a bot's, any number.
+bool LocksLand(const std::optional<Visit>& visit) { return IsRankedVisit(visit) && visit->land >= kFirstPlayerId; }
 
 }  // namespace
 
@@ -81,7 +86,8 @@ void Game::Administer(const std::function<void(Call&)>& work) {
     Transact(0, nobody, {}, work);
 }
 
-bool Game::Background() {
+bool Game::Background(bool beatNow) {
+    if (world.cluster) world.cluster->Beat(world, beatNow);
     bool worked = false;
     Administer([&](Call& call) { worked = RollSeasonOver(call); });
     return worked;
@@ -89,25 +95,46 @@ bool Game::Background() {
 
 void Game::Transact(int connection, Session& session, const Params& request, const std::function<void(Call&)>& work) {
     const Session before = session;
-    Call call(world, session, request, clock());
-    try {
-        Database::Transaction transaction(world.db);
-        work(call);
-        call.StoreAccounts();
-        transaction.Commit();
-        call.Remember();
-    } catch (...) {
-        session = before;
-        throw;
-    }
-    if (connection != 0) TrackVisit(connection, before.visit, session.visit);
-    for (auto& push : call.pushes) {
-        const link::Frame frame{FrameKind::Extension, push.name, std::move(push.params)};
-        if (outlet.broadcast) {
-            outlet.broadcast(push.connections, frame);
-        } else {
-            for (const int to : push.connections) outlet.send(to, frame);
+    for (int attempt = 1;; ++attempt) {
+        Call call(world, session, request, clock());
+        try {
+            Database::Transaction transaction(world.db);
+            work(call);
+            if (world.cluster && connection != 0) ShareVisit(connection, before.visit, session.visit);
+            call.StoreAccounts();
+            transaction.Commit();
+            call.Remember();
+        } catch (const Conflict& conflict) {
+            session = before;
+            if (attempt < kConflictTries) continue;
+            throw;
+        } catch (...) {
+            session = before;
+            throw;
         }
+        if (connection != 0) TrackVisit(connection, before.visit, session.visit);
+        for (auto& push : call.pushes) {
+            const link::Frame frame{FrameKind::Extension, push.name, std::move(push.params)};
+            if (outlet.broadcast) {
+                outlet.broadcast(push.connections, frame);
+            } else {
+                for (const int to : push.connections) outlet.send(to, frame);
+            }
+        }
+        return;
+    }
+}
+
+void Game::ShareVisit(int connection, const std::optional<Visit>& before, const std::optional<Visit>& now) {
+    Cluster& cluster = *world.cluster;
+    const bool was = LocksLand(before), is = LocksLand(now);
+    const bool sameLand = was && is && before->land == now->land;
+    if (was && !sameLand) cluster.Release(before->land, connection);
+    if (is && !sameLand) {
+        // Another server's player came first, between the check and this moment.
+        Require(cluster.Claim(now->land, connection, now->attacking), "invalid_status");
+    } else if (sameLand && now->attacking && !before->attacking) {
+        cluster.MarkAttacking(now->land, connection);
     }
 }
 
@@ -124,7 +151,7 @@ void Game::TrackVisit(int connection, const std::optional<Visit>& before, const 
 }
 
 void Game::TellPresence(int connection, Session& session, bool now) {
-    const int count = static_cast<int>(world.online.size());
+    const int count = world.OnlineCount();
     const Time time = clock();
     if (count == session.toldOnline || (!now && time - session.toldOnlineAt < kPresenceInterval)) return;
     session.toldOnline = count;
@@ -152,6 +179,10 @@ void Game::Login(int connection, const link::Frame& frame) {
         Leave(id);
         outlet.close(id);
     }
+    // Another server may have the account online too; it ends that session once this has committed.
+    if (world.cluster && !signingUp) {
+        Administer([&](Call&) { world.cluster->Arrive(account, connection); });
+    }
     session.zone = signingUp ? Zone::Signup : Zone::Game;
     session.account = account;
     outlet.send(connection, {FrameKind::Login, frame.name, {{"user", user}}});
@@ -170,12 +201,43 @@ void Game::Leave(int connection) {
         world.chatReadersStale = true;
     }
     try {
-        if (wasPlaying) Transact(connection, session, {}, EndVisit);
+        if (wasPlaying) {
+            Transact(connection, session, {}, [&](Call& call) {
+                EndVisit(call);
+                if (world.cluster) world.cluster->Depart(call.session.account, connection);
+            });
+        }
     } catch (const std::exception& error) {
         fmt::print(stderr, "Could not close the visit of account {}: {}\n", session.account, error.what());
     }
     TrackVisit(connection, session.visit, std::nullopt);
     session = {.address = session.address, .device = session.device};
+}
+
+void Game::Hear() {
+    for (const Params& message : world.cluster->Heard()) {
+        try {
+            const std::string& kind = message.String("kind");
+            if (kind == "kick") {
+                // A login at another server has taken the account over.
+                const int connection = message.Int("connection");
+                const auto online = world.online.find(message.Int("account"));
+                if (message.Int("process") != world.cluster->Id() || online == world.online.end() ||
+                    online->second != connection)
+                    continue;
+                Leave(connection);
+                outlet.close(connection);
+            } else if (kind == "chat") {
+                Administer([&](Call& call) { SpreadGlobalMessage(call, message.Object("message")); });
+            } else if (kind == "push") {
+                const auto online = world.online.find(message.Int("account"));
+                if (online == world.online.end()) continue;
+                outlet.send(online->second, {FrameKind::Extension, message.String("name"), message.Object("params")});
+            }
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "Could not act on another server's announcement: {}\n", error.what());
+        }
+    }
 }
 
 void Game::Dispatch(int connection, const link::Frame& frame) {
@@ -200,6 +262,7 @@ void Game::Dispatch(int connection, const link::Frame& frame) {
         reply = {{"error", "bad request"}};
     } catch (const StorageFull& error) {
         fmt::print(stderr, "{} {} failed: {}\n", extension->name, command->name, error.what());
+        world.storageRefusals.push_back(command->name.empty() ? extension->name : command->name);
         reply = {{"error", "storage full"}};
     } catch (const std::exception& error) {
         fmt::print(stderr, "{} {} failed: {}\n", extension->name, command->name, error.what());

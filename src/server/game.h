@@ -32,8 +32,11 @@ public:
     bool LoggedIn(int connection) const;
     bool InGame(int connection) const;
 
-    /// Does one piece of the work that no request waits for. Returns whether there was any.
-    bool Background();
+    /// Does one piece of the work that no request waits for. Returns whether there was any. The beat that keeps this
+    /// server in its cluster comes when it is due, or now.
+    bool Background(bool beatNow = false);
+    /// Acts on what the other servers of the cluster have announced.
+    void Hear();
     /// Runs `work` as one transaction on behalf of no player.
     void Administer(const std::function<void(Call&)>& work);
 
@@ -42,6 +45,8 @@ private:
     void Transact(int connection, Session& session, const Params& request, const std::function<void(Call&)>& work);
     void Login(int connection, const link::Frame& frame);
     void Leave(int connection);
+    /// Locks and releases the visited lands in the database, for the other servers to see, inside the transaction.
+    void ShareVisit(int connection, const std::optional<Visit>& before, const std::optional<Visit>& now);
     /// Keeps `World::visitors` in step with the session's visit, which was `before`.
     void TrackVisit(int connection, const std::optional<Visit>& before, const std::optional<Visit>& now);
     /// Sends the count of players online if it changed since the connection was last told, at a bounded rate.

@@ -50,6 +50,8 @@ Account& CreateAccount(Call& call) {
     const LevelRow& level = call.tables.levels.front();
     const LandPlan& plan = call.world.lands.start;
     Account account;
+    // Other servers on the same database would otherwise pick the same id.
+    call.db.Lock("accounts");
     account.id = std::max(kFirstPlayerId, call.db.First("SELECT COALESCE(max(id), 0) FROM accounts")->Int(0) + 1);
     do {
         account.landCode = kFirstSixDigits + call.Roll(kSixDigitCount);

@@ -28,6 +28,9 @@ int main(int argc, char** argv) try {
     program.add_option("--database", options.database,
                        "A postgresql://USER@HOST:PORT/NAME URL; without it, an SQLite file in the data folder");
     program.add_option("--bind", options.address, "The address to listen on; 0.0.0.0 lets other machines in");
+    program.add_option("--public-host", options.publicHost,
+                       "The name by which clients reach this machine, for the route files of the other servers on "
+                       "the same PostgreSQL database; without it, the one by which they reached the route file");
     program.add_option("--port", options.port, "The game socket's port; 0 takes a free one")->check(ports);
     program.add_option("--http-port", options.httpPort, "The route file's port; 0 takes a free one")->check(ports);
     program.add_option("--seed", options.seed, "Makes the game's luck repeatable");

@@ -62,7 +62,8 @@ struct Visitor {
 
 class RouteHost::Loop {
 public:
-    Loop(const std::string& address, int httpPort, int socketPort) : bound(address), socketPort(socketPort) {
+    Loop(const std::string& address, int httpPort, int socketPort, Picker chooser)
+        : bound(address), socketPort(socketPort), picker(std::move(chooser)) {
         const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<unsigned short>(httpPort));
         asio::error_code error;
         static_cast<void>(acceptor.open(endpoint.protocol(), error));
@@ -125,16 +126,19 @@ private:
         if (--perAddress[visitor.address] == 0) perAddress.erase(visitor.address);
     }
 
-    std::string Answer(std::string_view head) const {
+    std::string Answer(std::string_view head) {
         const std::string_view line = head.substr(0, head.find("\r\n"));
         if (!line.starts_with("GET /route.txt ") && !line.starts_with("GET /route.txt?")) {
             return "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
         }
-        const auto ports = fmt::format(R"(Value="{}" HTTP="{}" HTTPS="{}")", socketPort, port, kHttpsPort);
+        Route route{"", socketPort};
+        if (picker) route = picker().value_or(route);
+        if (route.host.empty()) route.host = HostOf(head, bound);
+        const auto ports = fmt::format(R"(Value="{}" HTTP="{}" HTTPS="{}")", route.port, port, kHttpsPort);
         const std::string body = fmt::format(
             "<Data>\n  <Item Key=\"ip\" Value=\"{0}\"/>\n  <Item Key=\"{1}\" {2}/>\n  <Item Key=\"beta\" "
             "{2}/>\n</Data>\n",
-            HostOf(head, bound), ZORVERS_MAJOR_VERSION, ports);
+            route.host, ZORVERS_MAJOR_VERSION, ports);
         return fmt::format(
             "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
             body.size(), body);
@@ -142,6 +146,7 @@ private:
 
     const std::string bound;
     const int socketPort;
+    const Picker picker;
     asio::io_context io;
     tcp::acceptor acceptor{io};
     asio::steady_timer pause{io};
@@ -150,8 +155,8 @@ private:
     std::thread thread;
 };
 
-RouteHost::RouteHost(const std::string& address, int httpPort, int socketPort)
-    : loop(std::make_unique<Loop>(address, httpPort, socketPort)) {}
+RouteHost::RouteHost(const std::string& address, int httpPort, int socketPort, Picker picker)
+    : loop(std::make_unique<Loop>(address, httpPort, socketPort, std::move(picker))) {}
 
 RouteHost::~RouteHost() = default;
 

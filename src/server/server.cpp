@@ -19,7 +19,24 @@ struct Server::Running {
         : world(options.assetsFolder, options.dataFolder, options.seed.value_or(std::random_device()()),
                 options.database, options.flushEachCommit),
           sockets(world, std::move(clock), options.allowDebug, options.address, options.port, options.limits),
-          route(options.address, options.httpPort, sockets.Port()) {}
+          route(options.address, options.httpPort, sockets.Port(), Picker()) {
+        if (!world.cluster) return;
+        // With a beat at once, so that the others can hand out this server's socket straight away.
+        sockets.Administer([&](Call&) {
+            world.cluster->Advertise(options.publicHost, sockets.Port());
+            world.cluster->Beat(world, true);
+        });
+    }
+
+    /// Each new client goes to the next server of the cluster that serves.
+    RouteHost::Picker Picker() {
+        if (!world.cluster) return {};
+        return [cluster = world.cluster.get()]() -> std::optional<RouteHost::Route> {
+            const auto next = cluster->NextProcess();
+            if (!next) return std::nullopt;
+            return RouteHost::Route{next->host, next->port};
+        };
+    }
 
     World world;
     SocketHost sockets;
@@ -110,6 +127,40 @@ void Server::SpendKeys(const std::string& username, int count) {
         Account* account = call.FindPlayer(AccountOfUsername(username));
         Require(account, "no such account");
         account->keys = std::max(0, account->keys - count);
+    });
+}
+
+int Server::PlayersOnline() {
+    int count = 0;
+    Live().sockets.Administer([&](Call& call) { count = static_cast<int>(call.world.online.size()); });
+    return count;
+}
+
+void Server::SetDiskFull(bool full) {
+    Live().sockets.Administer([&](Call& call) { call.db.SetFull(full); });
+}
+
+std::vector<std::string> Server::StorageRefusals() {
+    std::vector<std::string> refusals;
+    Live().sockets.Administer([&](Call& call) { refusals = call.world.storageRefusals; });
+    return refusals;
+}
+
+std::string Server::LanguageOf(const std::string& username) {
+    std::string language;
+    Live().sockets.Administer([&](Call& call) {
+        Account* account = call.FindPlayer(AccountOfUsername(username));
+        Require(account, "no such account");
+        language = account->language;
+    });
+    return language;
+}
+
+void Server::FillStarQuest(const std::string& username) {
+    Live().sockets.Administer([&](Call& call) {
+        Account* account = call.FindPlayer(AccountOfUsername(username));
+        Require(account, "no such account");
+        account->starQuest.progress = std::max(account->starQuest.progress, call.tables.economy.questStars);
     });
 }
 

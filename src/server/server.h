@@ -22,6 +22,9 @@ struct Options {
     /// Empty: "assets" beside the program.
     std::filesystem::path assetsFolder;
     std::string address = "127.0.0.1";
+    /// The name or address by which clients reach this server's game socket, which the route files of the other
+    /// servers on the same database hand out. Empty: the one by which the client reached the route file.
+    std::string publicHost;
     /// 0 takes a free port, which is then kept across restarts.
     int port = 0;
     int httpPort = 0;
@@ -74,6 +77,17 @@ public:
     void GiveCards(const std::string& username, int item, int count);
     /// Takes keys from the account, as the chests that they open would, so that the chest room makes new ones.
     void SpendKeys(const std::string& username, int count);
+    /// The players in the game at this server, not counting those at others of its world.
+    int PlayersOnline();
+    /// While set, the server stores nothing, as on a full disk: each request that would change something is refused
+    /// with "storage full".
+    void SetDiskFull(bool full);
+    /// The names of the requests refused with "storage full" since the server started, in their order.
+    std::vector<std::string> StorageRefusals();
+    /// The language that the account's player chose last, as the server stored it.
+    std::string LanguageOf(const std::string& username);
+    /// Fills the account's quest of stars, as won attacks would, so that its chest can be opened.
+    void FillStarQuest(const std::string& username);
     /// The newest code that the outbox holds for the address.
     std::optional<int> MailedCode(const std::string& email) const;
 

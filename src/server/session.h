@@ -78,6 +78,9 @@ struct Session {
     /// items that they removed. A save sent again after a lost reply carries these records once more.
     std::map<int, int> savedItems;
     std::set<int> removedItems;
+    /// The elixir in each trap of the player's own land as the editor on this connection last showed it, by placed
+    /// item. A collection pays no more than that; what the trap has filled since stays in it for the next showing.
+    std::map<int, int> shownTraps;
 };
 
 }  // namespace zorvers::server

@@ -1,11 +1,13 @@
 #include "server/socket_host.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/packaged_task.hpp>
+#include <asio/posix/stream_descriptor.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <future>
@@ -86,6 +88,7 @@ public:
     Loop(World& world, std::function<Time()> clock, bool allowDebug, const tcp::endpoint& endpoint,
          const ConnectionLimits& bounds)
         : limits(bounds),
+          cluster(world.cluster.get()),
           room(ConnectionRoom(bounds.connections)),
           acceptor(io, endpoint),
           port(acceptor.local_endpoint().port()),
@@ -96,6 +99,7 @@ public:
                 [this](const std::vector<int>& ids, const link::Frame& frame) { SendToMany(ids, frame); }}) {
         Accept();
         Tick();
+        Hear();
         thread = std::thread([this] { io.run(); });
     }
 
@@ -114,8 +118,9 @@ public:
 
     void CatchUp() {
         asio::post(io, std::packaged_task<void()>([&] {
-                       while (game.Background()) {
+                       for (bool beat = true; game.Background(beat); beat = false) {
                        }
+                       Hear();
                    }))
             .get();
     }
@@ -139,9 +144,36 @@ private:
             } catch (const std::exception& error) {
                 fmt::print(stderr, "Background work failed: {}\n", error.what());
             }
+            Hear();
             // On a busy machine a piece takes longer; the pause grows with it, so it never has much of the thread.
             Tick(std::max<Clock::duration>(kBackgroundPause, kBackgroundShare * (Clock::now() - began)));
         });
+    }
+
+    /// Waits for the announcements of the other servers, on the listening connection as it is now. A lost one is
+    /// opened again by a beat, and the next tick waits on the new one.
+    void Hear() {
+        if (!cluster || cluster->ListenerGeneration() == heardGeneration || cluster->Descriptor() < 0) return;
+        heardGeneration = cluster->ListenerGeneration();
+        asio::error_code ignored;
+        static_cast<void>(announcements.close(ignored));
+        // A copy of the descriptor, which the stream closes; the database's library closes its own.
+        announcements.assign(dup(cluster->Descriptor()));
+        WaitForAnnouncements();
+    }
+
+    void WaitForAnnouncements() {
+        announcements.async_wait(asio::posix::stream_descriptor::wait_read,
+                                 [this, generation = heardGeneration](auto error) {
+                                     if (error || generation != cluster->ListenerGeneration()) return;
+                                     game.Hear();
+                                     if (generation == cluster->ListenerGeneration() && cluster->Descriptor() >= 0) {
+                                         WaitForAnnouncements();
+                                     } else {
+                                         // Lost: the next beat opens another, and the next tick listens to it.
+                                         heardGeneration = 0;
+                                     }
+                                 });
     }
 
     void Accept() {
@@ -296,6 +328,7 @@ private:
     }
 
     const ConnectionLimits limits;
+    Cluster* const cluster;
     /// Connections that may be open at once.
     const std::size_t room;
     /// A reader that lets a message to many find its line full is closed, as one that lets a reply find it so.
@@ -305,6 +338,8 @@ private:
     tcp::acceptor acceptor;
     const int port;
     asio::steady_timer acceptPause{io}, background{io};
+    asio::posix::stream_descriptor announcements{io};
+    int heardGeneration = 0;
     Game game;
     std::unordered_map<int, std::shared_ptr<Peer>> peers;
     std::map<std::string, Address> addresses;

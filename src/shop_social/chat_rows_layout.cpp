@@ -9,7 +9,7 @@ namespace {
 using namespace kit;
 
 /// The rows are exactly as wide as the chat's list, so that a text wraps when it is set as it will be drawn.
-constexpr float kRowWidth = 740, kIcon = 84, kBubbleWidth = 560, kLine = 46;
+constexpr float kRowWidth = 740, kIcon = 84, kBubbleWidth = 560, kLine = 46, kTextTop = 54;
 const Color kOwnTint = Rgb(0xd8f5b8), kLandTint = Rgb(0xffe9a8);
 
 /// A stretch of a row's height, `side` wide at `x` from its left edge.
@@ -26,8 +26,9 @@ void AddTexts(MessageItem& item, Object& bubble, bool mine) {
     const float left = mine ? 26 : 36;
     item.TxtName = Label(bubble, {}, At(anchor::kTopLeft, {left, -10}, {kBubbleWidth - 80, 36}),
                          kCaption.Colored(mine ? kGreen : kGold).Left());
-    LocalizeText& text =
-        Label(bubble, {}, At(anchor::kTopLeft, {left, -48}, {kBubbleWidth - 70, kLine}), kBody.Colored(kInk).Left());
+    // Below the name by more than the marks that Arabic sets over its letters reach above the first line.
+    LocalizeText& text = Label(bubble, {}, At(anchor::kTopLeft, {left, -kTextTop}, {kBubbleWidth - 70, kLine}),
+                               kBody.Colored(kInk).Left());
     text.smallestShare = 1;
     item.TxtMessage = text;
 }
@@ -49,7 +50,7 @@ Object& Bubble(MessageItem& item, Object& row, bool mine, float width) {
 }
 
 void BuildText(Object& row, bool mine) {
-    MessageItem& item = RowBase(row, 112);
+    MessageItem& item = RowBase(row, kTextTop + kLine + 28);
     Object& bubble = Bubble(item, row, mine, kBubbleWidth);
     AddTexts(item, bubble, mine);
     if (!mine) AddReport(item, row);
@@ -84,14 +85,16 @@ void BuildLand(Object& row) {
 }
 
 void BuildRules(Object& row) {
-    MessageItem& item = RowBase(row, 112);
+    // Further down than a message's text: the heading and the marks over the rules' first line need more room.
+    constexpr float kRulesTop = kTextTop + 6;
+    MessageItem& item = RowBase(row, kRulesTop + kLine + 28);
     Object& card = Panel(row, "Card", Surface::Inset, Fill({0, 0, 0, 8}));
     item.BG = card.Get<Image>();
     item.Bubble = card;
     item.Icon = Picture(row, {}, At(anchor::kTopLeft, {10, -8}, Vec2{kIcon}));
     item.TxtName = Label(card, {}, At(anchor::kTopLeft, {kIcon + 24, -10}, {500, 36}), kCaption.Colored(kGold).Left());
     LocalizeText& text =
-        Label(card, {}, At(anchor::kTopLeft, {kIcon + 24, -48}, {kRowWidth - kIcon - 50, kLine}), kNote.Left());
+        Label(card, {}, At(anchor::kTopLeft, {kIcon + 24, -kRulesTop}, {kRowWidth - kIcon - 50, kLine}), kNote.Left());
     text.smallestShare = 1;
     item.TxtMessage = text;
     MirrorWhenReadFromRight(row);

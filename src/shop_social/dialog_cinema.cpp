@@ -72,11 +72,8 @@ void DialogCinema::_ShowInfo() {
     Owner().SetLocalPosition({});
     Owner().SetActive(true);
     modal::Open(*this, Covers::Castle);
-    if (OverlayButtons::Instance) OverlayButtons::Instance->HideOverlay();
-    if (UIManager::instance) {
-        UIManager::instance->HideOverlay();
-        UIManager::instance->HideVignette();
-    }
+    UIManager::HideOverlay(*this);
+    if (UIManager::instance) UIManager::instance->HideVignette();
     AudioManager::PlaySoundSingle("SwishIn");
     if (Castle::instance) Castle::instance->RoomUnselect();
 }
@@ -88,8 +85,8 @@ void DialogCinema::FillPrizes() {
     const auto gem = [&](int slot) { return rules::WheelPrizeOf(slot, league.wheel_gold, league.wheel_gem).gems; };
     golds = {gold(3), gold(7), gold(5)};
     gems = {gem(4), gem(8), gem(6), gem(1)};
-    for (std::size_t i = 0; i < golds.size(); ++i) Gold[i]->SetTheText(SpacedNumber(golds[i]));
-    for (std::size_t i = 0; i < gems.size(); ++i) Gem[i]->SetTheText(SpacedNumber(gems[i]));
+    for (std::size_t i = 0; i < golds.size(); ++i) Gold[i]->SetTheText(GroupedNumber(golds[i]));
+    for (std::size_t i = 0; i < gems.size(); ++i) Gem[i]->SetTheText(GroupedNumber(gems[i]));
     Empty->SetTranslateText("wheel_empty");
 }
 
@@ -144,7 +141,7 @@ void DialogCinema::ShowPrize() {
                                      : playerData == PlayerData::Gold ? "Icons/Gold"
                                                                       : "Icons/Gem");
     if (won) {
-        PrizeText->SetTheText(SpacedNumber(fortuneRewardAmount));
+        PrizeText->SetTheText(GroupedNumber(fortuneRewardAmount));
     } else {
         PrizeText->SetTranslateText("wheel_empty");
     }
@@ -182,11 +179,8 @@ void DialogCinema::OnButtonCollect() {
 void DialogCinema::Hide() {
     if (!Owner().Active()) return;
     waitingForPrize = false;
-    if (OverlayButtons::Instance) OverlayButtons::Instance->ShowOverlay();
-    if (UIManager::instance) {
-        UIManager::instance->ShowOverlay(true, true);
-        UIManager::instance->ShowVignette();
-    }
+    UIManager::ShowOverlay(*this);
+    if (UIManager::instance) UIManager::instance->ShowVignette();
     modal::Close(*this);
     if (Castle::instance) Castle::instance->SelectCinemaRoom();
     AudioManager::PlaySoundSingle("SwishOut");

@@ -1,6 +1,7 @@
 #include "shop_social/dialog_leader_board.h"
 
 #include "core/data/database.h"
+#include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/services/audio_manager.h"
 #include "core/ui/dialog_message.h"
@@ -78,13 +79,13 @@ void DialogLeaderBoard::Init(const std::vector<cupBoardClass>& rows, BoardType t
 
 void BoardItem::Init(const cupBoardClass& record, int rank, BoardType boardType) {
     Name->SetKeepValueText(record.name);
-    Amount->SetTheText(std::to_string(record.cups));
+    Amount->SetTheText(GroupedNumber(record.cups));
     Level->SetTheText(std::to_string(record.level));
     League->sprite = Database::GetLeagueIcon(record.league);
     const userStatsClass stats = record.stats.value_or(userStatsClass{});
-    Attacks->SetTheText(std::to_string(stats.sa));
-    Defenses->SetTheText(std::to_string(stats.sd));
-    Rank->SetTheText(std::to_string(rank));
+    Attacks->SetTheText(GroupedNumber(stats.sa));
+    Defenses->SetTheText(GroupedNumber(stats.sd));
+    Rank->SetTheText(GroupedNumber(rank));
     if (rank >= 1 && rank <= 3) RankBG->color = std::array{kGoldRank, kSilverRank, kBronzeRank}[rank - 1];
     userID = record.id;
     type = boardType;

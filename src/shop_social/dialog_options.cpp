@@ -80,10 +80,14 @@ void DialogOptions::Reset() {
 
     HasUseEmail();
     RefreshLanguage();
-    // The words stand on a label of their own: a right-to-left line would run them into the code.
-    TxtLandCode->SetTheText(fmt::format("<color=#2CDB00FF>Land{}</color>", UserData::GetLandCode()));
+    TxtLandCode->SetTheText(LandCodeLine());
     // The tutorial leaves its pages where they are.
     if (!TutorialManager::instance) OnClickBack();
+}
+
+std::string DialogOptions::LandCodeLine() {
+    return fmt::format("{}  <color=#2CDB00FF>Land{}</color>", LocalizationManager::GetLocalizedValue("share"),
+                       UserData::GetLandCode());
 }
 
 void DialogOptions::RefreshSounds() {

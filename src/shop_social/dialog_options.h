@@ -68,6 +68,9 @@ public:
 
     DialogOptions();
 
+    /// The words, and the player's land code in green.
+    static std::string LandCodeLine();
+
     static void Show();
     static void Hide();
     static void OnSetNameRecieved(const std::string& error);

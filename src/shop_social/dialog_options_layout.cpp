@@ -1,3 +1,4 @@
+#include "core/data/number_format.h"
 #include "core/services/localization_manager.h"
 #include "core/ui/kit/kit.h"
 #include "shop_social/credits_roll.h"
@@ -128,7 +129,16 @@ void BuildMoreSettings(Object& page, Options& options) {
 }
 
 Button& LinkButton(Object& row, Name name, Name icon, Name key, Name color = "blue") {
-    return IconButton(row, name, icon, Sized(150, 130), color, key);
+    Button& button = IconButton(row, name, icon, Sized(150, 130), color, key);
+    // Their names run to two words in every language, too long for one line at a size that reads on a small screen:
+    // each may take a second line under a smaller icon.
+    Put(*button.Owner().Find("Icon"), Fill({38, 38, 10, 66}));
+    LocalizeText& caption = LabelOf(button);
+    Put(caption.Owner(), AlongBottom(62, 6, 6));
+    caption.wraps = true;
+    caption.fontSize = 26;
+    caption.lineSpacing = 0.8f;
+    return button;
 }
 
 void BuildAbout(Object& page, Options& options) {
@@ -138,9 +148,7 @@ void BuildAbout(Object& page, Options& options) {
     options.ImgPublisherLogo = Picture(logos, "Logos/Publisher/Sorrimet", Sized(170, 170));
 
     Object& code = Panel(about, "LandCode", Surface::Inset, Sized(kSideWidth, 84));
-    Object& line = Row(code, "Line", Fill(8), kGap);
-    Label(line, "options_land_code", Sized(320, 64), kBody);
-    options.TxtLandCode = Label(line, {}, Sized(300, 64), kBody);
+    options.TxtLandCode = Label(code, {}, Fill({20, 20, 8, 8}), kBody);
 
     Object& links = Row(about, "Links", Sized(kSideWidth, 130));
     LinkButton(links, "Privacy", "Icons/Shield", "privacy").onClick.Bind(options, &Options::OnClickPolicies);
@@ -203,7 +211,7 @@ void BuildNamePage(Object& panel, Options& options) {
     const PriceButtonParts confirm =
         PriceButton(body, "SetName", "set_name", "Icons/Gem", At(anchor::kBottom, {0, 10}, {380, 130}));
     confirm.button.onClick.Bind(options, &Options::OnClickSetName);
-    confirm.price.SetTheText(std::to_string(options.ChangeNameCostGem));
+    confirm.price.SetTheText(GroupedNumber(options.ChangeNameCostGem));
     options.ButtonSetNameText = confirm.label;
     options.GemGroupButtonSetName = confirm.icon.Owner().Parent();
     page.Ui().SetAnchoredPosition({0, -1500});

@@ -24,19 +24,14 @@ void DialogUpdateChanges::_Show() {
     modal::Open(*this, Covers::Castle);
     BlackBG->color = kClear;
     Tween::alpha(BlackBG->Owner(), 0.2f, 0, 0.85f).method = TweenMethod::easeOut;
-    if (OverlayButtons::Instance) OverlayButtons::Instance->HideOverlay();
-    if (UIManager::instance) UIManager::instance->HideOverlay();
+    UIManager::HideOverlay(*this);
     TxtVersion->SetTheText(BuildSettings::Version());
     AudioManager::PlaySoundSingle("SwishIn");
 }
 
 void DialogUpdateChanges::_Hide() {
-    if (OverlayButtons::Instance) OverlayButtons::Instance->ShowOverlay();
-    if (UIManager::instance) {
-        UIManager::instance->ShowOverlay(true, true);
-        UIManager::instance->AppearRightsideGo();
-        UIManager::instance->ShowVignette();
-    }
+    UIManager::ShowOverlay(*this);
+    if (UIManager::instance) UIManager::instance->ShowVignette();
     modal::Close(*this);
     AudioManager::PlaySoundSingle("SwishOut");
     Owner().SetActive(false);

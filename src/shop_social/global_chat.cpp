@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "castle/castle.h"
+#include "castle/hud.h"
 #include "castle/overlay_buttons.h"
 #include "castle/ui_manager.h"
 #include "core/data/user_data.h"
@@ -237,10 +238,7 @@ void GlobalChat::_Show() {
     Analytics::DesingEvent("Chat:Opened");
     isOpen = true;
     // The panel covers the counters on the right but for a sliver beside its title.
-    if (UIManager::instance && UIManager::instance->Gold->Active()) {
-        UIManager::instance->DiappearRightside();
-        hidCounters = true;
-    }
+    hud::Hide(*this, {.onlyResources = true});
     ScrollToNewest();
 }
 
@@ -254,7 +252,7 @@ void GlobalChat::_Hide() {
     deactivation->delay = 0.4f;
     modal::Close(*this);
     isOpen = false;
-    if (std::exchange(hidCounters, false) && UIManager::instance) UIManager::instance->AppearRightsideGo();
+    hud::Show(*this);
 }
 
 void GlobalChat::Pop(Ref<Object> popup, Ref<Object> background, bool shown) {

@@ -101,7 +101,6 @@ private:
     void SetInteractable(bool usable);
 
     bool isOpen = false, chatIsActive = false, kicked = false, frozen = false;
-    bool hidCounters = false;
     int newMessageCount = 0;
     std::vector<Ref<MessageItem>> messageList;
     std::string originalMessage, sentMessage;

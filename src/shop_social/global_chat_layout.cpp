@@ -31,10 +31,10 @@ void BuildHeader(GlobalChat& chat, Object& panel) {
     CloseButton(panel, Around(anchor::kTopRight, {-40, -40}, {92, 92})).onClick.Bind(chat, [](GlobalChat&) {
         GlobalChat::Hide();
     });
-    Object& online = Panel(panel, "Onlines", Surface::Dark, At(anchor::kTopLeft, {30, -40}, {172, 64}));
+    Object& online = Panel(panel, "Onlines", Surface::Dark, At(anchor::kTopLeft, {30, -40}, {196, 64}));
     Picture(online, "Icons/Character", At(anchor::kLeft, {-10, 0}, {80, 80}));
     chat.TxtOnlinesCount = Label(online, "0", At(anchor::kLeft, {64, 0}, {56, 54}), kNumber.Right());
-    chat.TxtRoomCapacity = Label(online, {}, At(anchor::kLeft, {120, 0}, {50, 54}), kCaption.Left());
+    chat.TxtRoomCapacity = Label(online, {}, At(anchor::kLeft, {120, 0}, {70, 54}), kCaption.Left());
     // It trades corners with the close button; the count inside reads as a number does.
     MoveWhenReadFromRight(online);
 }

@@ -28,7 +28,7 @@ std::string Signed(char sign, int amount, const char* zero = "-") {
     return amount == 0 ? zero : fmt::format("{}{}", sign, GroupedNumber(amount));
 }
 
-std::string AsItComes(int amount, const char* zero) { return amount == 0 ? zero : std::to_string(amount); }
+std::string AsItComes(int amount, const char* zero) { return amount == 0 ? zero : GroupedNumber(amount); }
 
 }  // namespace
 
@@ -42,8 +42,9 @@ void NotificationItem::Init(const notificationClass& notification) {
     } else if (notif.type == "Private") {
         if (notif.title == "ShareCode") {
             Title->SetTranslateText("path_code");
-            Content->SetTheText(fmt::format("{}\n{} {}", LocalizationManager::GetLocalizedValue("share"),
-                                            LocalizationManager::GetLocalizedValue("Land"), notif.content));
+            // The code is written as it is everywhere else, and as a friend types it: "Land" and the number.
+            Content->SetTheText(
+                fmt::format("{}\nLand{}", LocalizationManager::GetLocalizedValue("share"), notif.content));
         } else {
             Title->SetTranslateText(notif.title);
             Content->SetTranslateText(notif.content);
@@ -69,7 +70,7 @@ void NotificationItem::ShowResult(const notificationResultClass& result) {
     ShowAge();
     Avatar->sprite = Database::GetAvatar(result.hero);
     OpponentLevel->SetText(std::to_string(result.oppLevel));
-    OpponentCups->SetText(std::to_string(result.oppCups));
+    OpponentCups->SetText(GroupedNumber(result.oppCups));
 }
 
 void NotificationItem::ShowAttack(const notificationResultClass& result) {

@@ -1,6 +1,7 @@
 #include "shop_social/notifications.h"
 
 #include "castle/overlay_buttons.h"
+#include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/services/audio_manager.h"
 #include "core/ui/localize_text.h"
@@ -113,7 +114,7 @@ void Notifications::InitNewDefenses() {
     for (const notificationClass& record : defenses) {
         if (const auto result = notificationResultClass::FromJson(record.meta)) cups += result->cups;
     }
-    TxtCups->SetText(cups > 0 ? "+" + std::to_string(cups) : std::to_string(cups));
+    TxtCups->SetText(cups > 0 ? "+" + GroupedNumber(cups) : GroupedNumber(cups));
 }
 
 void Notifications::ShowTabs() {

@@ -27,41 +27,41 @@ NotificationItem& BuildResultRow(Object& row, bool defense) {
     item.Icon = Picture(icon.Owner(), "Icons/Win", Fill());
     icon.onClick.Bind(item, &NotificationItem::OnIconClicked);
 
-    Object& title = Panel(card, "TitleBG", Surface::Round, At(anchor::kTopLeft, {134, -16}, {400, 60}));
+    Object& title = Panel(card, "TitleBG", Surface::Round, At(anchor::kTopLeft, {134, -16}, {360, 60}));
     item.titleBG = title.Get<Image>();
     item.Title = Label(title, {}, Fill(6), kHeading.Sized(36));
-    // Clear of the card's edge, with room under the line for the marks that Arabic sets below its letters.
-    item.NotifTime = Label(card, {}, At(anchor::kBottomLeft, {134, 18}, {400, 36}), kNote.Sized(25).Left());
+    // Above the lip along the card's foot, with room under the line for the marks that Arabic sets below its letters.
+    item.NotifTime = Label(card, {}, At(anchor::kBottomLeft, {134, 28}, {360, 36}), kNote.Sized(25).Left());
 
-    Object& opponent = Panel(card, "Opponent", Surface::Inset, At(anchor::kLeft, {550, 0}, {330, 144}));
+    Object& opponent = Panel(card, "Opponent", Surface::Inset, At(anchor::kLeft, {510, 0}, {330, 144}));
     MirrorWhenReadFromRight(opponent);
     item.Avatar = Picture(opponent, {}, At(anchor::kLeft, {8, 0}, {110, 110}));
     item.OpponentName = Label(opponent, {}, At(anchor::kTopLeft, {126, -10}, {196, 44}), kBody.Colored(kInk).Left());
     item.OpponentLevel = AmountIn(opponent, "Icons/XP", At(anchor::kBottomLeft, {120, 14}, {90, 50}));
     item.OpponentCups = AmountIn(opponent, "Icons/Cup", At(anchor::kBottomLeft, {212, 14}, {110, 50}));
 
-    Object& stars = Group(card, "StarsHolder", At(anchor::kTopLeft, {134, -82}, {240, 50}));
+    Object& stars = Group(card, "StarsHolder", At(anchor::kTopLeft, {134, -78}, {240, 36}));
     MirrorWhenReadFromRight(stars);
     for (int i = 0; i < 3; ++i) {
-        const Place place = At(anchor::kLeft, {8 + 52.f * i, 0}, {48, 48});
+        const Place place = At(anchor::kLeft, {8 + 42.f * i, 0}, {36, 36});
         Picture(stars, "Icons/StarEmpty", place);
         item.PercentStars[i] = Picture(stars, "Icons/Star", place).Owner();
     }
     item.StarsHolder = stars;
-    item.Percent = Label(card, {}, At(anchor::kTopLeft, {384, -88}, {150, 48}), kNumber.Left());
+    item.Percent = Label(card, {}, At(anchor::kTopLeft, {384, -74}, {150, 44}), kNumber.Left());
 
-    Object& amounts = Column(card, "Amounts", At(anchor::kLeft, {896, 0}, {170, 150}), 0);
-    item.Gold = AmountIn(amounts, "Icons/Gold", Sized(170, 50));
-    item.Elixir = AmountIn(amounts, "Icons/Elixir", Sized(170, 50));
-    item.Cup = AmountIn(amounts, "Icons/Cup", Sized(170, 50));
+    Object& amounts = Column(card, "Amounts", At(anchor::kLeft, {852, 0}, {164, 150}), 0);
+    item.Gold = AmountIn(amounts, "Icons/Gold", Sized(164, 50));
+    item.Elixir = AmountIn(amounts, "Icons/Elixir", Sized(164, 50));
+    item.Cup = AmountIn(amounts, "Icons/Cup", Sized(164, 50));
 
     if (defense) {
         Button& replay =
-            IconButton(card, "Replay", "Icons/Cinema", At(anchor::kRight, {-124, 0}, {104, 120}), "green", "replay");
+            IconButton(card, "Replay", "Icons/Cinema", At(anchor::kRight, {-150, 0}, {130, 120}), "green", "replay");
         replay.onClick.Bind(item, &NotificationItem::Replay);
         item.ReplyButton = replay.Owner().Get<Image>();
         Button& revenge =
-            IconButton(card, "Revenge", "Icons/Attack", At(anchor::kRight, {-12, 0}, {104, 120}), "red", "revenge");
+            IconButton(card, "Revenge", "Icons/Attack", At(anchor::kRight, {-12, 0}, {130, 120}), "red", "revenge");
         revenge.onClick.Bind(item, &NotificationItem::Revenge);
         item.RevengeButton = revenge.Owner().Get<Image>();
     }

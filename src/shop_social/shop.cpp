@@ -98,8 +98,8 @@ void Shop::ShowWaitingIndicator() {
 }
 
 void Shop::Reset() {
-    CurrentGem->SetText(SpacedNumber(UserData::GetPlayerGem()));
-    CurrentGold->SetText(SpacedNumber(UserData::GetPlayerGold()));
+    CurrentGem->SetText(GroupedNumber(UserData::GetPlayerGem()));
+    CurrentGold->SetText(GroupedNumber(UserData::GetPlayerGold()));
     elixirConvertor.MaxSet(Database::GetPlayerElixir(UserData::GetPlayerLevel()));
     elixirConvertor.ChangeTo(UserData::GetPlayerElixir());
     scrolling = false;

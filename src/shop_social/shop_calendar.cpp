@@ -25,10 +25,10 @@ void ShopCalendarItem::Init(const shopItemClass& shopItem) {
     item = shopItem;
     meta = calendarMetaClass::FromJson(item.meta).value_or(calendarMetaClass{});
     Title->SetTranslateText(item.info);
-    ShopItemAmount->SetText(SpacedNumber(item.amount));
+    ShopItemAmount->SetText(GroupedNumber(item.amount));
     TxtCalendarDays->SetText(std::to_string(meta.days));
-    TxtInitial->SetText(std::to_string(meta.init));
-    TxtDaily->SetText(std::to_string(meta.daily));
+    TxtInitial->SetText(GroupedNumber(meta.init));
+    TxtDaily->SetText(GroupedNumber(meta.daily));
     TxtDays->SetTheText(fmt::format("{} {}", Localized("for"), Counted("day", meta.days)));
     TxtOff->SetTheText(fmt::format("{}% {}", meta.discount, Localized("discount")));
 }
@@ -78,7 +78,7 @@ void ShopCalendar::SetActiveCalendarVisual() {
     if (!activeCalendar.meta) return;
     const std::vector<int>& days = activeCalendar.meta->days;
     const int length = static_cast<int>(days.size());
-    TxtGemAmountDaily->SetText(SpacedNumber(activeCalendar.daily_gem));
+    TxtGemAmountDaily->SetText(GroupedNumber(activeCalendar.daily_gem));
     canCollect = ended = timer = false;
     const auto dayCount = LocalDate(Database::instance->ServerClock) - LocalDate(activeCalendar.created);
     currentDay = static_cast<int>(dayCount.count()) - 1;
@@ -118,7 +118,7 @@ void ShopCalendar::DrawMarkers(const std::vector<int>& days) {
                                                  : SptEmpty;
     }
     totalCollected = activeCalendar.daily_gem * collectedDays;
-    TxtCollected->SetText(SpacedNumber(activeCalendar.meta->init + totalCollected));
+    TxtCollected->SetText(GroupedNumber(activeCalendar.meta->init + totalCollected));
 }
 
 void ShopCalendar::StartCountdown() {

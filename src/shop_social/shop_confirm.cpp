@@ -74,7 +74,7 @@ void DialogShopConfirm::Reset() {
             textTitle->SetTheText(
                 Question(item.type == ShopItemType::Gold ? LocalizationManager::GetLocalizedValue(item.info) : title));
             imgIconResource->sprite = Database::GetCardIcon(item.info);
-            AmountResource->SetText(SpacedNumber(item.amount));
+            AmountResource->SetText(GroupedNumber(item.amount));
             price = item.price;
             break;
         case ConfirmType::Hero:

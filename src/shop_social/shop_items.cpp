@@ -32,7 +32,7 @@ void ShopItem::Init(const shopItemClass& shopItem) {
         ShopItemAmount->SetTranslateText(fmt::format("league_{}", league));
         if (BackgroundImage) BackgroundImage->sprite = Database::GetChestsBackground(item.info + "BG");
     } else {
-        ShopItemAmount->SetText(SpacedNumber(item.amount));
+        ShopItemAmount->SetText(GroupedNumber(item.amount));
     }
     if (item.type == ShopItemType::Gem) {
         // Packs cost no money here: the game has no billing.
@@ -70,7 +70,7 @@ void ShopItem::InitElixir() {
     item.amount = needed;
     Price->SetText(GroupedNumber(item.price));
     Price->color = UserData::GetPlayerGem() >= item.price ? kWhite : Rgb(0xf2564b);
-    ShopItemAmount->SetText(SpacedNumber(needed));
+    ShopItemAmount->SetText(GroupedNumber(needed));
 }
 
 void ShopItem::Clicked() {
@@ -100,12 +100,12 @@ void ShopPiggy::Init(const shopItemClass& shopItem) {
     item = shopItem;
     const int gems = UserData::GetGemsInPiggyCount();
     const int capacity = std::max(1, Attack::piggyCapacity);
-    TxtAmount->SetText(gems <= 0 ? "0" : SpacedNumber(gems));
+    TxtAmount->SetText(gems <= 0 ? "0" : GroupedNumber(gems));
     PiggyFullSign->SetActive(gems == capacity);
     PiggySlider->SetRange(0, static_cast<float>(capacity));
     PiggySlider->SetValue(static_cast<float>(std::max(gems, 0)));
     PiggySliderText->SetTheText(fmt::format("{} <color=lime>{}</color> / {} {}",
-                                            LocalizationManager::GetLocalizedValue("pre_piggy"), SpacedNumber(gems),
+                                            LocalizationManager::GetLocalizedValue("pre_piggy"), GroupedNumber(gems),
                                             capacity, LocalizationManager::GetLocalizedValue("post_piggy")));
     if (UnavailableBG) UnavailableBG->SetActive(gems <= 0);
 }

@@ -122,7 +122,7 @@ void ShopOffer::Init(const shopOfferClass& shopOffer) {
     } else if (offer.type == "Gold" || offer.type == "Gem") {
         Info->SetTranslateText(offer.type);
         Icon->sprite = Database::GetCardIcon(offer.type);
-        Amount->SetText(SpacedNumber(offer.count));
+        Amount->SetText(GroupedNumber(offer.count));
         Price->SetTranslateText("free");
     }
     if (offer.kind != ShopOfferKind::DailyCard && PriceIcon) PriceIcon->Owner().SetActive(false);
@@ -173,7 +173,7 @@ void ShopOffer::InitProgress(const itemsClass& card) {
         return;
     }
     Progress->SetRange(0, static_cast<float>(next->upgrade_count));
-    ItemCards->SetText(fmt::format("{} / {}", SpacedNumber(owned->cards), SpacedNumber(next->upgrade_count)));
+    ItemCards->SetText(fmt::format("{} / {}", GroupedNumber(owned->cards), GroupedNumber(next->upgrade_count)));
     Progress->SetValue(static_cast<float>(owned->cards));
     if (owned->cards >= next->upgrade_count) {
         ProgressFillImage->sprite = Database::GetIcon("GreenProgress");

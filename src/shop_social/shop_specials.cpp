@@ -42,10 +42,10 @@ void ShopBundle::Init(const userBundleClass& held) {
     TxtOff->SetTheText(fmt::format("{}%\n{}", bundle.discount, Localized("discount")));
     TxtMultiply->SetTheText(fmt::format("x{}\n{}", bundle.multiply, Localized("value")));
     ImgGem->sprite = Database::GetCardIcon(bundle.GemName);
-    TxtGem->SetText(SpacedNumber(bundle.Gem));
+    TxtGem->SetText(GroupedNumber(bundle.Gem));
     TxtGemName->SetTranslateText(bundle.GemName);
     ImgGold->sprite = Database::GetCardIcon(bundle.GoldName);
-    TxtGold->SetText(SpacedNumber(bundle.Gold));
+    TxtGold->SetText(GroupedNumber(bundle.Gold));
     TxtGoldName->SetTranslateText(bundle.GoldName);
     TxtGift->SetTranslateText(NameOf(bundle.card));
 

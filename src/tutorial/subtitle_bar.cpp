@@ -1,6 +1,8 @@
 #include "tutorial/subtitle_bar.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 #include "castle/levelup.h"
@@ -31,13 +33,36 @@ constexpr float kPopSeconds = 0.25f, kNodSeconds = 2.2f;
 constexpr float kBarHeight = 170, kBarInset = 220;
 /// How far above the bar a pointing hand still counts as pointing under it.
 constexpr float kHandReach = 60;
+/// The bar at its narrowest still holds the face and two short lines; its steps when it looks for a free band.
+constexpr float kNarrowest = 1000, kSearchStep = 12;
+/// How far the speaker's medallion rises over the top edge of the bar.
+constexpr float kMedallionRise = 40;
 
-/// Along the bottom or the top, `left` and `right` short of the sides.
-Place Along(bool top, float left = kBarInset, float right = kBarInset) {
-    Place place = top ? AlongTop(kBarHeight, kMargin) : AlongBottom(kBarHeight, kMargin);
+/// Along the bottom, `offset` above it, and `left` and `right` short of the sides.
+Place Along(float offset = kMargin, float left = kBarInset, float right = kBarInset) {
+    Place place = AlongBottom(kBarHeight, offset);
     place.position.x = (left - right) / 2;
     place.size.x = -(left + right);
     return place;
+}
+
+/// The widest stretch of the band from `low` to `high`, within `area`, that overlaps none of `kept` by less than `gap`.
+Rect WidestFree(const Rect& area, float low, float high, const std::vector<Rect>& kept, float gap) {
+    std::vector<std::pair<float, float>> taken;
+    for (const Rect& r : kept)
+        if (!r.Empty() && r.max.y > low && r.min.y < high) taken.emplace_back(r.min.x - gap, r.max.x + gap);
+    std::ranges::sort(taken);
+    Rect widest;
+    float from = area.min.x;
+    const auto consider = [&](float to) {
+        if (to - from > widest.Width()) widest = {{from, low}, {to, high}};
+    };
+    for (const auto& [start, end] : taken) {
+        consider(std::min(start, area.max.x));
+        from = std::max(from, end);
+    }
+    consider(area.max.x);
+    return widest;
 }
 
 /// Whether a part shows at all: it and its parents are active, and no group over it has faded it out.
@@ -49,22 +74,25 @@ bool Shows(const Ref<Object>& part) {
     return true;
 }
 
-/// The counters along the top of the HUD that show, on screen: the bar leaves them readable.
+Rect Union(const Rect& a, const Rect& b) {
+    return a.Empty() ? b : Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+/// Where the counters that show are drawn, on screen: each pill with the icon that stands out over its end.
 std::vector<Rect> ShownCounters() {
     std::vector<Rect> shown;
-    const Ref<UIManager> hud = UIManager::instance;
-    if (!hud) return shown;
-    for (const Ref<Object>& counter : {hud->Gold, hud->Gem, hud->Elixir, hud->XP, hud->Cup, hud->Key})
-        if (Shows(counter)) shown.push_back(Canvas::ScreenRect(*counter));
+    for (const Ref<Object>& counter : SubtitleBar::CountersInSight()) {
+        Rect drawn = Canvas::ScreenRect(*counter);
+        for (const Ref<Image>& part : counter->GetAllInChildren<Image>())
+            if (part->Owner().ActiveInTree()) drawn = Union(drawn, Canvas::ScreenRect(part->Owner()));
+        shown.push_back(drawn);
+    }
     return shown;
 }
 
 /// The room kept above a panel for the ribbon and the tabs that stand over its top edge.
 constexpr float kOverhang = 140;
 
-Rect Union(const Rect& a, const Rect& b) {
-    return a.Empty() ? b : Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
 bool Overlaps(const Rect& a, const Rect& b) { return !a.Intersection(b).Empty(); }
 
 /// What the bar must leave in sight, on screen: the hand with what it points at, and the dialogs that are open.
@@ -88,6 +116,7 @@ std::vector<Rect> KeptClear(bool dialogs) {
         kept.push_back(Union(hand, {tip - reach, tip + reach}));
     }
     if (!dialogs) return kept;
+    const std::size_t withoutDialogs = kept.size();
     if (DialogUnlock::ActiveInHierarchy()) panel(DialogUnlock::instance->panel);
     // The card's level-up has no panel: its ribbon, card, meter and rows stand on a backdrop over the whole screen.
     if (const Ref<DialogCardUpgrade> levelUp = DialogCardUpgrade::instance;
@@ -102,15 +131,26 @@ std::vector<Rect> KeptClear(bool dialogs) {
             if (row) add(*row);
         if (!shown.Empty()) kept.push_back(shown);
     }
-    // In the witch's room the cards still to be found fill the bottom, each named by its label.
-    if (const Ref<Witch> room = Witch::instance; room && room->LockedHolder && room->LockedHolder->ActiveInTree())
-        kept.push_back(Canvas::ScreenRect(*room->LockedHolder).Intersection(Canvas::ScreenRect(room->Owner())));
     if (DialogFinishAttack::instance) panel(DialogFinishAttack::instance->sheet);
     for (const Ref<Object>& root : Object::Roots()) {
         if (!root->ActiveInTree()) continue;
         for (const Ref<DialogBase>& dialog : root->GetAllInChildren<DialogBase>())
             if (dialog->Dialog && !dialog->IsClosing()) panel(dialog->Dialog->Owner());
     }
+    // The witch's room, where no dialog stands over it: its heading, the cards found and the close button, and at the
+    // bottom the cards still to be found, each named by its label.
+    const Ref<Witch> room = Witch::instance;
+    if (kept.size() > withoutDialogs || !room || !room->Owner().ActiveInTree()) return kept;
+    const Rect page = Canvas::ScreenRect(room->Owner());
+    const auto part = [&](const Ref<Object>& object) {
+        if (object && object->ActiveInTree()) kept.push_back(Canvas::ScreenRect(*object).Intersection(page));
+    };
+    if (room->FoundedCards) part(room->FoundedCards->Owner().Parent());
+    if (room->TrapsInfo) part(room->TrapsInfo->Owner());
+    part(room->CloseBtn);
+    if (room->UnlockedGroup)
+        for (const Ref<Object>& card : room->UnlockedGroup->Children()) part(card);
+    part(room->LockedHolder);
     return kept;
 }
 
@@ -118,7 +158,7 @@ std::vector<Rect> KeptClear(bool dialogs) {
 bool LevelupShows() { return Levelup::instance && Levelup::instance->Owner().ActiveInTree(); }
 
 void BuildSubtitle(Object& root) {
-    Put(root, Along(false));
+    Put(root, Along());
     root.Add<CanvasGroup>().blocksPointer = false;
     auto& bar = root.Add<SubtitleBar>();
     Object& plate = Panel(root, "Plate", Surface::Frame, Fill({90, 0, 0, 0}));
@@ -141,6 +181,20 @@ SubtitleBar& SubtitleBar::Create() {
     return *Instantiate("Tutorial/Subtitle", Loading::instance->Owner().Find("SafeArea"))->Get<SubtitleBar>();
 }
 
+std::vector<Ref<Object>> SubtitleBar::CountersInSight() {
+    std::vector<Ref<Object>> counters, shown;
+    if (const Ref<UIManager> hud = UIManager::instance)
+        counters = {hud->Gold, hud->Gem, hud->Elixir, hud->XP, hud->Cup, hud->Key};
+    if (const Ref<Witch> room = Witch::instance; room && room->Owner().ActiveInTree()) {
+        counters.push_back(room->Xp);
+        for (const Ref<Text>& amount : {room->CurrentGold, room->CurrentGem})
+            if (amount) counters.push_back(amount->Owner().Parent());
+    }
+    for (const Ref<Object>& counter : counters)
+        if (Shows(counter)) shown.push_back(counter);
+    return shown;
+}
+
 void SubtitleBar::HidePortrait() {
     medallion->SetActive(false);
     // Clear of the counters on the side where reading starts, as the face would be.
@@ -149,31 +203,51 @@ void SubtitleBar::HidePortrait() {
 }
 
 void SubtitleBar::OnLateUpdate() {
-    // The bar stands along the bottom, else along the top, wherever it hides neither the hand nor a dialog; where
-    // both are taken it waits out of sight.
+    // The bar stands along the bottom, else along the top between the counters, wherever it hides neither the hand nor
+    // a dialog. Where both are taken it moves up from the bottom to the first band where it fits, beside what it must
+    // leave in sight if need be, and where it fits nowhere it waits out of sight.
     const Rect area = Canvas::ScreenRect(*Owner().Parent());
     const float scale = Canvas::ScreenScale(), height = (kMargin + kBarHeight) * scale;
     const Rect bottom{{area.min.x + kBarInset * scale, area.min.y},
                       {area.max.x - kBarInset * scale, area.min.y + height}};
+    const std::vector<Rect> counters = ShownCounters();
     // Along the top it stands between the HUD's counters, which are what the speech is often about.
     Rect top{{bottom.min.x, area.max.y - height}, {bottom.max.x, area.max.y}};
-    for (const Rect& counter : ShownCounters()) {
+    for (const Rect& counter : counters) {
         if (counter.max.y < top.min.y || counter.min.y > top.max.y) continue;
         if (counter.Center().x < area.Center().x)
             top.min.x = std::max(top.min.x, counter.max.x + kGap * scale);
         else
             top.max.x = std::min(top.max.x, counter.min.x - kGap * scale);
     }
-    const std::vector<Rect> kept = KeptClear(givesWayToDialogs);
+    std::vector<Rect> kept = KeptClear(givesWayToDialogs);
     const auto free = [&](const Rect& band) {
         return std::ranges::none_of(kept, [&](const Rect& r) { return Overlaps(r, band); });
     };
-    const bool bottomFree = free(bottom), topFree = !bottomFree && free(top);
-    plate->SetActive(!text->GetText().empty() && !LevelupShows() && (bottomFree || topFree));
-    const bool raised = !bottomFree && topFree;
-    const Vec2 sides = raised ? Vec2{top.min.x - area.min.x, area.max.x - top.max.x} / scale : Vec2{kBarInset};
-    if (std::exchange(aloft, raised) != raised || std::exchange(insets, sides) != sides)
-        Put(Owner(), Along(raised, sides.x, sides.y));
+    const float narrowest = kNarrowest * scale;
+    // Where the band stands, and how far above its bottom the bar does.
+    std::optional<Rect> spot;
+    float lift = kMargin * scale;
+    if (free(bottom)) {
+        spot = bottom;
+    } else if (top.Width() >= narrowest && free(top)) {
+        spot = top;
+        lift = 0;
+    } else {
+        // Between, the medallion that rises over the bar's top edge needs room above it too.
+        std::ranges::copy(counters, std::back_inserter(kept));
+        const Rect within{{area.min.x + kMargin * scale, area.min.y}, {area.max.x - kMargin * scale, area.max.y}};
+        const float between = height + kMedallionRise * scale;
+        for (float low = area.min.y; !spot && low + between <= area.max.y; low += kSearchStep * scale)
+            if (const Rect band = WidestFree(within, low, low + between, kept, kGap * scale); band.Width() >= narrowest)
+                spot = band;
+    }
+    plate->SetActive(!text->GetText().empty() && !LevelupShows() && spot.has_value());
+    if (spot) {
+        const Vec3 place =
+            Vec3{spot->min.x - area.min.x, area.max.x - spot->max.x, spot->min.y + lift - area.min.y} / scale;
+        if (std::exchange(standsAt, place) != place) Put(Owner(), Along(place.z, place.x, place.y));
+    }
     if (std::exchange(shownKey, text->Key()) != text->Key()) shownAt = Time::Now();
     const Speaker speaker = DialogManager::Instance ? DialogManager::Instance->LastSpeaker() : Speaker::Witch;
     portrait->sprite = Sprite::Load("Portraits/" + NameOf(speaker));

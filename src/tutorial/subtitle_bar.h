@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/object.h"
 
@@ -11,8 +12,8 @@ class LocalizeText;
 
 /// The speech bar of the cinematics, made from the template "Tutorial/Subtitle". It shows only while its text is not
 /// empty, beside the face of whoever spoke last, and takes no touches. It stands along the bottom of the screen, or
-/// along the top where the tutorial's hand or an open dialog takes the bottom, between the HUD's counters, and out of
-/// sight where both are taken.
+/// along the top where the tutorial's hand or an open dialog takes the bottom, between the HUD's counters; where both
+/// are taken, in the lowest band between that leaves them in sight, and out of sight where there is none.
 class SubtitleBar : public Component {
 public:
     Ref<Object> plate, medallion;
@@ -23,6 +24,9 @@ public:
 
     /// A new bar on the curtain, above everything in the scene. It outlives the scene unless it is destroyed.
     static SubtitleBar& Create();
+    /// The counters that show on screen, which the bar leaves readable: the HUD's, and those of the witch's room, whose
+    /// page covers the HUD with counters of its own.
+    static std::vector<Ref<Object>> CountersInSight();
     /// For a speaker who stands in the bottom right corner in person.
     void HidePortrait();
 
@@ -31,9 +35,8 @@ private:
 
     std::string shownKey;
     float shownAt = 0;
-    bool aloft = false;
-    /// How far short of the left and the right side it stands.
-    Vec2 insets;
+    /// How far short of the left and the right side, and how far above the bottom, its band stands.
+    Vec3 standsAt{-1};
 };
 
 }  // namespace zorvers

@@ -206,7 +206,7 @@ void TutorialManager::CreateOptionsDialog() {
             copy->MoreSetting(false);
             copy->OnClickOptionsModifierd(0);
             copy->changeNameButtonText->SetKeepValueText(UserData::GetPlayerName());
-            copy->TxtLandCode->SetTheText(fmt::format("<color=#2CDB00FF>Land{}</color>", UserData::GetLandCode()));
+            copy->TxtLandCode->SetTheText(DialogOptions::LandCodeLine());
         }
     }
     Button& button = *castleOptionsButtonClone->Get<Button>();

@@ -21,7 +21,7 @@
 namespace zorvers {
 namespace {
 
-constexpr float kJumpHintSeconds = 10, kWallHintSeconds = 30, kChainHintSeconds = 5;
+constexpr float kJumpHintSeconds = 10, kWallHintSeconds = 30, kChainHintSeconds = 5, kDamageHintSeconds = 10;
 constexpr float kHideWidgets = 0.5f, kShowHoldingButton = 3, kPanelGone = 0.25f;
 /// How far the hero may go from where a hint came before the hint has served its place.
 constexpr float kHintReach = 9;
@@ -168,6 +168,9 @@ void TutorialManager::CreateTrapDamageHintButton() {
     if (PlayerManager::instance) PlayerManager::instance->playerController->ChangeInvincibilityDurationTutorial();
     wallJumpHintGO = Instantiate(TrapDamageHintGO);
     wallJumpHintGO->name = "TrapDamageHintButton";
+    // Like the wall's, it goes once the hero is well past the trap that hurt him, or after a while, not at the bank.
+    wallHintAt = HeroPosition();
+    CallLater("DestroyCrouchHintGO", kDamageHintSeconds, [this] { DestroyCrouchHintGO(); });
 }
 
 void TutorialManager::JoystickHint() {

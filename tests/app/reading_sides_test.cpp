@@ -82,6 +82,23 @@ TEST_P(ReadingSides, TheRunsMenuTurns) {
     game.Wait(1);
     Object& row = Seen("InGameMenu/Vfx");
     EXPECT_TRUE(InReadingOrder(Across(*row.Find("Icon")), Across(*row.Find("Switch")), FromTheRight()));
+    // The run's buttons keep their corner in every language, and the menu opens under the one that opened it.
+    const Rect button = Canvas::ScreenRect(Seen("InGameMenuButton")), menu = Canvas::ScreenRect(Seen("InGameMenu"));
+    EXPECT_LT(button.Center().x, Canvas::ScreenRect(Seen("TimerCanvas/Timer")).Center().x);
+    EXPECT_TRUE(menu.min.x <= button.Center().x && button.Center().x <= menu.max.x)
+        << "the menu spans " << menu.min.x << " to " << menu.max.x << ", the button stands at " << button.Center().x;
+}
+
+// A room's buttons run in reading order: the way back to the castle first, then the room's own action, then its
+// information; in a room without an action the two left do the same.
+TEST_P(ReadingSides, TheRoomsButtonsRunInReadingOrder) {
+    game.Wait(3);
+    game.Run("tap Main Room\nwait 2");
+    EXPECT_TRUE(InReadingOrder(Across("CastleCommands/Command0"), Across("CastleCommands/Command1"), FromTheRight()));
+    EXPECT_TRUE(InReadingOrder(Across("CastleCommands/Command1"), Across("CastleCommands/Command2"), FromTheRight()));
+    game.Run("tap CastleCommands/Command0\nwait 1\ntap Bank Room\nwait 2");
+    EXPECT_FALSE(game.Sees("CastleCommands/Command2"));
+    EXPECT_TRUE(InReadingOrder(Across("CastleCommands/Command0"), Across("CastleCommands/Command1"), FromTheRight()));
 }
 
 // The chest's picture stands where reading starts and what it holds after it.
@@ -96,7 +113,8 @@ TEST_P(ReadingSides, TheChestCardTurns) {
     EXPECT_TRUE(InReadingOrder(Across(card.imgIcon->Owner()), Across(card.TxtCards->Owner()), FromTheRight()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ReadingSides, testing::Values(Language::English, Language::Arabic));
+INSTANTIATE_TEST_SUITE_P(Languages, ReadingSides,
+                         testing::Values(Language::English, Language::Local, Language::Arabic));
 
 // A new player's first lesson: the speaker's face stands where reading starts, the words after it.
 class SpeechBarSides : public testing::TestWithParam<Language> {};

@@ -1,4 +1,6 @@
 #include <fribidi.h>
+
+#include <limits>
 #include <pugixml.hpp>
 
 #include "core/data/convertor.h"
@@ -150,19 +152,19 @@ TEST_F(LocalizeTextTest, AWrappedLineOfBothDirectionsReadsOnAndKeepsNumbersWhole
 
 TEST(Numbers, FollowTheirPatterns) {
     const std::pair<std::string, std::string> cases[] = {
-        {SpacedNumber(12), "12"},
-        {SpacedNumber(-999), "-999"},
-        {fmt::format("{} / {}", SpacedNumber(10), SpacedNumber(2)), "10 / 2"},
-        {SpacedNumber(1234567), "1234 567"},
-        {SpacedNumber(-1000), "-1 000"},
-        {GroupedNumber(999), "999"},
-        {GroupedNumber(-1234567), "-1,234,567"},
-        {GroupedNumber(123456), "123,456"},
+        {GroupedNumber(12), "12"},
+        {GroupedNumber(-999), "-999"},
+        {fmt::format("{} / {}", GroupedNumber(10), GroupedNumber(2)), "10 / 2"},
+        {GroupedNumber(-1000), "-1 000"},
+        {GroupedNumber(123456), "123 456"},
+        {GroupedNumber(1234567), "1 234 567"},
+        {GroupedNumber(std::numeric_limits<int>::min()), "-2 147 483 648"},
         {Convertor::SecToString(59), "00 : 59"},
         {Convertor::SecToString(61), "01 : 01"},
         {Convertor::SecToString(86399), "23 : 59 : 59"},
         {Convertor::SecToString(-5), "00 : -05"},
         {Convertor{IncType::VALUEwithMAX, 0, 100, 12.9}.ToString(), "12 / 100"},
+        {Convertor{IncType::VALUEwithMAX, 0, 5000, 1200}.ToString(), "1 200 / 5 000"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "castle/hud.h"
+#include "castle/quest.h"
 #include "core/ui/modal.h"
 #include "monkey/monkey.h"
 #include "shop_social/dialog_rate.h"
@@ -33,6 +35,15 @@ TEST_F(MonkeyScreens, SeeAPanelThatNoLongerCoversItsScene) {
     game.PressKey(Key::Escape);
     game.Wait(0.5f);
     EXPECT_TRUE(AsksToLeave()) << "the fault that the monkey's Back looks for";
+}
+
+TEST_F(MonkeyScreens, SeeTheHudOverAnOpenPanel) {
+    game.Run("tap Clown Room\ntap CastleCommands/Command1\nwait 1");
+    EXPECT_THAT(ScreenDisagreements(), IsEmpty());
+    // As a dialog that closed over the panel once brought the HUD back.
+    hud::Show(*Quest::instance);
+    game.Wait(0.5f);
+    EXPECT_THAT(ScreenDisagreements(), testing::ElementsAre(testing::HasSubstr("the HUD shows over the quests")));
 }
 
 TEST_F(MonkeyScreens, SeeTwoDialogsThatNobodyAskedFor) {

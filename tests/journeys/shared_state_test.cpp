@@ -363,6 +363,22 @@ const SharedState kStates[] = {
      {{"keys", Keys, 0, 0, -1}, {"the chest room's amount", [] { return Chest().production; }, 2.0 / 3600, 0.05}},
      300,
      3},
+    {"KeyMadeDuringABoostBoughtWithTheCastleOpen",
+     [](Playtest& game) {
+         game.Server().SpendKeys(Username(), 2);
+         ReenterCastle(game);
+         // The boost is bought with the castle open, and the key is made and collected before it is left.
+         BuyTheKeyBoost(game);
+         if (testing::Test::HasFatalFailure()) return;
+         // Back from the shop's room to the whole castle.
+         game.Tap("CastleCommands/Command0");
+         SettleCastle(game);
+         TapCollect(game, Castle::instance->chestRoom);
+     },
+     Nothing,
+     {{"keys", Keys, 0, 0, -1}, {"the chest room's amount", [] { return Chest().production; }, 2.0 / 3600, 0.05}},
+     300,
+     3},
     {"LeagueBundleShownAfterTheCastleStayedOpen",
      [](Playtest& game) {
          shop_play::CollectTheShopRoom(game);

@@ -1,4 +1,9 @@
 #include <gmock/gmock.h>
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "core/data/database.h"
 #include "core/ui/kit/kit.h"
@@ -65,6 +70,47 @@ void Say(Playtest& game, const std::string& text) {
     game.Tap("SendButton");
     game.Until("the sent message", [] { return !GlobalChat::instance->Frozen(); });
     game.Wait(0.5f);
+}
+
+/// A schema of its own in the PostgreSQL database that the tests were given, for the servers of one world.
+class TestSchema {
+public:
+    explicit TestSchema(std::string database) : url(std::move(database)), name(fmt::format("journey_{}", getpid())) {
+        Query(fmt::format("DROP SCHEMA IF EXISTS {0} CASCADE; CREATE SCHEMA {0}", name));
+    }
+    TestSchema(const TestSchema&) = delete;
+    ~TestSchema() { Query("DROP SCHEMA " + name + " CASCADE"); }
+
+    std::string Url() const {
+        return fmt::format("{}{}options=-csearch_path%3D{}", url, url.find('?') == std::string::npos ? "?" : "&", name);
+    }
+    /// As the database has them, whatever any server keeps in memory.
+    int Cups(int account) const {
+        return std::stoi(Query(fmt::format("SELECT cups FROM {}.accounts WHERE id = {}", name, account)));
+    }
+
+private:
+    /// The first value of the last statement's first row.
+    std::string Query(const std::string& sql) const {
+        const std::unique_ptr<PGconn, void (*)(PGconn*)> connection(PQconnectdb(url.c_str()), PQfinish);
+        PQsetNoticeProcessor(
+            connection.get(), [](void*, const char*) {}, nullptr);
+        const std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexec(connection.get(), sql.c_str()), PQclear);
+        const auto status = PQresultStatus(result.get());
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            throw std::runtime_error(PQerrorMessage(connection.get()));
+        return PQntuples(result.get()) > 0 ? PQgetvalue(result.get(), 0, 0) : "";
+    }
+
+    const std::string url, name;
+};
+
+/// What one server announces reaches the other a moment after it commits, on the real clock.
+void Eventually(const char* what, const std::function<bool()>& done) {
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20); !done();) {
+        ASSERT_LT(std::chrono::steady_clock::now(), until) << what;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 bool ChatShows(const std::string& text) {
@@ -184,6 +230,92 @@ TEST(TwoPlayersJourney, RevengeFromTheAwayNoticeShowsAsTaken) {
     game.Tap("log_defenses");
     TapInRow(game, *Defenses().front(), "Revenge");
     game.Until("\"you_seen\"", 5);
+}
+
+}  // namespace
+}  // namespace zorvers
+
+namespace zorvers {
+namespace {
+
+using namespace journey;
+
+// Two players on two servers of one world, each sent to a server by the route file in turn: A builds a land at the
+// first; B, at the second, finds it, while a third player at the first finds it locked, and wins there; A finds the
+// defense and takes revenge, which the second server, which kept B's account in memory, sees; the two talk across
+// the servers, and a login of B's account at the first ends B's session at the second.
+TEST(TwoPlayersJourney, OnTwoServersOfOneWorld) {
+    const char* database = std::getenv("ZORVERS_TEST_DATABASE");
+    if (!database || !*database) GTEST_SKIP() << "servers share a world only on PostgreSQL (ZORVERS_TEST_DATABASE)";
+    const TestSchema schema(database);
+    Playtest game{{.profile = "builder", .veteran = true, .database = schema.Url()}};
+    server::Server& first = game.Server();
+    server::Server& second = game.AddServer();
+    // The first learns of the second at its next beat.
+    first.CatchUp();
+    const std::string builder = UserData::GetPlayerName();
+    EXPECT_EQ(first.PlayersOnline(), 1);
+
+    BuildAndProveASawLand(game);
+    game.Restart("raider");
+    EXPECT_EQ(second.PlayersOnline(), 1) << "the next client goes to the next server";
+    EXPECT_EQ(first.PlayersOnline(), 0);
+    const std::string raider = UserData::GetPlayerName();
+    const int raiderId = UserData::GetUserID();
+    SearchFor(game, builder);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const int land = Attack::instance->SelectedLandToAttack->User.id;
+    {
+        ChatPeer bystander{first};
+        EXPECT_EQ(bystander.Ask("AttackAction", {{"action", "NextCandidateLand"}, {"candidate_user_id", land}})
+                      .String("error"),
+                  "invalid_status");
+    }
+    RunAttack(game);
+    ASSERT_TRUE(Is(PlayerSituation::End)) << "the raid is lost";
+    LeaveResult(game);
+    const std::string username = Preferences::GetString("Username"), password = ProtectedStore::Get("MDP");
+    const int raiderCups = schema.Cups(raiderId);
+
+    game.Restart("builder");
+    EXPECT_EQ(first.PlayersOnline(), 1);
+    game.Until("the new defenses", [] { return Notifications::instance->NewDefensesOnly(); });
+    game.Wait(1);
+    ASSERT_THAT(Defenses(), testing::SizeIs(1));
+    EXPECT_EQ(Defenses().front()->OpponentName->GetText(), raider);
+    game.Tap("Notifications/Close");
+    game.Wait(1);
+    OpenLog(game);
+    TapInRow(game, DefenseRow(false), "Revenge");
+    game.Tap("ElixirToHealth/RevengeAttack");
+    game.UntilScene("DefenseEditor");
+    EXPECT_EQ(Attack::instance->SelectedLandToAttack->User.name, raider);
+    RunAttack(game, 60, "RevengeView/Attack Button");
+    EXPECT_TRUE(Is(PlayerSituation::End)) << "the revenge is lost";
+    LeaveResult(game);
+    ASSERT_LT(schema.Cups(raiderId), raiderCups) << "the revenge took cups";
+
+    ChatPeer raiderOnline{second, {username, password}};
+    EXPECT_EQ(raiderOnline.cups, schema.Cups(raiderId)) << "the second server's copy of the account is stale";
+    const link::Params log = raiderOnline.Ask("Notifications", {{"action", "NotificationList"}});
+    EXPECT_THAT(log.Array("PrivateList"), testing::Contains(testing::ResultOf(
+                                              [](const link::Params& row) { return row.String("content"); }, builder)));
+
+    OpenChat(game);
+    const std::string greeting = "Your land is a ruin, " + raider + ".";
+    Say(game, greeting);
+    Eventually("the greeting at the second server", [&] {
+        return std::ranges::any_of(raiderOnline.Heard(),
+                                   [&](const link::Params& heard) { return heard.String("message") == greeting; });
+    });
+    const std::string answer = "Only for now, " + builder + "!";
+    raiderOnline.Say("Message", answer);
+    game.Until("the answer from the second server", [&] { return ChatShows(answer); });
+
+    ChatPeer raiderElsewhere{first, {username, password}};
+    Eventually("the end of the session at the second server", [&] { return raiderOnline.Lost(); });
+    EXPECT_EQ(second.PlayersOnline(), 0);
+    EXPECT_THAT(TextFaults(), IsEmpty());
 }
 
 }  // namespace

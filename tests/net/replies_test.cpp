@@ -314,6 +314,42 @@ TEST_F(Replies, AnUnusableReplyLeadsBackToTheCastleOrToANewConnection) {
     EXPECT_TRUE(reconnected && reloaded);
 }
 
+// Whichever request the server could not carry out, for want of room on its disk or by a failure of its own, the
+// player is told that nothing was done, and the game goes back to what the server holds: the castle again, or, where
+// the castle's own data is what failed, a new connection.
+TEST_F(Replies, ARequestThatTheServerCouldNotCarryOutIsSaidToHaveFailed) {
+    LogIn();
+    const std::vector<int> before = Holdings();
+    for (const auto& [error, notice] :
+         {std::pair{"storage full", "server_storage_full"}, {"server error", "server_failed"}}) {
+        for (const std::string& name : EveryReplyName()) {
+            SCOPED_TRACE(name + ": " + error);
+            Receive(name, {{"error", error}});
+            Play(0.2f);
+            // The castle, once it has its data, opens the curtain, and the player reads what happened.
+            const bool reloads = Loading::IsFaded();
+            Play(2);
+            Loading::FadeOut();
+            Play(1);
+            std::vector<std::string> shown;
+            for (int boxes = 0; boxes < 3 && DialogMessage::IsShow(); ++boxes) {
+                shown.push_back(DialogMessage::instance->Message->GetText());
+                DialogMessage::Hide();
+                Play(0.5f);
+            }
+            EXPECT_THAT(shown, Contains(notice));
+            EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+            const bool lost = std::ranges::count(shown, std::string{"connection_lost"}) > 0;
+            EXPECT_TRUE(lost || reloads);
+            EXPECT_EQ(Holdings(), before);
+            DialogMessage::ForceClose();
+            Play(1);
+            if (lost) LogIn();
+            Loading::FadeOut();
+        }
+    }
+}
+
 TEST_F(Replies, TheKeepAliveWaitsForSilence) {
     service->PingPongInterval = 2;
     LogIn();

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <tuple>
+
 #include "platform/base/data_file.h"
 #include "platform/base/strings.h"
 
@@ -48,6 +51,19 @@ TEST(MathTest, RoundingSendsHalvesToEven) {
     EXPECT_EQ(RoundToInt(2.5f), 2);
     EXPECT_EQ(RoundToInt(3.5f), 4);
     EXPECT_EQ(RoundToInt(-0.5f), 0);
+}
+
+TEST(MathTest, NumbersBeyondAnIntStopAtItsEnds) {
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    // 2147483647 is no float: the nearest one, 2^31, is what an int's largest count becomes on its way through one.
+    const std::tuple<float, int> cases[] = {{2147483648.f, kMost}, {3e9f, kMost}, {inf, kMost}, {-3e9f, kLeast},
+                                            {-inf, kLeast},        {nan, 0},      {-7.5f, -8}};
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(FloorToInt(value), expected) << value;
+        EXPECT_EQ(CeilToInt(value), value == -7.5f ? -7 : expected) << value;
+        EXPECT_EQ(RoundToInt(value), expected) << value;
+    }
 }
 
 }  // namespace

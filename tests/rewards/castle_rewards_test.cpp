@@ -217,7 +217,7 @@ TEST_F(CastleRewards, ABundleIsRevealedPartByPartAndOnlyTapsInAHoldCount) {
             EXPECT_EQ(reveal.TxtAmount->GetText(), amount);
             game.TapAt(kEmptySpot);
         }
-        EXPECT_EQ(reveal.TxtValueHolder->GetText(), SpacedNumber(gold + 900));
+        EXPECT_EQ(reveal.TxtValueHolder->GetText(), GroupedNumber(gold + 900));
         if (gift) {
             UntilHeld(*reveal.ItemHolder);
             EXPECT_EQ(reveal.TxtRoadmapItemName->Key(), "Saw");

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "server/json.h"
 #include "server/player.h"
 
@@ -176,6 +178,40 @@ TEST_F(Defense, TrapsFillUntilTheyBreakAndPayWhatWasShown) {
     player.Ask("ItemData", "CollectAllElixirs", {{"user_land_id", land}});
     EXPECT_EQ(player.Fetch().elixir, holdings.elixir + capacity);
     EXPECT_EQ(shown(), 0);
+}
+
+// A trap pays what the owner's editor showed of it, though the trap went on filling and its elixir was read again
+// meanwhile, by the owner's castle or by a view of the owner's land through its code; the rest stays in the trap.
+TEST_F(Defense, ATrapPaysWhatTheEditorShowedThoughItWasReadAgainMeanwhile) {
+    Player friendly(Port(), Veteran());
+    const std::pair<const char*, std::function<void(Player&)>> meanwhile[] = {
+        {"the castle", [](Player& player) { player.Castle(); }},
+        {"the own land by its code",
+         [&](Player& player) {
+             player.ErrorOf("AttackAction", "LandDataFromShareCode", {{"code", code}});
+         }},
+        {"a friend's view",
+         [&](Player&) {
+             friendly.Act("LandDataFromShareCode", {{"code", code}});
+         }},
+    };
+    Player player(Port(), owner);
+    const auto shown = [&] {
+        return FindItem(player.Land().Object("path").Array("validatedItems"), 101)->Int("elixir");
+    };
+    for (const auto& [what, look] : meanwhile) {
+        SCOPED_TRACE(what);
+        const int before = player.Fetch().elixir;
+        server->AdvanceClock(5h);
+        const int some = shown();
+        ASSERT_GT(some, 0);
+        server->AdvanceClock(2h);
+        look(player);
+        player.Ask("ItemData", "CollectElixir", {{"user_item_id", saw}});
+        EXPECT_EQ(player.Fetch().elixir, before + some);
+        EXPECT_GT(shown(), 0) << "what filled after the showing stays in the trap";
+        player.Ask("ItemData", "CollectAllElixirs", {{"user_land_id", land}});
+    }
 }
 
 TEST_F(Defense, TheOwnerSeesTheDeathTheReplayAndTheBodyAndTakesRevenge) {

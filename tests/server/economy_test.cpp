@@ -352,5 +352,12 @@ TEST_F(Economy, TheRoadLeadsToTheSeasonWhoseEndCutsCups) {
     EXPECT_GT(player.Do("UserData").Object("season").Long("end"), server->Now());
 }
 
+TEST_F(Economy, ANewDatabaseHasHadNoSeasonToEnd) {
+    const Credentials account = server->CreateAccount();
+    server->SetCups(account.username, 5000);
+    server->CatchUp();
+    EXPECT_EQ(Player(Port(), account).Fetch().cups, 5000);
+}
+
 }  // namespace
 }  // namespace zorvers::server

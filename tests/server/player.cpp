@@ -156,19 +156,16 @@ const Params& Player::TableRow(const char* table, const char* key, int value) co
     throw std::out_of_range(table);
 }
 
-namespace {
-
-/// Runs one statement on the database that the tests were given.
 void OnTestDatabase(const std::string& sql) {
     const std::unique_ptr<PGconn, void (*)(PGconn*)> connection(PQconnectdb(std::getenv("ZORVERS_TEST_DATABASE")),
                                                                 PQfinish);
     PQsetNoticeProcessor(
         connection.get(), [](void*, const char*) {}, nullptr);
     const std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexec(connection.get(), sql.c_str()), PQclear);
-    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) throw std::runtime_error(PQerrorMessage(connection.get()));
+    const auto status = PQresultStatus(result.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw std::runtime_error(PQerrorMessage(connection.get()));
 }
-
-}  // namespace
 
 ServerTest::ServerTest() {
     std::string pattern = testing::TempDir() + "zorvers-server-XXXXXX";

@@ -83,6 +83,9 @@ private:
     Params reply;
 };
 
+/// Runs statements on the PostgreSQL database named by ZORVERS_TEST_DATABASE, outside any test's schema.
+void OnTestDatabase(const std::string& sql);
+
 /// A server in a folder of its own, whose clock moves only when told to. With ZORVERS_TEST_DATABASE set to a
 /// PostgreSQL URL, its tables are in a new schema of that database instead of an SQLite file.
 class ServerTest : public testing::Test {
@@ -100,8 +103,7 @@ protected:
     /// Those of the next start. The players of a test all come from one address, faster than people would.
     ConnectionLimits limits{.connectionsPerSecond = 1e6, .connectionBurst = 1e6};
     std::optional<Server> server;
-
-private:
+    /// Of the tables on PostgreSQL; empty with SQLite.
     std::string schema;
 };
 

@@ -56,6 +56,41 @@ TEST_F(Quotas, AnAttackerCanMakeTheServerKeepOnlyAFewRecordingsADay) {
     EXPECT_FALSE(NewestCanBeWatched(owner)) << "beyond the largest recording";
 }
 
+TEST_F(Quotas, TheAccountsOfOneAddressKeepOnlyAFewTimesTheRecordingsOfOne) {
+    Player owner(Port(), Veteran());
+    const int code = owner.Castle().Int("land_code");
+    const std::string recording(120 << 10, 'r');
+    // Friendly attacks until one of them keeps nothing: what an account may keep in a day.
+    const auto keptBy = [&](Player& visitor) {
+        int kept = 0;
+        for (bool more = true; more;) {
+            const Params view = visitor.Act("LandDataFromShareCode", {{"code", code}});
+            visitor.Act("StartAttack", {{"action_id", view.Int("actionID")}, {"candidate_land_id", owner.id}});
+            more = false;
+            for (int death = 0; death < 6; ++death) {
+                visitor.Act("AttackerDeath",
+                            {{"x_pos", 1}, {"y_pos", 1}, {"deathCauseID", 101}, {"replay", recording}});
+                const bool watched = NewestCanBeWatched(owner);
+                kept += watched;
+                more = more || watched;
+            }
+            visitor.Act("FinishAttack", {{"reached_bank", false}});
+        }
+        return kept;
+    };
+    std::vector<int> kept;
+    for (int account = 0; account < 5; ++account) {
+        Player visitor(Port(), Veteran());
+        kept.push_back(keptBy(visitor));
+    }
+    constexpr int kOwn = (8 << 20) / (120 << 10), kAddress = (32 << 20) / (120 << 10);
+    EXPECT_THAT(kept, testing::ElementsAre(kOwn, kOwn, kOwn, kOwn, kAddress - 4 * kOwn));
+
+    server->AdvanceClock(24h);
+    Player visitor(Port(), Veteran());
+    EXPECT_EQ(keptBy(visitor), kOwn) << "a new day";
+}
+
 TEST_F(Quotas, OneAddressSignsUpAFewDevicesAnHour) {
     const auto signUp = [&](int device) {
         Player phone(Port());

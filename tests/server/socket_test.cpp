@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/link/frame.h"
+#include "server/database.h"
 #include "server/player.h"
 #include "server/raw_socket.h"
 
@@ -71,7 +72,10 @@ TEST_F(Sockets, AKilledServerKeepsWhatItAcknowledgedAndNoLocks) {
     player.Attack(land);
     mine.gold -= player.login.Array("leagues")[0].Int("skip_map") + player.login.Array("leagues")[0].Int("entrance");
     player.Die();
-    EXPECT_THROW(Restart(false), std::runtime_error) << "the folder belongs to the running program";
+    // An SQLite file is the running program's alone; several servers may share a PostgreSQL database.
+    if (database.empty()) {
+        EXPECT_THROW(Restart(false), std::runtime_error) << "the folder belongs to the running program";
+    }
     program.reset();
     player.Listen();
     EXPECT_EQ(player.events.back(), Event::ConnectionLost);
@@ -81,6 +85,56 @@ TEST_F(Sockets, AKilledServerKeepsWhatItAcknowledgedAndNoLocks) {
     Player defender(program->port, owner);
     defender.Land();
     EXPECT_EQ(defender.Castle().Int("deadbodies"), 1);
+}
+
+TEST_F(Sockets, ASeasonEndKilledHalfwayIsFinishedOnceAfterTheRestart) {
+    // Accounts made a season ago, so that the program, which keeps the real time, finds the season over as it starts,
+    // in more batches than it can roll before it is seen to have begun.
+    constexpr std::int64_t kSeasonMillis = std::int64_t{2419200} * 1000;
+    constexpr int kAccounts = 500, kCups = 5000, kCut = 4000;
+    const auto realNow = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const std::int64_t then = realNow() - kSeasonMillis;
+    server.emplace(
+        Options{.dataFolder = folder, .database = database, .clock = [then] { return then; }, .limits = limits});
+    std::vector<Credentials> accounts;
+    for (int i = 0; i < kAccounts; ++i) {
+        accounts.push_back(server->CreateAccount());
+        server->SetCups(accounts.back().username, kCups);
+    }
+    ASSERT_LT(Player(Port(), accounts.front()).login.Object("season").Long("end"), realNow());
+    server.reset();
+
+    std::optional<Program> program(std::in_place, folder, database);
+    {
+        Player first(program->port, accounts.front());
+        const auto giveUp = std::chrono::steady_clock::now() + 60s;
+        while (first.Castle().Object("userData").Int("Cup") == kCups) {
+            ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the season's end never began";
+            std::this_thread::sleep_for(30ms);
+        }
+        program.reset();
+    }
+    const auto count = [&](const char* sql) {
+        Database store(database.empty() ? (folder / "zorvers.sqlite").string() : database);
+        return store.First(sql)->Int(0);
+    };
+    const int cut = count("SELECT count(*) FROM accounts WHERE cups = 4000");
+    EXPECT_GT(cut, 0);
+    EXPECT_LT(cut, kAccounts) << "the roll was over before the kill";
+    EXPECT_EQ(count("SELECT count(*) FROM season_rolls"), 1);
+
+    server.emplace(Options{.dataFolder = folder, .database = database, .limits = limits});
+    server->CatchUp();
+    for (const Credentials& account : {accounts.front(), accounts[kAccounts / 2], accounts.back()}) {
+        EXPECT_EQ(Player(Port(), account).Fetch().cups, kCut);
+    }
+    server.reset();
+    EXPECT_EQ(count("SELECT count(*) FROM accounts WHERE cups = 4000"), kAccounts);
+    EXPECT_EQ(count("SELECT count(*) FROM season_rolls"), 0);
 }
 
 TEST_F(Sockets, GarbageCostsOnlyItsSenderTheConnection) {

@@ -7,8 +7,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "castle/castle.h"
+#include "castle/room.h"
+#include "core/data/user_data.h"
+#include "core/services/localization_manager.h"
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
+#include "net/service.h"
+#include "platform/scene/scenes.h"
+#include "server/server.h"
 #include "shop_play.h"
 #include "support/journey.h"
 
@@ -72,6 +79,62 @@ TEST(FullDiskTest, APurchaseThatTheServerCannotStoreIsRefusedAndSaidToBe) {
     // The game keeps its own files on the same disk.
     disk.Free();
     shop_play::ExpectTheSameAfterARestart(game);
+}
+
+// A collection from the mine that the server cannot store is said to have failed as well, and the castle comes back as
+// the server holds it: the elixir still in the mine, the counter where it was.
+TEST(FullDiskTest, ACollectionThatTheServerCannotStoreIsSaidToHaveFailed) {
+    Playtest game{{.veteran = true}};
+    SettleCastle(game);
+    game.SkipTime(3600);
+    game.Restart();
+    SettleCastle(game);
+    const int elixir = UserData::GetPlayerElixir();
+    const int inTheMine = FloorToInt(Castle::instance->goldMine->production);
+    ASSERT_GT(inTheMine, 0);
+    game.Server().SetDiskFull(true);
+    game.Tap("ElixirMine Room/RoomUI/RoomInfo/Collect");
+    game.Until("\"server_storage_full\"", 10);
+    game.Server().SetDiskFull(false);
+    game.Tap("\"ok\"");
+    game.UntilScene("Castle");
+    SettleCastle(game);
+    game.Wait(2);
+    EXPECT_EQ(UserData::GetPlayerElixir(), elixir);
+    EXPECT_GE(FloorToInt(Castle::instance->goldMine->production), inTheMine);
+}
+
+// A search that the server cannot store is told in the castle that the player comes back to: the curtain that the
+// search closed hides the scene, whose message box goes with it.
+TEST(FullDiskTest, ASearchThatTheServerCannotStoreIsToldInTheCastle) {
+    Playtest game{{.veteran = true}};
+    SettleCastle(game);
+    const auto before = shop_play::Holdings();
+    game.Server().SetDiskFull(true);
+    game.Run("tap ZorvCenterButton\ntap FindMatch\ntap ElixirToHealth/OnlineAttack");
+    game.Until("\"server_storage_full\"", 20);
+    game.Server().SetDiskFull(false);
+    EXPECT_EQ(Scenes::Current(), "Castle");
+    game.Tap("\"ok\"");
+    EXPECT_EQ(shop_play::Holdings(), before);
+}
+
+// The game starts again as soon as the player chooses a language, so a refusal of it is never read; the choice is
+// sent again at each login until the server has stored it.
+TEST(FullDiskTest, ALanguageThatTheServerCouldNotStoreIsSentAgain) {
+    Playtest game{{.veteran = true}};
+    SettleCastle(game);
+    const std::string username = Service::GetPlayerUsername();
+    const std::string before = game.Server().LanguageOf(username);
+    game.Server().SetDiskFull(true);
+    game.Run("tap Settings Button\nwait 1\ntap Language2\nwait 1\ntap \"yes\"");
+    game.UntilScene("Castle", 40);
+    game.Server().SetDiskFull(false);
+    ASSERT_EQ(game.Server().LanguageOf(username), before);
+    game.Restart();
+    SettleCastle(game);
+    EXPECT_NE(game.Server().LanguageOf(username), before);
+    EXPECT_EQ(game.Server().LanguageOf(username), NameOf(LocalizationManager::GetCurrentLanguage()));
 }
 
 }  // namespace

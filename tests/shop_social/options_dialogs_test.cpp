@@ -81,7 +81,7 @@ TEST_F(CastleDialogsTest, TheRoomsCountTheirCardsTheirElixirAndTheBanksGold) {
     OpenInfo(Castle::instance->mainRoom);
     const int level = UserData::GetPlayerLevel(), last = Database::GetLastPlayerLevel();
     const int common = Database::GetRarityCount(ItemRarity::rarity1, level);
-    EXPECT_THAT(info.RarityProgresses[0]->textInfo->GetText(), testing::HasSubstr(SpacedNumber(common)));
+    EXPECT_THAT(info.RarityProgresses[0]->textInfo->GetText(), testing::HasSubstr(GroupedNumber(common)));
     EXPECT_FLOAT_EQ(info.RarityProgresses[0]->imageFront->fillAmount,
                     static_cast<float>(common) / Database::GetRarityCount(ItemRarity::rarity1, last));
     game.Tap("DialogInfo/Panel/Close");
@@ -89,7 +89,7 @@ TEST_F(CastleDialogsTest, TheRoomsCountTheirCardsTheirElixirAndTheBanksGold) {
 
     OpenInfo(Castle::instance->goldMine);
     EXPECT_THAT(info.MineProgresses[1]->textInfo->GetText(),
-                testing::HasSubstr(SpacedNumber(Castle::instance->goldMine->maxProduction)));
+                testing::HasSubstr(GroupedNumber(Castle::instance->goldMine->maxProduction)));
     game.Tap("DialogInfo/Panel/Close");
     game.Wait(0.5f);
 

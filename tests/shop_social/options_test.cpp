@@ -9,6 +9,7 @@
 #include "core/services/local_notification_manager.h"
 #include "core/services/localization_manager.h"
 #include "core/ui/dialog_message.h"
+#include "core/ui/fa.h"
 #include "core/ui/localize_text.h"
 #include "land/traps/enemy.h"
 #include "platform/scene/engine.h"
@@ -324,6 +325,33 @@ TEST_F(OptionsTest, ABoundEmailHidesTheReset) {
     game.Wait(0.5f);
     EXPECT_FALSE(DialogOptions::instance->Owner().Active()) << "the e-mail dialog takes its place";
     EXPECT_TRUE(game.Sees("\"email_logout\""));
+}
+
+// The land code stands after the words that name it, two spaces apart, in green; a right-to-left line puts the code
+// at its left end, where the words end.
+TEST(OptionsLandCode, TheWordsThenTheCodeInGreenOnOneLine) {
+    const std::pair<Language, std::string_view> table[] = {
+        {Language::English, "Land code:"},
+        {Language::Local, "\u06a9\u062f \u0633\u0631\u0632\u0645\u06cc\u0646:"},
+        {Language::Arabic, "\u0631\u0645\u0632 \u0627\u0644\u0623\u0631\u0636:"},
+    };
+    for (const auto& [language, words] : table) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Playtest game{{.language = language, .veteran = true}};
+        game.Until("the castle rests", [] { return Castle::instance && !Castle::instance->IsGliding(); });
+        game.Tap("Settings Button");
+        game.Wait(0.5f);
+        LocalizeText& line = *DialogOptions::instance->TxtLandCode;
+        const std::string code = fmt::format("<color=#2CDB00FF>Land{}</color>", UserData::GetLandCode());
+        if (language == Language::English) {
+            EXPECT_EQ(line.GetText(), fmt::format("{}  {}", words, code));
+        } else {
+            EXPECT_EQ(line.GetText(), Fa::faConvert(fmt::format("{}  {}", words, code)));
+            EXPECT_THAT(line.GetText(), testing::StartsWith(code + "  "));
+        }
+        EXPECT_EQ(line.LineStarts(line.GetText()).size(), 1u);
+        EXPECT_THAT(TextFaults(), IsEmpty());
+    }
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(ShopPiggyTest, AWinFillsThePiggyBankAndTheShopEmptiesIt) {
 
     shop_play::OpenShop(game, "ShopGroup/Shop Button", "Offer1");
     shop_play::ScrollShopTo(game, "PiggyCard/TakeGems");
-    EXPECT_EQ(TheShop().PiggyItem->TxtAmount->GetText(), SpacedNumber(saved));
+    EXPECT_EQ(TheShop().PiggyItem->TxtAmount->GetText(), GroupedNumber(saved));
     EXPECT_THAT(TextFaults(), testing::IsEmpty());
     const auto [gold, gems, elixir, cards] = Holdings();
     game.Tap("PiggyCard/TakeGems");

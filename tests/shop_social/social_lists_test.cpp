@@ -5,17 +5,16 @@
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
 #include "net/service.h"
-#include "platform/render/painter.h"
+#include "platform/base/strings.h"
 #include "platform/services/outside.h"
 #include "platform/storage/preferences.h"
-#include "platform/ui/brush.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/text.h"
 #include "run/attack_journey.h"
 #include "shop_social/dialog_leader_board.h"
 #include "shop_social/dialog_update_changes.h"
 #include "shop_social/notifications.h"
 #include "shop_social/shop_play.h"
+#include "support/painted.h"
 
 namespace zorvers {
 namespace {
@@ -152,6 +151,27 @@ TEST(News, OnlyAWebAddressIsOpenedAndATappedNoticeStaysSeen) {
     EXPECT_FALSE(again[1]->Seen()) << "a private one is as the server reports it";
 }
 
+// A land shared with the player names its code under the words that say what it is, written as everywhere else:
+// "Land" and the number, which reads from the left in every language.
+TEST(News, ASharedLandShowsItsCodeAsItIsWrittenEverywhere) {
+    for (const Language language : {Language::English, Language::Local, Language::Arabic}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Playtest game{{.screenSize = {1024, 768}, .language = language, .veteran = true}};
+        game.Wait(2);
+        game.Tap("Notifications Button");
+        game.Wait(1);
+        Notifications::instance->Init({{74, 0, "Private", 0, "ShareCode", "4321", "", 60}});
+        game.Wait(1.5f);
+        const auto news = RowsOf<NotificationItem>(*Notifications::instance->Contents[2]);
+        ASSERT_THAT(news, testing::SizeIs(1));
+        const std::vector<std::string> lines = Split(news[0]->Content->GetText(), '\n');
+        ASSERT_THAT(lines, testing::SizeIs(2));
+        EXPECT_EQ(lines[1], "Land4321");
+        EXPECT_THAT(TextFaults(), testing::IsEmpty());
+        EXPECT_GE(news[0]->Content->Laid().size * Canvas::ScreenScale(), 13);
+    }
+}
+
 class LeaderBoard : public testing::Test {
 protected:
     static std::vector<Ref<BoardItem>> Rows(BoardType type) {
@@ -234,56 +254,37 @@ TEST_F(LeaderBoard, TwoRequestsBeforeTheReplyFillTheBoardOnce) {
     EXPECT_EQ(Rows(BoardType::League).size(), count);
 }
 
-/// Takes what a text draws, and keeps the rectangle that its letters cover.
-class InkPainter : public Painter {
-public:
-    Rect covered;
-    bool any = false;
-
-    void SetView(const Mat4&, bool) override {}
-    void SetClip(std::optional<Rect>) override {}
-    void Triangles(const Texture*, std::span<const FlatVertex> vertices, bool) override {
-        for (const FlatVertex& vertex : vertices) {
-            const Vec2 at{vertex.position.x, vertex.position.y};
-            covered = any ? Rect{glm::min(covered.min, at), glm::max(covered.max, at)} : Rect{at, at};
-            any = true;
-        }
-    }
-    void Renderers(std::span<Renderer* const>, float) override {}
-};
-
-/// Where the letters of `text` are drawn, in screen pixels.
-Rect DrawnLetters(Text& text) {
-    const Rect area = text.Owner().Ui().Area(), screen = Canvas::ScreenRect(text.Owner());
-    const Vec2 scale = screen.Size() / area.Size();
-    InkPainter painter;
-    Brush brush{.painter = painter, .toWorld = Mat4{1}, .shade = Color{1, 1, 1, 1}, .pixelsPerUnit = scale.x};
-    text.Paint(brush);
-    const auto place = [&](Vec2 local) { return screen.min + (local - area.min) * scale; };
-    return {place(painter.covered.min), place(painter.covered.max)};
-}
-
-class ArabicBattleLog : public AttackJourney {
+class ArabicBattleLog : public AttackJourney, public testing::WithParamInterface<Vec2> {
 protected:
-    ArabicBattleLog() : AttackJourney({.language = Language::Arabic, .veteran = true}) {}
+    ArabicBattleLog() : AttackJourney({.screenSize = GetParam(), .language = Language::Arabic, .veteran = true}) {}
 };
 
 // The marks that Arabic sets under its letters, such as those of the seconds in a defense's age, stay clear of the
-// edge of the row.
-TEST_F(ArabicBattleLog, ADefensesAgeKeepsItsMarksInsideItsRow) {
+// border drawn along the foot of the row, and the letters stay clear of the stars and the percentage above them.
+TEST_P(ArabicBattleLog, ADefensesAgeStandsClearOfTheRowsBorderAndStars) {
     Win(Defenders(1)[0]);
     game.Restart("player");
     game.Until("the new defenses", [] { return Notifications::instance->NewDefensesOnly(); });
     game.Wait(1);
     const Ref<NotificationItem> row = RowsOf<NotificationItem>(*Notifications::instance->Contents[0]).front();
-    Text& age = *row->NotifTime;
+    Object& age = row->NotifTime->Owner();
     // The seconds in Arabic carry two strokes under their last letter.
-    ASSERT_THAT(age.GetText(), testing::HasSubstr("\u064D"));
-    const Rect card = Canvas::ScreenRect(*age.Owner().Parent()), letters = DrawnLetters(age);
-    const float margin = 0.02f * card.Height();
-    EXPECT_GT(letters.min.y, card.min.y + margin) << "the marks reach the row's lower edge";
-    EXPECT_LT(letters.max.y, card.max.y - margin) << "the letters reach the row's upper edge";
+    ASSERT_THAT(row->NotifTime->GetText(), testing::HasSubstr("\u064D"));
+    const Rect card = Canvas::ScreenRect(*age.Parent());
+    const Painted letters = Painted::By(age, card);
+    ASSERT_FALSE(letters.rows.empty()) << "the age is not drawn";
+
+    // Where the face of the card behind the age ends, its border begins.
+    EXPECT_GE(letters.RoomAboveTheEdgeBelow(Canvas::ScreenRect(age).Center().y, card.min.y), 2)
+        << "pixels between the marks and the border";
+
+    for (Object* above : {&*row->StarsHolder, &row->Percent->Owner()})
+        EXPECT_GE(Painted::RoomBetween(Painted::By(*above, card), letters), 2)
+            << "pixels between the letters and " << above->name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ArabicBattleLog, testing::Values(Vec2{1280, 720}, Vec2{1600, 720}, Vec2{1024, 768}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
 
 }  // namespace
 }  // namespace zorvers

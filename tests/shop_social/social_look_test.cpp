@@ -10,6 +10,7 @@
 #include "shop_social/global_chat.h"
 #include "shop_social/message_item.h"
 #include "support/chat_peer.h"
+#include "support/painted.h"
 
 namespace zorvers {
 namespace {
@@ -81,6 +82,38 @@ TEST_P(SocialScreens, ChatRowsShowWhatPlayersWroteWhole) {
     EXPECT_EQ(arabic.alignment.x, 1);
     EXPECT_EQ(english.alignment.x, 0);
     EXPECT_EQ(arabic.font->LinePitch(), Font::Load("Fonts/Arabic").LinePitch());
+}
+
+/// The marks over the first line of a message, such as the hamza over an alef, stay clear of the sender's name above
+/// it, and those under its last line of the bubble's border, whichever interface shows them; so do those of the
+/// chat's rules under their heading.
+TEST_P(SocialScreens, AMessagesLinesStayClearOfTheNameAndTheBorder) {
+    for (const Vec2& shape : {Vec2{1280, 720}, Vec2{1024, 768}}) {
+        SCOPED_TRACE(shape.x);
+        Playtest game{{.screenSize = shape, .language = GetParam(), .veteran = true}};
+        game.Wait(2);
+        game.Tap("OverlayButtons/Chat Button");
+        game.Tap("InputMessage");
+        // Over several lines, the last ending in a letter whose tail reaches below the line.
+        game.Type("أحب لعبة Zorvers! فزت بنسبة 100%. من أجمل ما لعبت (تقريبا) في هذه الأيام كلها مع 12 345 صديق");
+        game.Tap("SendButton");
+        game.Until("the row", [] { return !GlobalChat::instance->Messages().empty(); });
+        game.Wait(1);
+        const MessageItem& rules = *GlobalChat::instance->ChatPanel->Children().front()->Get<MessageItem>();
+        for (const MessageItem* row :
+             {&rules, static_cast<const MessageItem*>(&*GlobalChat::instance->Messages().back())}) {
+            SCOPED_TRACE(row->Owner().name);
+            const Rect bubble = Canvas::ScreenRect(*row->Bubble);
+            const Painted name = Painted::By(row->TxtName->Owner(), bubble);
+            const Painted text = Painted::By(row->TxtMessage->Owner(), bubble);
+            ASSERT_FALSE(name.rows.empty());
+            ASSERT_FALSE(text.rows.empty());
+            EXPECT_GE(Painted::RoomBetween(name, text), 2) << "pixels between the name and the first line";
+            const float middle = Canvas::ScreenRect(row->TxtMessage->Owner()).Center().y;
+            EXPECT_GE(text.RoomAboveTheEdgeBelow(middle, bubble.min.y), 2)
+                << "pixels between the last line and the bubble's border";
+        }
+    }
 }
 
 /// The texts that the chat builds from words and numbers keep their spaces and their order in a right-to-left language.

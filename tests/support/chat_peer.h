@@ -15,9 +15,15 @@ public:
 
     ChatPeer(server::Server& server, const server::Credentials& account) {
         client.AddListener(link::Event::ExtensionResponse, [this](const link::Params& response) {
-            if (response.String("cmd") == "global_message") heard.push_back(response.Object("params"));
-            if (response.String("cmd") == "UserData") name = response.Object("params").Object("user").String("name");
+            const std::string& command = response.String("cmd");
+            if (command == "global_message") return heard.push_back(response.Object("params"));
+            if (command == "onlines") return;
+            reply = response.Object("params");
+            if (command == "UserData") id = reply.Object("user").Int("id");
+            if (command == "UserData") name = reply.Object("user").String("name");
+            if (command == "CastleData") cups = reply.Object("userData").Int("Cup");
         });
+        client.AddListener(link::Event::ConnectionLost, [this](const link::Params&) { lost = true; });
         client.Connect({.port = server.Port()});
         Settle();
         EXPECT_TRUE(client.Login(account.username, account.password, "DefenseZone"));
@@ -34,8 +40,23 @@ public:
         Settle();
         return heard;
     }
+    /// Waits for the reply, which it returns.
+    link::Params Ask(const std::string& extension, const link::Params& request) {
+        reply = {};
+        client.Send(extension, request);
+        Settle();
+        return reply;
+    }
+    /// Whether the server has closed the connection.
+    bool Lost() {
+        Settle();
+        return lost;
+    }
 
+    int id = 0;
     std::string name;
+    /// As the castle showed them at the login.
+    int cups = 0;
 
 private:
     static server::Credentials NewVeteran(server::Server& server) {
@@ -44,10 +65,6 @@ private:
         return account;
     }
 
-    void Ask(const std::string& extension, const link::Params& request) {
-        client.Send(extension, request);
-        Settle();
-    }
     void Settle() {
         link::Client::SettleAll(true);
         client.ProcessEvents();
@@ -55,6 +72,8 @@ private:
 
     link::Client client;
     std::vector<link::Params> heard;
+    link::Params reply;
+    bool lost = false;
 };
 
 }  // namespace zorvers

@@ -49,6 +49,17 @@ TEST(CastleTapsTest, ADragLeavesTheCardThatTheHandPointsAtInView) {
     ExpectHandOn(game, card);
 }
 
+// Once both cards are upgraded the hand points at the close button, and the witch's word to upgrade them is over.
+TEST(CastleTapsTest, PastTheUpgradesTheWitchNoLongerAsksForThem) {
+    Playtest game;
+    TutorialWalk{game, {.name = "Upgraded", .skips = true, .shots = {}}}.PlayTo(Quit::AfterTheLevelUp);
+    game.Until("the close button", [] { return Witch::instance && Witch::instance->CloseBtn->ActiveInTree(); });
+    game.Wait(1.5f);
+    const Ref<SubtitleBar> bar = Object::FindByType<SubtitleBar>();
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(bar->plate->ActiveInTree()) << "the speech bar still says \"" << bar->text->GetText() << "\"";
+}
+
 TEST(CastleTapsTest, BackingOutOfTheWitchRoomTakesTheRoomsNameDownWithTheBar) {
     GuidedGame guided{TutorialStates::CastleEvents, 1, 3};
     Playtest& game = guided.game;

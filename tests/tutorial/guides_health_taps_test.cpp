@@ -55,14 +55,14 @@ TEST(HealthTapsTest, TheRetriedLevelOpensOnlyWithTheHealthThatElixirBuys) {
 
     // The lesson's refill shows its price taken from the bar, but only there: the player keeps the elixir.
     const int elixirHeld = UserData::GetPlayerElixir();
-    ASSERT_EQ(health.txtElixir->GetText(), SpacedNumber(elixirHeld));
+    ASSERT_EQ(health.txtElixir->GetText(), GroupedNumber(elixirHeld));
     const int price = std::stoi(health.txtCost->GetText());
     ASSERT_GT(price, 0);
     game.Tap("ElixirToHealth/PlusButton");
     game.Wait(1.5f);
     EXPECT_EQ(Attack::PlayerCurrentHealth, full);
     EXPECT_EQ(UserData::GetPlayerElixir(), elixirHeld);
-    EXPECT_EQ(health.txtElixir->GetText(), SpacedNumber(elixirHeld - price));
+    EXPECT_EQ(health.txtElixir->GetText(), GroupedNumber(elixirHeld - price));
     EXPECT_TRUE(TutorialManager::increasedHealth);
     EXPECT_TRUE(health.SingleAttackButtonGO->interactable);
     ExpectHandOn(game, "ElixirToHealth/SingleAttack");

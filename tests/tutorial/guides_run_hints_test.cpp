@@ -3,9 +3,12 @@
 #include "land/editor/ui_manager_defense.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/templates.h"
 #include "platform/scene/time.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "rewards/dialog_finish_attack.h"
 #include "run/player_controller.h"
 #include "run/player_manager.h"
@@ -247,7 +250,9 @@ TEST(RunHintsTest, ALandLeftBeforeItsViewHintTakesTheHintAlong) {
     game.StartServer();
 }
 
-TEST(RunHintsTest, TheTrapDamageHintGoesWhenTheRunEnds) {
+// The hint about the hearts stays while the hurt is fresh, not up to the bank: it goes once the hero is well past the
+// trap, while the run goes on, and in any case the end of the run takes it.
+TEST(RunHintsTest, TheTrapDamageHintGoesOnceItsPlaceIsBehind) {
     GuidedGame guided{TutorialStates::RetryThirdAttack, 2, 3, "DefenseEditor"};
     Playtest& game = guided.game;
     game.Tap("Attack Button");
@@ -260,17 +265,51 @@ TEST(RunHintsTest, TheTrapDamageHintGoesWhenTheRunEnds) {
             return game.Sees("TrapDamageHintButton");
         },
         90);
-    // It has no timer of its own: the end of the run takes it, before the result shows.
+    const float shown = Time::Now();
+    game.Until(
+        "the trap-damage hint to go",
+        [&] {
+            if (PlayerManager::CurrentSituation == PlayerSituation::Alive) pilot.Step();
+            return !Object::FindInScene("TrapDamageHintButton");
+        },
+        120);
+    EXPECT_EQ(PlayerManager::CurrentSituation, PlayerSituation::Alive) << "it stayed up to the bank";
+    EXPECT_LT(Time::Now() - shown, 11) << "it stayed " << Time::Now() - shown << " s";
     game.Until(
         "the end of the run",
         [&] {
             if (PlayerManager::CurrentSituation == PlayerSituation::Alive) pilot.Step();
-            return DialogFinishAttack::instance && DialogFinishAttack::instance->Owner().ActiveInTree();
+            return ResultShows();
         },
         120);
     pilot.LetGo();
     EXPECT_FALSE(Object::FindInScene("TrapDamageHintButton"));
 }
+
+class FloatingHintSides : public testing::TestWithParam<Language> {};
+
+// The run's floating hints read from the side that their language does: the picture first, then the words.
+TEST_P(FloatingHintSides, ThePictureStandsWhereReadingStarts) {
+    Playtest game({.language = GetParam()});
+    game.UntilScene("DefenseEditor");
+    for (const char* hint : {"Tutorial/WallJumpHint", "Tutorial/TrapDamageHint"}) {
+        const Ref<Object> shown = Instantiate(hint);
+        game.Frame();
+        Object& plate = *shown->Find("Plate");
+        // The plate holds the picture, then the words.
+        ASSERT_EQ(plate.ChildCount(), 2);
+        ASSERT_TRUE(plate.Child(0).Get<Image>() && plate.Child(1).Get<Text>());
+        const float picture = Canvas::ScreenRect(plate.Child(0)).Center().x;
+        const float words = Canvas::ScreenRect(plate.Child(1)).Center().x;
+        if (GetParam() == Language::Arabic)
+            EXPECT_GT(picture, words) << hint << ": the picture stands after the words";
+        else
+            EXPECT_LT(picture, words) << hint << ": the picture stands after the words";
+        shown->Destroy();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FloatingHintSides, testing::Values(Language::English, Language::Arabic));
 
 }  // namespace
 }  // namespace zorvers

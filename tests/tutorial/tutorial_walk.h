@@ -169,6 +169,9 @@ private:
         return true;
     }
 
+    /// How far the speech bar keeps from a counter, in the canvas's units.
+    static constexpr float kCounterRoom = 10;
+
     /// The tutorial's speech bar, where it shows, hides nothing of `what`.
     static void ExpectSpeechBarClearOf(Object& what, std::string_view name) {
         const Ref<SubtitleBar> bar = Object::FindByType<SubtitleBar>();
@@ -190,10 +193,22 @@ private:
         return {{hud.Gold, "gold"},     {hud.Gem, "gems"}, {hud.Elixir, "elixir"},
                 {hud.XP, "experience"}, {hud.Cup, "cups"}, {hud.Key, "keys"}};
     }
-    /// The speech bar leaves every counter of the HUD that shows readable.
+    /// The speech bar leaves every counter of the HUD that shows readable, with a little room between: its pill and
+    /// the icon that stands out over the pill's end.
     static void ExpectSpeechBarClearOfTheCounters() {
-        for (const auto& [counter, name] : HudCounters())
-            if (Shows(counter)) ExpectSpeechBarClearOf(*counter, fmt::format("the {} counter", name));
+        const Ref<SubtitleBar> bar = Object::FindByType<SubtitleBar>();
+        if (!bar || !bar->plate->ActiveInTree()) return;
+        Rect plate = Canvas::ScreenRect(*bar->plate);
+        const Vec2 room{kCounterRoom * Canvas::ScreenScale()};
+        plate = {plate.min - room, plate.max + room};
+        for (const auto& [counter, name] : HudCounters()) {
+            if (!Shows(counter)) continue;
+            for (const Ref<Image>& part : counter->GetAllInChildren<Image>()) {
+                if (!part->Owner().ActiveInTree()) continue;
+                EXPECT_TRUE(plate.Intersection(Canvas::ScreenRect(part->Owner())).Empty())
+                    << "the speech bar touches the " << name << " counter's " << part->Owner().name;
+            }
+        }
     }
     /// The attack map shows counters of its own; none of the castle's shows through beside them.
     static void ExpectNoHudCounterThroughTheMap() {

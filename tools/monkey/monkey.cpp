@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "core/ui/dialog_message.h"
+#include "core/ui/localize_text.h"
 #include "platform/link/client.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/profile.h"
 #include "playtest/targets.h"
+#include "server/server.h"
 
 namespace zorvers {
 namespace {
@@ -36,7 +39,12 @@ PlaytestOptions MonkeyGame(std::uint64_t seed, bool veteran) {
 }
 
 Monkey::Monkey(Playtest& game, MonkeyOptions chosen) : game(game), options(std::move(chosen)), random(options.seed) {
-    game.afterFrame = [this] { hangs.Watch(); };
+    game.afterFrame = [this] {
+        hangs.Watch();
+        if (!watchMessages || !DialogMessage::IsShow()) return;
+        const std::string& key = DialogMessage::instance->Message->Key();
+        if (messagesShown.empty() || messagesShown.back() != key) messagesShown.push_back(key);
+    };
 }
 
 Monkey::~Monkey() { game.afterFrame = nullptr; }
@@ -80,19 +88,51 @@ void Monkey::Act() {
             DragAnywhere();
         else if (roll < 82)
             PressSomeKey();
-        else if (roll < 97.5f || !options.faults)
+        else if (roll < 97.3f || !options.faults)
             Wait(Uniform(0.2f, 3));
+        else if (roll < 97.5f)
+            BeRaided();
         else if (roll < 98.7f)
             DelayReplies();
         else if (roll < 99.3f)
             DropServer();
         else if (roll < 99.6f)
             GarbleReply();
-        else
+        else if (roll < 99.8f)
             KillGame();
+        else
+            FillDisk();
     } catch (const PlaytestError& error) {
         Note(error.what());
     }
+}
+
+void Monkey::FillDisk() {
+    if (!Quiet()) return Wait(1);
+    const float seconds = Uniform(2, 20);
+    Say(fmt::format("the server's disk is full for {:.1f} s", seconds));
+    const std::size_t before = game.Server().StorageRefusals().size();
+    messagesShown.clear();
+    watchMessages = true;
+    game.Server().SetDiskFull(true);
+    const std::int64_t until = game.FramesPlayed() + static_cast<std::int64_t>(seconds / Playtest::kFrameSeconds);
+    while (game.FramesPlayed() < until && !Engine::QuitRequested()) Below(3) ? TapControl() : PressSomeKey();
+    game.Server().SetDiskFull(false);
+    // The notices wait for each other; each is read and closed.
+    for (int reads = 0; reads < 8; ++reads) {
+        Wait(1.5f);
+        if (DialogMessage::IsShow() && game.Sees("\"ok\"") && Look("\"ok\"").front().obstacle.empty())
+            game.Tap("\"ok\"");
+    }
+    watchMessages = false;
+    std::vector<std::string> refused = game.Server().StorageRefusals();
+    refused.erase(refused.begin(), refused.begin() + static_cast<std::ptrdiff_t>(std::min(before, refused.size())));
+    // The game sends the player's language again at each login until it is stored, and needs to say nothing.
+    std::erase(refused, std::string{"SetLang"});
+    if (!refused.empty() && std::ranges::count(messagesShown, std::string{"server_storage_full"}) == 0)
+        Note(fmt::format("the server refused {} for a full disk, and the game never said so (it showed: {})",
+                         fmt::join(refused, ", "),
+                         messagesShown.empty() ? "nothing" : fmt::format("{}", fmt::join(messagesShown, ", "))));
 }
 
 void Monkey::TapControl() {

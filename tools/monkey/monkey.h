@@ -136,6 +136,15 @@ private:
     void KillGame();
     /// Garbles a reply of the next login, which the game must find its way past.
     void GarbleReply();
+    /// Another player attacks this one's land; then this one watches the defense's replay from the battle log, whose
+    /// end must show each player's own cup change as the server booked it.
+    void BeRaided();
+    /// As the other player, finds the land of `owner` and runs it; tells whether it came to a run, and how the raider's
+    /// cups changed.
+    bool RaidFrom(const std::string& owner, int& cupChange);
+    /// Lets the server's disk be full for a while as the player goes on; every request that the server refused for it
+    /// must have been told to the player.
+    void FillDisk();
     /// After a tap on a room's bubble: the counter gained what the room showed, and the mine kept what did not fit.
     void CheckCollection(const Collection& collection);
 
@@ -170,6 +179,9 @@ private:
     float played = 0;
     int step = 0, restarts = 0, serverKills = 0, comparisons = 0;
     std::string lastScreen;
+    /// The keys of the messages that the game has shown, frame by frame, while they are watched.
+    std::vector<std::string> messagesShown;
+    bool watchMessages = false;
     std::map<std::string, bool> seenDisagreements;
     float sameScreenSince = 0;
     LipHangs hangs;

@@ -1,6 +1,13 @@
 #include <fmt/format.h>
 
 #include "castle/castle.h"
+#include "castle/cup_road_map.h"
+#include "castle/levelup.h"
+#include "castle/overlay_buttons.h"
+#include "castle/quest.h"
+#include "castle/ui_manager.h"
+#include "castle/witch.h"
+#include "castle/zorv_center.h"
 #include "core/data/database.h"
 #include "core/services/loading.h"
 #include "core/ui/dialog_message.h"
@@ -9,7 +16,14 @@
 #include "monkey/monkey.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
 #include "playtest/targets.h"
+#include "rewards/dialog_card_upgrade.h"
+#include "rewards/dialog_open_chest.h"
+#include "rewards/dialog_show_reward.h"
+#include "rewards/dialog_unlock.h"
+#include "shop_social/dialog_cinema.h"
+#include "shop_social/dialog_player_select.h"
 #include "shop_social/dialog_rate.h"
 #include "shop_social/dialog_update_changes.h"
 #include "shop_social/shop_popup.h"
@@ -27,6 +41,47 @@ std::vector<std::string> UnaskedDialogsShown() {
     if (ShopPopup::instance && ShopPopup::instance->IsShown) shown.emplace_back("the offer of a bundle");
     if (Shown(DialogUpdateChanges::instance.Get())) shown.emplace_back("the news of the update");
     return shown;
+}
+
+/// The panels and dialogs that lie over the HUD and carry what they need of it themselves, as far as they show: in
+/// the castle, and the few that also open over the editor.
+std::vector<std::string> PanelsOverTheHud() {
+    const bool castle = Scenes::Current() == "Castle";
+    const bool editing = Scenes::Current() == "DefenseEditor" && Database::PlayerMode == PlayerMode::Edit;
+    if (!castle && !editing) return {};
+    struct Panel {
+        const Component* panel;
+        const char* name;
+        bool alsoInTheEditor = false;
+    };
+    const Panel panels[] = {
+        {Quest::instance.Get(), "the quests"},
+        {CupRoadMap::instance.Get(), "the cup road"},
+        {Witch::instance.Get(), "the witch's panel"},
+        {ZorvCenter::Instance.Get(), "the attack map"},
+        {DialogCinema::instance.Get(), "the cinema"},
+        {DialogUpdateChanges::instance.Get(), "the news of the update"},
+        {DialogShowReward::instance.Get(), "a reward"},
+        {DialogPlayerSelect::instance.Get(), "the heroes"},
+        {ShopPopup::instance.Get(), "the offer of a bundle"},
+        {Levelup::instance.Get(), "the level-up", true},
+        {DialogCardUpgrade::instance.Get(), "a card's upgrade", true},
+        {DialogUnlock::instance.Get(), "a trap's card", true},
+    };
+    std::vector<std::string> open;
+    for (const Panel& each : panels) {
+        if ((castle || each.alsoInTheEditor) && Shown(each.panel)) open.emplace_back(each.name);
+    }
+    if (castle && DialogOpenChest::instance && DialogOpenChest::OpenChestGO()->ActiveInTree())
+        open.emplace_back("a chest");
+    return open;
+}
+
+/// The counters, or the castle's buttons around them, as far as they show.
+bool HudShown() {
+    const auto shows = [](const CanvasGroup& group) { return group.Owner().ActiveInTree() && group.alpha > 0.5f; };
+    if (UIManager::instance && shows(*UIManager::instance->OverlayCanvas)) return true;
+    return OverlayButtons::Instance && shows(*OverlayButtons::Instance->Owner().Get<CanvasGroup>());
 }
 
 /// The darkened screens behind dialogs and panels, as the player sees them, not as the flags say. The curtain between
@@ -63,6 +118,8 @@ std::vector<std::string> ScreenDisagreements() {
         found.push_back(fmt::format("{} darkens the castle, which still takes touches", backdrops[0].object->Path()));
     if (!backdrops.empty() && editing && !Defense::isModalShow)
         found.push_back(fmt::format("{} darkens the editor, which still takes touches", backdrops[0].object->Path()));
+    if (const std::vector<std::string> panels = PanelsOverTheHud(); !panels.empty() && HudShown())
+        found.push_back(fmt::format("the HUD shows over {}", fmt::join(panels, " and ")));
     if (const std::vector<std::string> unasked = UnaskedDialogsShown(); !unasked.empty()) {
         // The message box may answer a tap on the dialog beneath it.
         const auto others = std::ranges::count_if(

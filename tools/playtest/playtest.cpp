@@ -59,6 +59,7 @@ Playtest::Playtest(PlaytestOptions chosen) : options(std::move(chosen)), ownsDat
 
     if (!options.scene) {
         localServer = std::make_unique<server::Server>(server::Options{.dataFolder = options.dataDir / "server",
+                                                                       .database = options.database,
                                                                        .seed = options.seed,
                                                                        .clock = [this] { return clockMicros / 1000; },
                                                                        .limits = SteppedClockLimits()});
@@ -78,6 +79,7 @@ Playtest::~Playtest() { End(); }
 
 void Playtest::End() {
     Quit();
+    addedServers.clear();
     localServer.reset();
     Settings::ClearOverrides();
     std::ofstream{options.dataDir / kClockFile} << clockMicros;
@@ -149,5 +151,16 @@ void Playtest::StopServer() {
 }
 
 void Playtest::StartServer() { localServer->Start(); }
+
+server::Server& Playtest::AddServer() {
+    if (options.database.empty()) throw PlaytestError{"only servers on a PostgreSQL database share a world"};
+    const int number = static_cast<int>(addedServers.size()) + 2;
+    return *addedServers.emplace_back(std::make_unique<server::Server>(
+        server::Options{.dataFolder = options.dataDir / fmt::format("server{}", number),
+                        .database = options.database,
+                        .seed = options.seed + number,
+                        .clock = [this] { return clockMicros / 1000; },
+                        .limits = SteppedClockLimits()}));
+}
 
 }  // namespace zorvers

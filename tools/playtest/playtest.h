@@ -34,6 +34,9 @@ struct PlaytestOptions {
     bool veteran = false;
     /// How many rewards of the cup road a veteran has collected. None: all up to the last room.
     std::optional<int> roadIndex;
+    /// A PostgreSQL URL for the server's tables, which further servers of the same world may share. Empty: an SQLite
+    /// file in the data folder.
+    std::string database;
     /// Builds a scene to run in place of the game, with no server.
     std::function<void()> scene;
 };
@@ -91,6 +94,9 @@ public:
     void Run(std::string_view script);
 
     server::Server& Server() { return *localServer; }
+    /// Starts another server on the database of the first, in the same world and on the same clock. The route file
+    /// of either may hand it to the game at its next start.
+    server::Server& AddServer();
     void StopServer();
     void StartServer();
 
@@ -112,6 +118,7 @@ private:
     bool ownsDataDir;
     std::atomic<std::int64_t> clockMicros;
     std::unique_ptr<server::Server> localServer;
+    std::vector<std::unique_ptr<server::Server>> addedServers;
     std::optional<Engine> engine;
     Vec2 finger;
     std::int64_t framesPlayed = 0;

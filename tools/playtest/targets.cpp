@@ -97,6 +97,18 @@ bool LooksLikeAKey(std::string_view shown) {
     return joined || !Tables().words.contains(std::string{shown});
 }
 
+/// "2,000": the game parts a number's thousands with a space, as in "2 000".
+bool GroupsWithCommas(std::string_view shown) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t comma = shown.find(','); comma != std::string_view::npos; comma = shown.find(',', comma + 1)) {
+        const std::string_view after = shown.substr(comma + 1, 4);
+        if (comma > 0 && isDigit(shown[comma - 1]) && after.size() >= 3 &&
+            std::ranges::all_of(after.substr(0, 3), isDigit) && (after.size() == 3 || !isDigit(after[3])))
+            return true;
+    }
+    return false;
+}
+
 bool HasPath(const Object& object, const std::vector<std::string>& names) {
     if (object.name != names.back()) return false;
     auto wanted = names.rbegin() + 1;
@@ -169,6 +181,7 @@ std::string FaultOf(Text& text) {
     // A player may write any word, a key of the tables too.
     if (localized && localized->ShowsWrittenText()) return "";
     const std::string shown{text.GetText()};
+    if (GroupsWithCommas(shown)) return "GROUPS DIGITS WITH A COMMA";
     // Names and chat come without markup, and may be written in any way.
     const bool raw = (localized && localized->Key() == shown && shown.find('_') != std::string_view::npos) ||
                      (text.markup && LooksLikeAKey(shown));
@@ -226,6 +239,22 @@ std::vector<std::string> TextFaults() {
             faults.push_back(fmt::format("{} \"{}\" {}", text->Owner().Path(), Shown(*text), FaultOf(*text)));
     }
     return faults;
+}
+
+std::vector<DrawnText> TextsBelow(float pixels) {
+    std::vector<DrawnText> small;
+    for (const UiItem& item : VisibleGraphics()) {
+        auto* text = dynamic_cast<Text*>(item.graphic);
+        if (!text || Trim(text->GetText()).empty()) continue;
+        Object& object = text->Owner();
+        // Through every scale above it, such as a card that a road or a list shrinks.
+        const float height = object.Ui().Height();
+        if (height <= 0) continue;
+        const float drawn = text->Laid().size * Canvas::ScreenRect(object).Height() / height;
+        if (drawn < pixels) small.push_back({object, Shown(*text), drawn});
+    }
+    std::ranges::sort(small, {}, &DrawnText::pixels);
+    return small;
 }
 
 }  // namespace zorvers

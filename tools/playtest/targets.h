@@ -32,4 +32,14 @@ std::string DescribeUi();
 /// Visible texts that overflow, lack a glyph or show a raw key.
 std::vector<std::string> TextFaults();
 
+/// A visible text and the height, in screen pixels, of the em that its letters are drawn at.
+struct DrawnText {
+    Ref<Object> object;
+    std::string shown;
+    float pixels;
+};
+
+/// The visible texts that are drawn smaller than `pixels` to the em, smallest first.
+std::vector<DrawnText> TextsBelow(float pixels);
+
 }  // namespace zorvers

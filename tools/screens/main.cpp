@@ -9,19 +9,23 @@
 #include "screens/screens.h"
 
 // Plays through every screen and dialog of the game, saves a picture of each, and lists the texts on it that overflow,
-// lack a glyph or show a raw key. Fails when any screen cannot be reached or has such a text.
+// lack a glyph or show a raw key, and, when given a floor, those drawn smaller than it. Fails when any screen cannot
+// be reached or has such a text.
 int main(int argc, char** argv) try {
     using namespace zorvers;
     std::string language = "English";
     std::array<int, 2> geometry{1280, 720};
     std::filesystem::path folder;
     std::vector<std::string> only;
+    float floor = 0;
 
     CLI::App app{"Renders every screen of Zorvers, one picture each."};
     app.add_option("--language", language, "English unless given")
         ->check(CLI::IsMember({"English", "Persian", "Arabic"}));
     app.add_option("--geometry", geometry, "WxH, 1280x720 unless given")->delimiter('x')->check(CLI::Range(200, 8192));
     app.add_option("--only", only, "Renders only the screens of these names");
+    app.add_option("--floor", floor, "Lists the texts drawn smaller than this many pixels to the em")
+        ->check(CLI::Range(1, 200));
     app.add_flag_callback(
         "--list",
         [] {
@@ -56,7 +60,9 @@ int main(int argc, char** argv) try {
             if (screen.playOn) screen.playOn(game);
             game.Wait(1);
             game.Shot(picture);
-            const auto found = TextFaults();
+            std::vector<std::string> found = TextFaults();
+            for (const DrawnText& small : TextsBelow(floor))
+                found.push_back(fmt::format("{} \"{}\" {:.1f} px", small.object->Path(), small.shown, small.pixels));
             fmt::print("{} {}\n", found.empty() ? "ok    " : "faulty", picture.string());
             for (const std::string& fault : found) fmt::print("    {}\n", fault);
             faults += static_cast<int>(found.size());

@@ -55,6 +55,8 @@ constexpr Screen kScreens[] = {
     {"lost-defense", true, "", ComeHomeToALostDefense},
     {"leaderboard", true, "tap Leaderboard Button"},
     {"settings", true, "tap Settings Button"},
+    {"cup-road", true, "tap Cup Holder\nwait 2"},
+    {"cup-road-start", true, "tap Cup Holder\nwait 1\ntap ToStart\nwait 2"},
     {"chat", true, "tap OverlayButtons/Chat Button"},
     {"chat-stickers", true, "tap OverlayButtons/Chat Button\ntap StickersButton"},
     {"room-witch", true, "wait 3\ntap Witch Room\nwait 2"},

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,15 @@ struct HostileReport {
     std::map<std::string, long> outcomes;
 };
 
+/// The names of the steps of PlayHostile.
+const std::vector<std::string>& HostileSteps();
+
 /// One machine that does, at once and as fast as the server lets it, what a hostile client can: recordings of the
-/// largest size at every death, sign-ups, frames full of keys before and after a login, sockets that never finish a
-/// frame, wins without a run, and chat floods and reports. `accounts` are its own, `victim` one whose land it visits.
-HostileReport PlayHostile(const Settings& settings, const std::vector<Credentials>& accounts,
-                          const Credentials& victim);
+/// largest size at every death, sign-ups, frames full of keys before and after a login and frames of the largest size,
+/// sockets that never finish a frame and sockets that never speak, wins without a run, a land published without a
+/// path, and chat floods and reports. `accounts` are its own, eight of them, `victim` one whose land it visits.
+/// Only the named `steps` are done, or all of them if there are none.
+HostileReport PlayHostile(const Settings& settings, const std::vector<Credentials>& accounts, const Credentials& victim,
+                          const std::set<std::string>& steps = {});
 
 }  // namespace zorvers::load

@@ -175,8 +175,18 @@ int main(int argc, char** argv) try {
                     "are dealt out to in turn; each player signs up on the server it plays on")
         ->excludes(portOption);
     program.add_option("--data-dir", dataFolder, "For the server started inside; a new temporary folder if absent");
+    std::string database;
+    program.add_option("--database", database,
+                       "For the server started inside: a postgresql:// URL of a database to keep the game in instead "
+                       "of the data folder");
     program.add_flag("--hostile", hostile,
                      "Adds one hostile client that does at once, as fast as it is let, all that the server must bear");
+    std::vector<std::string> hostileSteps;
+    program
+        .add_option("--hostile-steps", hostileSteps,
+                    "With --hostile, only these of its steps, so that each one's cost can be seen alone")
+        ->delimiter(',')
+        ->check(CLI::IsMember(load::HostileSteps()));
     program
         .add_option("--season-accounts", seasonAccounts,
                     "Accounts above the season's mark, whose season the server started inside ends halfway")
@@ -206,11 +216,11 @@ int main(int argc, char** argv) try {
             dataFolder = mkdtemp(pattern.data());
             ownFolder = true;
         }
-        embedded.emplace(server::Options{.dataFolder = dataFolder});
+        embedded.emplace(server::Options{.dataFolder = dataFolder, .database = database});
         settings.servers = {{"127.0.0.1", embedded->Port()}};
         if (!ownFolder) fmt::print("Server started in {}\n", dataFolder);
     }
-    constexpr int kHostileAccounts = 3;
+    constexpr int kHostileAccounts = 8;
     // The players' and the offline accounts are dealt out like the players; the hostile client's are on the first.
     std::vector<std::size_t> homes;
     for (int player = 0; player < settings.players; ++player) homes.push_back(load::ServerOf(settings, player));
@@ -240,8 +250,10 @@ int main(int argc, char** argv) try {
     std::future<load::HostileReport> attack;
     if (hostile) {
         const std::vector<load::Credentials> own(accounts.end() - kHostileAccounts, accounts.end());
-        attack = std::async(std::launch::async,
-                            [&, own] { return load::PlayHostile(settings, own, accounts.at(settings.players)); });
+        attack = std::async(std::launch::async, [&, own] {
+            return load::PlayHostile(settings, own, accounts.at(settings.players),
+                                     {hostileSteps.begin(), hostileSteps.end()});
+        });
     }
     const auto usedBefore = ProcessorSeconds();
     load::Crowd crowd = load::Play(settings, accounts);

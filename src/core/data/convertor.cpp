@@ -2,6 +2,7 @@
 
 #include "core/data/durations.h"
 #include "core/data/number_format.h"
+#include "platform/base/math.h"
 #include "platform/scene/time.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -77,12 +78,13 @@ void Convertor::UpdateUI() {
 }
 
 std::string Convertor::ToString() const {
-    const int shown = static_cast<int>(fCurrent);
+    const int shown = SaturatedInt(std::trunc(fCurrent));
     switch (eType) {
-        case IncType::VALUE: return SpacedNumber(shown);
-        case IncType::VALUEwithMAX: return fmt::format("{} / {}", shown, static_cast<int>(fMax));
+        case IncType::VALUE: return GroupedNumber(shown);
+        case IncType::VALUEwithMAX:
+            return fmt::format("{} / {}", GroupedNumber(shown), GroupedNumber(SaturatedInt(std::trunc(fMax))));
         case IncType::TIME: return SecToString(shown);
-        case IncType::Percent: return SpacedNumber(shown) + "%";
+        case IncType::Percent: return GroupedNumber(shown) + "%";
         default: return {};
     }
 }

@@ -6,6 +6,9 @@ namespace zorvers {
 namespace {
 
 std::tm LocalTime(DateTime time) {
+    // The zone is read again at every conversion: a player may cross into another, or the device change its own,
+    // while the game runs, and the conversion alone would keep the zone that it found first.
+    tzset();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));
     std::tm local{};
     localtime_r(&seconds, &local);

@@ -4,9 +4,8 @@
 
 namespace zorvers {
 
-/// One space before the last three digits, and none before a number below a thousand: "12", "1234 567".
-std::string SpacedNumber(int value);
-/// The pattern "#,##0": "1,234,567".
+/// The one way the game writes a whole number: its digits in groups of three from the right, parted by a space, and
+/// nothing before a number below a thousand: "12", "-1 000", "1 234 567".
 std::string GroupedNumber(int value);
 
 }  // namespace zorvers

@@ -107,15 +107,19 @@ void LocalizationManager::SetFont() {
 
 void LocalizationManager::SetLanguage(int languageIndex) {
     Preferences::SetInt(kLanguageKey, languageIndex);
+    // The game starts again at once, and the reply may never come: the language is sent again at each login until
+    // the server has stored it.
+    Preferences::SetInt(kChangedKey, 1);
     Service::Instance->SetLanguage(static_cast<Language>(languageIndex));
     Loading::LoadScene("Menu");
 }
 
 void LocalizationManager::CheckForLanguageChanges() {
     if (!Preferences::Has(kChangedKey)) return;
-    Service::Instance->SetLanguage(Language::Local);
-    Preferences::Delete(kChangedKey);
+    Service::Instance->SetLanguage(static_cast<Language>(Preferences::GetInt(kLanguageKey)));
 }
+
+void LocalizationManager::LanguageStored() { Preferences::Delete(kChangedKey); }
 
 void LocalizationManager::DoLocalization(bool state) {
     if (!state || Preferences::Has(kLanguageKey)) return;

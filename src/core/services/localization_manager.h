@@ -27,7 +27,10 @@ public:
     void SetFont();
     /// Stores the choice, tells the server and starts again from the title screen.
     void SetLanguage(int languageIndex);
+    /// Sends the player's language again, if the server has not stored it yet.
     void CheckForLanguageChanges();
+    /// The server has stored the player's language.
+    static void LanguageStored();
     /// Switches a player who has not chosen a language to Persian.
     void DoLocalization(bool state);
 

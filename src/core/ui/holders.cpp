@@ -1,6 +1,7 @@
 #include "core/ui/holders.h"
 
 #include "core/data/database.h"
+#include "core/data/number_format.h"
 #include "platform/ui/text.h"
 
 namespace zorvers {
@@ -13,7 +14,7 @@ void stickerVisualClass::Unlock() const {
 void stickerVisualClass::SetPrice() const {
     Button->SetActive(true);
     Label->SetActive(false);
-    TxtGem->SetText(std::to_string(Database::GetStickerPrice(Id)));
+    TxtGem->SetText(GroupedNumber(Database::GetStickerPrice(Id)));
 }
 
 }  // namespace zorvers

@@ -5,6 +5,7 @@
 #include "core/data/database.h"
 #include "core/data/number_format.h"
 #include "core/data/user_data.h"
+#include "core/services/localization_manager.h"
 #include "core/ui/kit/style.h"
 #include "core/ui/localize_text.h"
 #include "core/ui/tween.h"
@@ -56,13 +57,18 @@ void Commands::Reset() {
 
 void Commands::ButtonReposition() {
     const int count = static_cast<int>(Buttons.size());
+    // The row runs in reading order: the way back comes first, on the right when the language reads from there. The
+    // steps between the buttons are alike from both ends, so the row turns about its middle.
+    const float side = LocalizationManager::RightToLeft ? -1.f : 1.f;
     float x = static_cast<float>(2 - count) * 130;
     for (int i = 0; i < count; ++i) {
         x -= i == 0 ? 55.f : i == count - 1 ? 75.f : 0.f;
         Object& button = *Buttons[i];
         button.name = fmt::format("Command{}", i);
-        button.Ui().SetAnchoredPosition({x, -190});
-        Tween::anchoredPosition(button, kSlideSeconds, {x, -190}, {x, -35}).delay = static_cast<float>(i) * 0.15f;
+        const float across = side * x;
+        button.Ui().SetAnchoredPosition({across, -190});
+        Tween::anchoredPosition(button, kSlideSeconds, {across, -190}, {across, -35}).delay =
+            static_cast<float>(i) * 0.15f;
         x += i == 0 ? 185.f : 260.f;
     }
 }

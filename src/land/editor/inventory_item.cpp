@@ -31,7 +31,7 @@ bool InDesignLesson() {
 void InventoryItem::Init(const itemsClass& record) {
     ShowItem(record.id);
     Name->SetTranslateText(item.name);
-    Price->SetText(std::to_string(item.build_price));
+    Price->SetText(GroupedNumber(item.build_price));
     PriceIcon->sprite = Database::GetIcon(NameOf(item.build_type));
     const bool hasRarity = item.rarity_type != ItemRarity::none;
     UpgradeStuff->SetActive(hasRarity);

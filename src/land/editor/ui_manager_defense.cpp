@@ -4,6 +4,7 @@
 
 #include "castle/ui_manager.h"
 #include "core/data/database.h"
+#include "core/data/number_format.h"
 #include "core/services/audio_manager.h"
 #include "core/services/loading.h"
 #include "core/ui/dialog_message.h"
@@ -165,7 +166,7 @@ void UIManagerDefense::GotBrokenTraps(int broken, int all) {
 void UIManagerDefense::OnFixTrap() { GotBrokenTraps(brokenTraps - 1, allTraps); }
 
 void UIManagerDefense::GotTrapsElixir(int elixir) {
-    TrapsElixirCount->SetText(std::to_string(elixir));
+    TrapsElixirCount->SetText(GroupedNumber(elixir));
     if (elixir <= 0) AllCollectButtonShow(false);
     ShowCounter(*TrapsElixirGO, elixir);
 }

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/data/database.h"
+#include "core/data/number_format.h"
 #include "core/data/user_data.h"
 #include "core/ui/dialog_message.h"
 #include "core/ui/localize_text.h"
@@ -74,7 +75,7 @@ void UIManagerDefense::CancleRateInvoke() { CancelCalls("ShowSuccessRateInvoke")
 void UIManagerDefense::CalculateAttackPercent(bool animate) {
     const userLandElixirClass& elixirs = AttackedLand().Elixirs;
     RateText->SetText(fmt::format("{}%", elixirs.AttackPercent));
-    ElixirText->SetText(std::to_string(elixirs.Collected));
+    ElixirText->SetText(GroupedNumber(elixirs.Collected));
     const int stars = Clamp(elixirs.AttackPercent / kPercentPerStar, 0, static_cast<int>(StarsRate.size()));
     if (stars == gainedStarsCount) return;
     gainedStarsCount = stars;

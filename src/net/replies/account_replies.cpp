@@ -3,6 +3,7 @@
 #include "core/services/analytics.h"
 #include "core/services/loading.h"
 #include "core/services/loading_bar.h"
+#include "core/services/localization_manager.h"
 #include "net/dialog_login.h"
 #include "net/dialog_set_email.h"
 #include "net/dialog_version_check.h"
@@ -85,6 +86,8 @@ void OnSuspendDevice(Service& service, const Params& reply) {
 }
 
 void OnUserData(Service& service, const Params& reply) {
+    // The server could not log the player in; the dispatcher says why, and a new connection tries again.
+    if (NothingWasDone(reply)) return;
     if (ApplyLoginReply(reply)) return service.OnPlayerDataLoaded();
     // Only a new connection asks for the data again.
     service.Disconnect();
@@ -147,7 +150,9 @@ void OnSetHero(Service& service, const Params& reply) {
 }
 
 void OnSetLang(Service& service, const Params& reply) {
-    if (Accepted(service, reply, "Error in changing language: ")) Log::Info("Player language changed successfully!");
+    if (!Accepted(service, reply, "Error in changing language: ")) return;
+    LocalizationManager::LanguageStored();
+    Log::Info("Player language changed successfully!");
 }
 
 void OnRate(Service& service, const Params& reply) {

@@ -20,6 +20,8 @@ constexpr std::string_view kAttackFailed = "Error in Attack Cause: ";
 
 void OnExchangeHealth(Service& service, const Params& reply) {
     service.error = TextOrEmpty(reply, "error");
+    // The player is told of a request that the server could not carry out, and taken back to the castle.
+    if (NothingWasDone(reply)) return;
     if (!service.error.empty() && service.error != "none") {
         Loading::LoadScene("Castle");
         return Log::Error("{}", service.error);

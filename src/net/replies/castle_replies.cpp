@@ -45,6 +45,8 @@ LandSummary SummariseLand(const Params& reply) {
 }
 
 void OnCastleData(Service& service, const Params& reply) {
+    // The dispatcher says that nothing was done, and connects anew.
+    if (NothingWasDone(reply)) return;
     if (ReadError(service, reply) != "none") {
         if (DialogMessage::instance) DialogMessage::Toast("invalid_pass");
         return Loading::LoadScene("Menu");

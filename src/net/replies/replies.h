@@ -37,6 +37,11 @@ Handler Find(std::string_view name);
 const std::string& ReadError(Service& service, const Params& reply);
 /// The way out of an unexpected error: the castle asks the server for the true state again.
 void FallBackToCastle(const Service& service, std::string_view logPrefix);
+/// Whether the server carried nothing of the request out, for want of room on its disk or by a failure of its own:
+/// such a reply carries its error alone.
+bool NothingWasDone(const Params& reply);
+/// How often the player has been told that the server did nothing, since the launch.
+int FailuresTold();
 /// Whether the error is "none". Any other falls back to the castle.
 bool Accepted(Service& service, const Params& reply, std::string_view logPrefix);
 /// The same for a purchase, where a lack of gems opens the shop instead.

@@ -43,10 +43,18 @@ inline float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
+/// A whole number beyond an int's range becomes the nearest end of the range, and NaN becomes 0: a count or a time
+/// that went wrong must not come out as some unrelated number, nor wrap round to the most negative one.
+inline int SaturatedInt(double whole) {
+    if (std::isnan(whole)) return 0;
+    if (whole >= 2147483647.0) return 2147483647;
+    if (whole <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(whole);
+}
 /// Halves go to the even neighbour.
-inline int RoundToInt(float value) { return static_cast<int>(std::lrint(value)); }
-inline int FloorToInt(float value) { return static_cast<int>(std::lrint(std::floor(value))); }
-inline int CeilToInt(float value) { return static_cast<int>(std::lrint(std::ceil(value))); }
+inline int RoundToInt(float value) { return SaturatedInt(std::nearbyint(value)); }
+inline int FloorToInt(float value) { return SaturatedInt(std::floor(value)); }
+inline int CeilToInt(float value) { return SaturatedInt(std::ceil(value)); }
 /// Zero counts as positive.
 constexpr float Sign(float value) { return value < 0 ? -1.f : 1.f; }
 inline float Repeat(float value, float length) { return value - std::floor(value / length) * length; }

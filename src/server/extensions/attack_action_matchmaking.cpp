@@ -52,8 +52,10 @@ Params CandidateDefenders(Call& call) {
     const Account& me = call.Me();
     std::vector<int> users;
     int rank = 0;
-    for (const int id : NearestInCups(call, me.cups, (kLastGroup + 1) * kCandidatesPerGroup)) {
-        if (!call.IsOnline(id) && rank++ / kCandidatesPerGroup == group) users.push_back(id);
+    const std::vector<int> nearest = NearestInCups(call, me.cups, (kLastGroup + 1) * kCandidatesPerGroup);
+    const auto online = call.OnlineAmong(nearest);
+    for (const int id : nearest) {
+        if (!online.contains(id) && rank++ / kCandidatesPerGroup == group) users.push_back(id);
     }
     Params reply;
     if (!users.empty()) reply.Put("candidateIDs", users);
@@ -74,10 +76,12 @@ Params MatchMakeTut(Call& call) {
 /// A player who is online keeps counters that a lost defense would change behind the client's back.
 void RequireAttackable(Call& call, int land) {
     if (call.world.lands.bots.contains(land)) return;
+    // Before the owner's account is reached, which would lock it: an owner who is online may be attacking the
+    // caller's own land at another server, and the two requests would each wait for the other.
+    Require(!call.IsOnline(land), "is_online");
+    Require(FindVisitor(call, land) == LandUse::Free, "invalid_status");
     const Account* owner = call.FindPlayer(land);
     Require(owner && owner->singleLevel > kTrainingLevels, "no_land");
-    Require(!call.IsOnline(land), "is_online");
-    Require(!FindVisitor(call, land), "invalid_status");
     Require(owner->shieldEnd <= call.now, "shielded");
 }
 

@@ -99,13 +99,8 @@ Params SendGlobalMessage(Call& call) {
                             {"message", Payload(call, type, message)},
                             {"cups", me.cups},
                             {"type", type}};
-        Call::Push push{{}, "global_message", pushed};
-        push.connections = ChatReaders(call);
-        if (!push.connections.empty()) {
-            ++call.world.chatSequence;
-            Spoke(call.world, me.id);
-            call.pushes.push_back(std::move(push));
-        }
+        SpreadGlobalMessage(call, pushed);
+        if (call.world.cluster) call.world.cluster->Announce("chat", {{"message", pushed}});
     }
     return {{"blocked", false}, {"sweared", sweared}, {"invalid_message", invalid}};
 }
@@ -132,6 +127,15 @@ Params BuySticker(Call& call) {
 }
 
 }  // namespace
+
+void SpreadGlobalMessage(Call& call, const Params& message) {
+    Call::Push push{{}, "global_message", message};
+    push.connections = ChatReaders(call);
+    if (push.connections.empty()) return;
+    ++call.world.chatSequence;
+    Spoke(call.world, message.Int("id"));
+    call.pushes.push_back(std::move(push));
+}
 
 Extension ChatExtension() {
     return {"Chat",

@@ -30,10 +30,14 @@ Land& OwnLand(Call& call) {
 Params GetData(Call& call) {
     Land& land = OwnLand(call);
     Account& me = call.Me();
-    if (const Visit* visitor = FindVisitor(call, me.id)) {
-        throw Refusal(visitor->attacking ? "land is UnderAttack" : "land is UnderView");
+    if (const LandUse use = FindVisitor(call, me.id); use != LandUse::Free) {
+        throw Refusal(use == LandUse::Attacked ? "land is UnderAttack" : "land is UnderView");
     }
     FillTraps(me, call.tables, call.now);
+    call.session.shownTraps.clear();
+    for (const PlacedItem& placed : land.items) {
+        if (call.tables.items.at(placed.item).IsTrap()) call.session.shownTraps[placed.id] = placed.elixir;
+    }
     ParamArray validated = ItemRecords(land.items);
     for (const Body& body : land.bodies) {
         const PlacedItem marker{body.id, call.tables.deadBodyItem, body.x, body.y};

@@ -37,6 +37,9 @@ Extension AttackActionExtension();
 Extension ShopExtension();
 Extension AdsExtension();
 Extension ChatExtension();
+/// Sends a chat message, as "global_message" pushes it, to the players here who have the chat, and lets them report
+/// its author.
+void SpreadGlobalMessage(Call& call, const Params& message);
 Extension NotificationsExtension();
 Extension StatisticsExtension();
 std::vector<Extension> DeveloperExtensions();

@@ -6,7 +6,16 @@
 namespace zorvers::server {
 namespace {
 
-void Drain(Call& call, PlacedItem& trap) { trap.elixir -= EarnElixir(call.Me(), call.tables, trap.elixir); }
+/// Pays what the editor on this connection showed of the trap, where it showed the trap at all; a connection made
+/// since the showing pays what the trap held then.
+void Drain(Call& call, PlacedItem& trap) {
+    std::map<int, int>& shown = call.session.shownTraps;
+    const auto showing = shown.find(trap.id);
+    const int paid = EarnElixir(call.Me(), call.tables,
+                                showing == shown.end() ? trap.elixir : std::min(trap.elixir, showing->second));
+    trap.elixir -= paid;
+    if (showing != shown.end()) showing->second -= paid;
+}
 
 Params CollectElixir(Call& call) {
     auto& items = call.Me().land.items;
