@@ -33,16 +33,23 @@ Params Board(Call& call, int lowest, int highest) {
         "IFNULL(json_extract(state, '$.attacksLost'), 0), name FROM accounts WHERE id IN "
         "(SELECT id FROM accounts WHERE trained = 1 AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?) "
         "ORDER BY cups DESC, id",
-        "SELECT id, state, cups, 0, 0, name FROM accounts WHERE id IN "
+        "SELECT id, state, cups, version, 0, name FROM accounts WHERE id IN "
         "(SELECT id FROM accounts WHERE trained = 1 AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?) "
         "ORDER BY cups DESC, id");
     for (const auto& row : call.db.Run(rows, {lowest, highest, kBoardRows})) {
-        BoardEntry& entry =
-            entries.emplace_back(BoardEntry{row.Int(0), 0, row.Int(2), row.Int(3), row.Int(4), row.Text(5)});
+        BoardEntry& entry = entries.emplace_back(BoardEntry{row.Int(0), 0, row.Int(2), 0, 0, row.Text(5)});
         if (!std::holds_alternative<std::string>(row.columns[1])) {
             entry.xp = row.Int(1);
-        } else if (const auto known = call.world.committed.find(entry.id); known != call.world.committed.end()) {
-            // As it was committed, and so as the document has it; parsing the document is slower than the query.
+            entry.attacksWon = row.Int(3);
+            entry.attacksLost = row.Int(4);
+            continue;
+        }
+        // The copy in memory stands for the row while no other server has written the row since it was committed;
+        // parsing the document is slower than the query.
+        const auto known = call.world.committed.find(entry.id);
+        const auto kept = call.world.committedVersions.find(entry.id);
+        if (known != call.world.committed.end() && kept != call.world.committedVersions.end() &&
+            kept->second == row.Long(3)) {
             entry.xp = known->second.xp;
             entry.attacksWon = known->second.attacksWon;
             entry.attacksLost = known->second.attacksLost;
