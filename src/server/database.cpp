@@ -63,6 +63,15 @@ constexpr std::chrono::milliseconds kCheckpointInterval{250};
 constexpr int kLogPagesToRestart = 4096;
 /// How long a write waits for that checkpoint to finish.
 constexpr int kBusyMillis = 10000;
+/// How often a waiting write looks again. The library's own waits grow to tens of milliseconds, far longer than a
+/// hold of a small log lasts, and every request queued behind the write would wait them out as well.
+constexpr int kBusyStepMicros = 200;
+
+int WaitForTheLock(void*, int tries) {
+    if (tries >= kBusyMillis * 1000 / kBusyStepMicros) return 0;
+    usleep(kBusyStepMicros);
+    return 1;
+}
 
 /// Copies the log into the database file from a connection of its own, never holding up the one that writes.
 class Checkpointer {
@@ -125,7 +134,7 @@ public:
         if (owner.descriptor < 0 || flock(owner.descriptor, LOCK_EX | LOCK_NB) != 0) {
             throw std::runtime_error("database: another server is using " + file);
         }
-        if (sqlite3_busy_timeout(handle, kBusyMillis) != SQLITE_OK) Fail();
+        if (sqlite3_busy_handler(handle, WaitForTheLock, nullptr) != SQLITE_OK) Fail();
         if (sqlite3_exec(handle, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
         const char* flushing = flushEachCommit ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL";
         if (sqlite3_exec(handle, flushing, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
