@@ -61,11 +61,15 @@ void Introducing::GuideToCupRoad() {
     // A skip can get here before the wait is over.
     CancelCalls("DelayBeforeIntroducingCup");
     DimCastle();
-    // The finger rests just inside the counter's right end: past it, on a screen read from the right, there is
-    // nothing that takes the tap.
+    // The finger rests just inside the end of the counter that holds the next reward, which the lesson is about;
+    // the hand lies past that end, where nothing else takes the tap.
     Object& counter = *UIManager::instance->Cup;
-    const Vec3 rightEnd = LocalMiddleOf(counter) + Vec3{counter.Ui().Width() * 0.5f - kInsideTheEdge, 0, 0};
-    Button& cup = StandIn(counter, *Loading::instance->Owner().Find("SafeArea"), rightEnd);
+    const Ref<Object> reward = counter.Find("Reward");
+    const bool onTheRight = !reward || reward->Ui().AnchorMin().x >= 0.5f;
+    const float side = onTheRight ? 1.f : -1.f;
+    const Vec3 end = LocalMiddleOf(counter) + Vec3{side * (counter.Ui().Width() * 0.5f - kInsideTheEdge), 0, 0};
+    Button& cup = StandIn(counter, *Loading::instance->Owner().Find("SafeArea"), end);
+    if (!onTheRight && pointerClone) pointerClone->SetWorldEuler({0, 0, kPointRight});
     cupClone = cup.Owner();
     cup.onClick.Add(this, [this] {
         BlackUI(kWhite);
