@@ -51,9 +51,9 @@ struct World {
     /// The connections here that view or attack a land with something at stake, by land.
     std::unordered_multimap<int, int> visitors;
     /// Quotas that need not outlive the process. By address.
-    std::map<std::string, Window> signups, replayBytes;
+    WindowsByKey<std::string> signups{kHour}, replayBytes{kDay};
     /// By account.
-    std::unordered_map<int, Window> chatMessages;
+    WindowsByKey<int> chatMessages{kMinute};
     /// Accounts as they were last committed, so that most requests need not read and parse them again.
     std::unordered_map<int, Account> committed;
     /// The version of the row that each of them was read from or written as. Other servers may have written the row

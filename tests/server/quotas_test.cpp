@@ -1,6 +1,7 @@
 #include <numeric>
 #include <span>
 
+#include "server/account.h"
 #include "server/player.h"
 
 namespace zorvers::server {
@@ -149,6 +150,40 @@ TEST_F(Quotas, NothingIsPaidForTwice) {
     }
     EXPECT_GT(gifts[0], 0) << "the version that is shipped";
     EXPECT_THAT(std::span(gifts).subspan(1), testing::Each(0)) << "again, and for invented versions";
+}
+
+// The quotas counted in memory are kept by address or by account, which strangers can bring in any number.
+TEST(WindowsByKeyTest, KeepOnlyTheWindowsOfTheirSpanAndAtMostTheMost) {
+    constexpr std::size_t kMost = 10'000;
+    WindowsByKey<std::string> windows(kHour, kMost);
+    EXPECT_TRUE(windows.Take("spent", 0, 2, 2));
+    // A new key every second for a day: an hour's worth of them is all that needs keeping.
+    std::size_t largest = 0;
+    for (Time second = 0; second < kDay / kSecond; ++second) {
+        windows.Take(fmt::format("address {}", second), second * kSecond, 2);
+        largest = std::max(largest, windows.Size());
+        if (second == 1800) {
+            EXPECT_FALSE(windows.Allows("spent", second * kSecond, 2)) << "still within its hour";
+        }
+    }
+    EXPECT_LE(largest, 2u * 3600 + 1);
+    EXPECT_TRUE(windows.Allows("spent", kDay, 2)) << "a day later";
+    // As many keys at once as there are in a day: the oldest windows make room.
+    for (int address = 0; address < 100'000; ++address) windows.Take(fmt::format("flood {}", address), kDay, 2);
+    EXPECT_LE(windows.Size(), kMost);
+    EXPECT_FALSE(windows.Allows("flood 99999", kDay, 2, 2)) << "the newest are kept";
+}
+
+TEST(WindowsByKeyTest, DropWindowsWhoseSpanHasPassed) {
+    WindowsByKey<int> windows(kMinute);
+    // A few hundred players chat within each minute, for a day.
+    std::size_t largest = 0;
+    for (Time minute = 0; minute < 24 * 60; ++minute) {
+        for (int player = 0; player < 300; ++player)
+            windows.Take(static_cast<int>(minute * 300 + player), minute * kMinute, 20);
+        largest = std::max(largest, windows.Size());
+    }
+    EXPECT_LE(largest, 4u * 300) << "of some 430,000 players who chatted";
 }
 
 }  // namespace
