@@ -123,6 +123,8 @@ public:
     std::vector<Push> pushes;
     /// Keys, encoded beforehand, that the reply begins with.
     std::shared_ptr<const link::EncodedKeys> replyHead;
+    /// Lets the work leave a count below zero, which no request may; only the hooks of tests set it.
+    bool damages = false;
 
 private:
     struct Loaded {
