@@ -192,6 +192,12 @@ TEST_F(Quotas, NoRequestSequenceTakesACountBelowZero) {
     EXPECT_EQ(smallPacks, (start.gems - keysPrice) % kBigGoldPackGems / kSmallGoldPackGems);
     server->SpendKeys(player.credentials.username, 5);
     EXPECT_THAT(Burst(player, "Shop", "BuyKeys", {}, 5), testing::Each("not enough Gem"));
+    EXPECT_THAT(Burst(player, "PlayerData", "SetName", {{"name", "Brass"}}, 5), testing::Each("not enough Gem"))
+        << "a paid rename";
+    for (int hero = 0; hero < 8; ++hero) {
+        const auto choices = Burst(player, "PlayerData", "SetHero", {{"index", hero}}, 3);
+        EXPECT_THAT(choices, testing::Each(testing::AnyOf("none", "not enough Gem", "not valid"))) << hero;
+    }
     for (const int amount : {-1, 0, kMost, kLeast}) {
         EXPECT_EQ(player.ErrorOf("Shop", "PayGem", {{"type", "Gold"}, {"amount", amount}}), "not valid") << amount;
     }
@@ -202,6 +208,8 @@ TEST_F(Quotas, NoRequestSequenceTakesACountBelowZero) {
     }
     Burst(player, "Collect", "CollectKeys", {}, 10);
     for (const int steps : {kMost, kLeast, 0}) player.Ask("PlayerData", "ExchangeHealth", {{"req_count", steps}});
+    // Gold, on upgrades of every card at once.
+    for (const auto& [item, card] : start.cards) Burst(player, "UnlockChest", "UpgradeCard", {{"item_id", item}}, 8);
     const Holdings end = player.Fetch();
     EXPECT_EQ(end.gems, start.gems - keysPrice - bigPacks * kBigGoldPackGems - smallPacks * kSmallGoldPackGems);
     EXPECT_EQ(end.keys, 0);
