@@ -87,11 +87,12 @@ Params BeginVisit(Call& call, VisitKind kind, int land) {
 }
 
 LandUse FindVisitor(Call& call, int land) {
-    const auto [first, last] = call.world.visitors.equal_range(land);
-    for (auto entry = first; entry != last; ++entry) {
-        const Session& other = call.world.sessions.at(entry->second);
-        if (&other != &call.session && other.visit && other.visit->land == land && other.visit->IsRanked()) {
-            return other.visit->attacking ? LandUse::Attacked : LandUse::Viewed;
+    if (const auto found = call.world.visitors.find(land); found != call.world.visitors.end()) {
+        for (const int connection : found->second) {
+            const Session& other = call.world.sessions.at(connection);
+            if (&other != &call.session && other.visit && other.visit->land == land && other.visit->IsRanked()) {
+                return other.visit->attacking ? LandUse::Attacked : LandUse::Viewed;
+            }
         }
     }
     if (!call.world.cluster) return LandUse::Free;

@@ -48,8 +48,9 @@ struct World {
     std::map<int, Session> sessions;
     /// The connection of each account that is in the game here, so that no request walks every session.
     std::unordered_map<int, int> online;
-    /// The connections here that view or attack a land with something at stake, by land.
-    std::unordered_multimap<int, int> visitors;
+    /// The connections here that view or attack a land with something at stake, by land. A bot's land has thousands
+    /// at once, so each land's are a set of their own.
+    std::unordered_map<int, std::unordered_set<int>> visitors;
     /// Quotas that need not outlive the process. By address.
     WindowsByKey<std::string> signups{kHour}, replayBytes{kDay};
     /// By account.

@@ -85,16 +85,21 @@ void Cluster::Beat(const World& world, bool now) {
         for (const auto& [account, connection] : world.online) {
             db.Run("INSERT INTO presence VALUES (?, ?, ?) ON CONFLICT DO NOTHING", {account, id, connection});
         }
-        for (const auto& [land, connection] : world.visitors) {
-            const bool attacking = world.sessions.at(connection).visit->attacking;
-            db.Run("INSERT INTO land_locks VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING",
-                   {land, id, connection, attacking ? 1 : 0});
+        for (const auto& [land, connections] : world.visitors) {
+            if (land < kFirstPlayerId) continue;
+            for (const int connection : connections) {
+                const bool attacking = world.sessions.at(connection).visit->attacking;
+                db.Run("INSERT INTO land_locks VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING",
+                       {land, id, connection, attacking ? 1 : 0});
+            }
         }
     } else {
         // A logout whose transaction failed, the database being away for example, left its rows behind.
         std::vector<int> accounts, lands;
         for (const auto& [account, connection] : world.online) accounts.push_back(account);
-        for (const auto& [land, connection] : world.visitors) lands.push_back(land);
+        for (const auto& [land, connections] : world.visitors) {
+            if (land >= kFirstPlayerId) lands.push_back(land);
+        }
         db.Run("DELETE FROM presence WHERE process = ? AND NOT (account = ANY(string_to_array(?, ',')::bigint[]))",
                {id, fmt::format("{}", fmt::join(accounts, ","))});
         db.Run("DELETE FROM land_locks WHERE process = ? AND NOT (land = ANY(string_to_array(?, ',')::bigint[]))",

@@ -32,6 +32,9 @@ const Command* FindCommand(const Extension& extension, const Params& request) tr
 
 bool IsRankedVisit(const std::optional<Visit>& visit) { return visit && visit->IsRanked(); }
 
+/// A player's land takes one ranked visitor at a time; a bot's, any number.
+bool LocksLand(const std::optional<Visit>& visit) { return IsRankedVisit(visit) && visit->land >= kFirstPlayerId; }
+
 }  // namespace
 
 Game::Game(World& shared, std::function<Time()> source, bool developer, Outlet connections)
@@ -124,7 +127,7 @@ void Game::Transact(int connection, Session& session, const Params& request, con
 
 void Game::ShareVisit(int connection, const std::optional<Visit>& before, const std::optional<Visit>& now) {
     Cluster& cluster = *world.cluster;
-    const bool was = IsRankedVisit(before), is = IsRankedVisit(now);
+    const bool was = LocksLand(before), is = LocksLand(now);
     const bool sameLand = was && is && before->land == now->land;
     if (was && !sameLand) cluster.Release(before->land, connection);
     if (is && !sameLand) {
@@ -139,11 +142,12 @@ void Game::TrackVisit(int connection, const std::optional<Visit>& before, const 
     const bool was = IsRankedVisit(before), is = IsRankedVisit(now);
     if (was == is && (!was || before->land == now->land)) return;
     if (was) {
-        const auto [first, last] = world.visitors.equal_range(before->land);
-        const auto mine = std::find_if(first, last, [&](const auto& entry) { return entry.second == connection; });
-        if (mine != last) world.visitors.erase(mine);
+        if (const auto found = world.visitors.find(before->land); found != world.visitors.end()) {
+            found->second.erase(connection);
+            if (found->second.empty()) world.visitors.erase(found);
+        }
     }
-    if (is) world.visitors.emplace(now->land, connection);
+    if (is) world.visitors[now->land].insert(connection);
 }
 
 void Game::TellPresence(int connection, Session& session, bool now) {

@@ -3,19 +3,20 @@
 
 #include <map>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "server/database.h"
 
 namespace zorvers::server {
 namespace {
 
-// The same tables as in the SQLite file, with PostgreSQL's types, and those by which several servers share the
-// database: each account's version, which a server checks its copy against, the servers that are running, who is
-// online at which, and the lands that are being viewed or attacked. Rows of a server that has stopped beating go
-// with it. every number is a BIGINT, as SQLite's are, and ids
+// The same tables as in the SQLite file, with PostgreSQL's types: every number is a BIGINT, as SQLite's are, and ids
 // that the database hands out are identities. Names are unique regardless of the case of their ASCII letters, as
-// SQLite's NOCASE has them, hence the index on the folded name.
+// SQLite's NOCASE has them, hence the index on the folded name. Besides, the tables by which several servers share the
+// database: each account's version, which a server checks its copy against, the servers that are running, who is
+// online at which, and the lands that are being viewed or attacked; the rows of a server that has ended go with it.
 // Servers that start together would otherwise make the same tables at once, which one of them could fail at; the
 // schema is one string, so one transaction, for which the lock is held.
 constexpr const char* kSchema = R"(
@@ -93,7 +94,13 @@ public:
     }
 
     std::vector<Database::Row> Run(const char* sql, Database::Arguments arguments) override {
-        const Result result(Execute(Prepare(sql), arguments));
+        const bool transaction = pendingBegin || PQtransactionStatus(connection.get()) != PQTRANS_IDLE;
+        if (std::exchange(pendingBegin, false)) Send("BEGIN");
+        SendPrepared(Prepare(sql), arguments);
+        // A write inside a transaction returns nothing that the caller reads, so it travels with whatever comes next,
+        // and its error, if any, fails the request there.
+        if (transaction && IsPlainWrite(sql)) return {};
+        const Result result = Sync();
         std::vector<Database::Row> rows(PQntuples(result.get()));
         const int width = PQnfields(result.get());
         for (int row = 0; row < std::ssize(rows); ++row) {
@@ -121,6 +128,8 @@ public:
         return rows.front().Long(0);
     }
 
+    // The BEGIN waits to travel with the transaction's first statement, and the writes with the statement after them
+    // or the COMMIT: a request costs a round trip for each read and one for its commit.
     void Begin() override {
         // A connection lost between two requests, to a restart of the database for example, is opened again; one
         // lost within a request fails that request.
@@ -128,20 +137,26 @@ public:
             PQreset(connection.get());
             if (PQstatus(connection.get()) != CONNECTION_OK) Fail();
             prepared.clear();
+            inFlight = 0;
             Open();
         }
-        // Sent with the transaction's first statement, which saves a wait for the database in every request.
-        beginPending = true;
+        pendingBegin = true;
     }
     void Commit() override {
-        // A transaction that asked nothing has nothing to commit.
-        if (std::exchange(beginPending, false)) return;
-        Simple("COMMIT");
+        // Nothing was asked, so nothing began.
+        if (std::exchange(pendingBegin, false)) return;
+        Send("COMMIT");
+        Sync();
     }
     void Rollback() override {
-        beginPending = false;
-        if (PQtransactionStatus(connection.get()) == PQTRANS_IDLE) return;
-        PQclear(PQexec(connection.get(), "ROLLBACK"));
+        if (std::exchange(pendingBegin, false) && inFlight == 0) return;
+        if (inFlight == 0 && PQtransactionStatus(connection.get()) == PQTRANS_IDLE) return;
+        Send("ROLLBACK");
+        try {
+            Sync();
+        } catch (const std::exception&) {
+            // What went wrong was told where it happened; the transaction ends either way.
+        }
     }
     bool IsPostgres() const override { return true; }
 
@@ -165,6 +180,8 @@ private:
         // never a part of a transaction.
         Simple(flushing ? "SET synchronous_commit = on" : "SET synchronous_commit = off");
         Simple(kSchema);
+        // From here on every statement is sent without waiting, and the answers are read in order.
+        if (!PQenterPipelineMode(connection.get())) Fail();
     }
 
     void Simple(const char* sql) {
@@ -173,15 +190,28 @@ private:
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail();
     }
 
+    /// Prepared as part of the pipeline, so that a statement's first use costs no round trip of its own.
     const std::string& Prepare(const char* sql) {
         if (const auto known = prepared.find(sql); known != prepared.end()) return known->second;
         std::string name = fmt::format("s{}", ++lastStatement);
-        const Result result(PQprepare(connection.get(), name.c_str(), Numbered(sql).c_str(), 0, nullptr));
-        if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) Fail();
+        if (!PQsendPrepare(connection.get(), name.c_str(), Numbered(sql).c_str(), 0, nullptr)) Fail();
+        ++inFlight;
+        unconfirmed.push_back(sql);
         return prepared.emplace(sql, std::move(name)).first->second;
     }
 
-    PGresult* Execute(const std::string& statement, Database::Arguments arguments) {
+    /// Statements whose result holds no rows, whose errors may wait for the next round trip.
+    static bool IsPlainWrite(std::string_view sql) {
+        const bool writes = sql.starts_with("UPDATE ") || sql.starts_with("INSERT ") || sql.starts_with("DELETE ");
+        return writes && sql.find("RETURNING") == std::string_view::npos;
+    }
+
+    void Send(const char* sql) {
+        if (!PQsendQueryParams(connection.get(), sql, 0, nullptr, nullptr, nullptr, nullptr, 0)) Fail();
+        ++inFlight;
+    }
+
+    void SendPrepared(const std::string& statement, Database::Arguments arguments) {
         std::vector<std::string> numbers;
         numbers.reserve(arguments.size());
         std::vector<const char*> values;
@@ -198,62 +228,56 @@ private:
                 formats.push_back(0);
             }
         }
-        const int count = static_cast<int>(values.size());
-        PGresult* result = std::exchange(beginPending, false)
-                               ? BeginWith(statement, count, values.data(), lengths.data(), formats.data())
-                               : PQexecPrepared(connection.get(), statement.c_str(), count, values.data(),
-                                                lengths.data(), formats.data(), 0);
-        if (!result) Fail();
-        const auto status = PQresultStatus(result);
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-            const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-            const std::string_view code = state ? state : "";
-            const std::string message = std::string("database: ") + PQresultErrorMessage(result);
-            PQclear(result);
-            if (code == kDiskFull) throw StorageFull(message);
-            if (code == kSerialisation || code == kDeadlock) throw Conflict(message);
+        if (!PQsendQueryPrepared(connection.get(), statement.c_str(), static_cast<int>(values.size()), values.data(),
+                                 lengths.data(), formats.data(), 0)) {
             Fail();
         }
-        return result;
+        ++inFlight;
     }
 
-    /// BEGIN and the statement in one exchange, in the library's pipeline mode. Returns the statement's result, or
-    /// none if the connection failed.
-    PGresult* BeginWith(const std::string& statement, int count, const char* const* values, const int* lengths,
-                        const int* formats) {
-        PGconn* handle = connection.get();
-        if (!PQenterPipelineMode(handle)) Fail();
-        const bool sent = PQsendQueryParams(handle, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) &&
-                          PQsendQueryPrepared(handle, statement.c_str(), count, values, lengths, formats, 0) &&
-                          PQpipelineSync(handle);
-        // BEGIN's result, the statement's, each followed by none, and then the sync. A lost connection gives none
-        // for ever.
-        std::vector<Result> results;
-        for (int nones = 0; sent && nones < 3;) {
-            PGresult* next = PQgetResult(handle);
-            if (!next) {
-                ++nones;
-                continue;
+    /// Sends what is queued and waits for all of it. Returns the result of the last command, or throws the first
+    /// error among them; the commands after an error are skipped by the database.
+    Result Sync() {
+        if (!PQpipelineSync(connection.get())) Fail();
+        Result last;
+        std::string error;
+        std::string code;
+        for (; inFlight > 0; --inFlight) {
+            Result result(PQgetResult(connection.get()));
+            if (!result) Fail();
+            const auto status = PQresultStatus(result.get());
+            if (status == PGRES_FATAL_ERROR && error.empty()) {
+                const char* state = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
+                code = state ? state : "";
+                error = PQresultErrorMessage(result.get());
             }
-            nones = 0;
-            if (PQresultStatus(next) == PGRES_PIPELINE_SYNC) {
-                PQclear(next);
-                break;
-            }
-            results.emplace_back(next);
+            // Each command's results end with a null.
+            while (PGresult* more = PQgetResult(connection.get())) PQclear(more);
+            last = std::move(result);
         }
-        PQexitPipelineMode(handle);
-        if (results.size() != 2) return nullptr;
-        // The statement of a failed BEGIN was never run; its error is BEGIN's.
-        if (PQresultStatus(results[0].get()) != PGRES_COMMAND_OK) return results[0].release();
-        return results[1].release();
+        const Result synced(PQgetResult(connection.get()));
+        if (!synced || PQresultStatus(synced.get()) != PGRES_PIPELINE_SYNC) Fail();
+        if (!error.empty()) {
+            // A statement whose preparation may have failed is prepared again, under a new name, at its next use.
+            for (const std::string& sql : unconfirmed) prepared.erase(sql);
+            unconfirmed.clear();
+            if (code == kDiskFull) throw StorageFull("database: " + error);
+            if (code == kSerialisation || code == kDeadlock) throw Conflict("database: " + error);
+            throw std::runtime_error("database: " + error);
+        }
+        unconfirmed.clear();
+        return last;
     }
 
     std::unique_ptr<PGconn, Closer> connection;
     const bool flushing;
     std::map<std::string, std::string, std::less<>> prepared, inserts;
     int lastStatement = 0;
-    bool beginPending = false;
+    /// Commands sent whose results have not been read yet.
+    int inFlight = 0;
+    bool pendingBegin = false;
+    /// Statements prepared since the last round trip.
+    std::vector<std::string> unconfirmed;
 };
 
 class PostgresListener final : public Listener {

@@ -46,6 +46,8 @@ void BuildFloatingHint(Object& screen, Name key, Name sprite, const Place& place
     icon.takesPointer = false;
     icon.Owner().Add<IdleMotion>(IdleMotion::Settings{.sway = {0, 10}, .period = 1});
     Label(panel, key, Fill({160, 24, 16, 16}), kHeading).takesPointer = false;
+    // The picture stands where reading starts.
+    MirrorWhenReadFromRight(panel);
 }
 
 const Template hand{"Tutorial/HelperPointer", BuildHand};

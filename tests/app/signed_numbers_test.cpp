@@ -19,16 +19,17 @@ std::string Drawn(Text& text) {
 }
 
 // A change of cups, gold or elixir is drawn with its sign on the left and in the digits of the rest of the game, in
-// every language: a lost defense and its replay, a lost attack and its failed replay, a won attack.
+// every language, its thousands grouped as everywhere: a lost defense and its replay, a lost attack and its failed
+// replay, a won attack.
 class SignedNumbers : public AttackJourney, public testing::WithParamInterface<Language> {
 protected:
     SignedNumbers() : AttackJourney({.language = GetParam(), .veteran = true}) {}
 
     static void ExpectAmount(Text& text, std::string_view where) {
-        EXPECT_THAT(Drawn(text), testing::MatchesRegex("[-+]?[0-9]+")) << where;
+        EXPECT_THAT(Drawn(text), testing::MatchesRegex("[-+]?[0-9]+( ?[0-9]{3})*")) << where;
     }
     static void ExpectLoss(Text& text, std::string_view where) {
-        EXPECT_THAT(Drawn(text), testing::MatchesRegex("-[0-9]+")) << where;
+        EXPECT_THAT(Drawn(text), testing::MatchesRegex("-[0-9]+( ?[0-9]{3})*")) << where;
     }
 
     void UntilTheNewDefenses() {

@@ -3,6 +3,7 @@
 
 #include "playtest/playtest.h"
 #include "playtest/targets.h"
+#include "run/attack_journey.h"
 
 namespace zorvers {
 namespace {
@@ -29,6 +30,13 @@ const Screenful kScreens[] = {
     {"settings", "tap Settings Button\nwait 1", "Links/MoreGames"},
 };
 
+std::vector<std::string> SmallTexts() {
+    std::vector<std::string> small;
+    for (const DrawnText& text : TextsBelow(kReadable))
+        small.push_back(fmt::format("{} \"{}\" {:.1f} px", text.object->Path(), text.shown, text.pixels));
+    return small;
+}
+
 class SmallScreenTexts : public testing::TestWithParam<Language> {};
 
 TEST_P(SmallScreenTexts, AreDrawnLargeEnoughToRead) {
@@ -40,15 +48,31 @@ TEST_P(SmallScreenTexts, AreDrawnLargeEnoughToRead) {
             game.Wait(0.5f);
             game.Run(screen.script);
             ASSERT_TRUE(game.Sees(screen.shows));
-            std::vector<std::string> small;
-            for (const DrawnText& text : TextsBelow(kReadable))
-                small.push_back(fmt::format("{} \"{}\" {:.1f} px", text.object->Path(), text.shown, text.pixels));
-            EXPECT_THAT(small, testing::IsEmpty());
+            EXPECT_THAT(SmallTexts(), testing::IsEmpty());
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SmallScreenTexts,
+                         testing::Values(Language::English, Language::Local, Language::Arabic));
+
+/// A lost defense in the battle log, whose replay and revenge buttons name themselves in a word each.
+class SmallBattleLogTexts : public AttackJourney, public testing::WithParamInterface<Language> {
+protected:
+    SmallBattleLogTexts() : AttackJourney({.screenSize = {1024, 768}, .language = GetParam(), .veteran = true}) {}
+};
+
+TEST_P(SmallBattleLogTexts, AreDrawnLargeEnoughToRead) {
+    const std::string defender = Defenders(1)[0];
+    Win(defender);
+    game.Restart("player");
+    game.Until("DefenseRow/Revenge");
+    game.Wait(1);
+    ASSERT_TRUE(game.Sees("DefenseRow/Replay"));
+    EXPECT_THAT(SmallTexts(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SmallBattleLogTexts,
                          testing::Values(Language::English, Language::Local, Language::Arabic));
 
 }  // namespace

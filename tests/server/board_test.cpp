@@ -26,28 +26,36 @@ TEST_F(Boards, ShowTheBestInOrderWithTheirDefensesAndAttacks) {
     }
     attacker.Attack(land);
     attacker.Finish(true);
-    Player owner(Port(), defender);
     const Holdings theirs = attacker.Fetch();
     const int xp = attacker.Castle().Object("userData").Int("xp");
-    for (const auto& [command, request] :
-         {std::pair{"CupsLeaderboard", Params{}}, std::pair{"LeagueLeaderboard", Params{{"league", 1}}}}) {
-        SCOPED_TRACE(command);
-        const ParamArray board = owner.Do("Statistics", command, request).Array("board");
-        ASSERT_FALSE(board.empty());
-        EXPECT_TRUE(std::ranges::is_sorted(board, std::greater(), [](const Params& row) { return row.Int("Cup"); }));
-        const auto row = [&](int id) {
-            const auto found = std::ranges::find(board, id, [](const Params& entry) { return entry.Int("id"); });
-            return found == board.end() ? Params{} : *found;
-        };
-        const Params winner = row(attacker.id), loser = row(land);
-        EXPECT_EQ(winner.Int("Cup"), theirs.cups);
-        EXPECT_EQ(winner.Int("xp"), xp);
-        EXPECT_EQ(winner.String("name"), fmt::format("Veteran {}", attacker.id));
-        EXPECT_EQ(ToJson(ParseJson(winner.String("stats"))), ToJson({{"sa", 1}, {"fa", 0}, {"sd", 0}, {"fd", 0}}));
-        EXPECT_EQ(ToJson(ParseJson(loser.String("stats"))), ToJson({{"sa", 0}, {"fa", 0}, {"sd", 0}, {"fd", 1}}));
-        EXPECT_TRUE(std::ranges::any_of(board, [&](const Params& entry) {
-            return entry.Int("id") != land && entry.Int("id") != attacker.id;
-        })) << "bots are listed too";
+    // From the accounts in memory, and after a restart from the database alone.
+    for (const bool restarted : {false, true}) {
+        if (restarted) {
+            server->Stop();
+            server->Start();
+        }
+        Player owner(Port(), defender);
+        for (const auto& [command, request] :
+             {std::pair{"CupsLeaderboard", Params{}}, std::pair{"LeagueLeaderboard", Params{{"league", 1}}}}) {
+            SCOPED_TRACE(fmt::format("{}{}", command, restarted ? " after a restart" : ""));
+            const ParamArray board = owner.Do("Statistics", command, request).Array("board");
+            ASSERT_FALSE(board.empty());
+            EXPECT_TRUE(
+                std::ranges::is_sorted(board, std::greater(), [](const Params& row) { return row.Int("Cup"); }));
+            const auto row = [&](int id) {
+                const auto found = std::ranges::find(board, id, [](const Params& entry) { return entry.Int("id"); });
+                return found == board.end() ? Params{} : *found;
+            };
+            const Params winner = row(attacker.id), loser = row(land);
+            EXPECT_EQ(winner.Int("Cup"), theirs.cups);
+            EXPECT_EQ(winner.Int("xp"), xp);
+            EXPECT_EQ(winner.String("name"), fmt::format("Veteran {}", attacker.id));
+            EXPECT_EQ(ToJson(ParseJson(winner.String("stats"))), ToJson({{"sa", 1}, {"fa", 0}, {"sd", 0}, {"fd", 0}}));
+            EXPECT_EQ(ToJson(ParseJson(loser.String("stats"))), ToJson({{"sa", 0}, {"fa", 0}, {"sd", 0}, {"fd", 1}}));
+            EXPECT_TRUE(std::ranges::any_of(board, [&](const Params& entry) {
+                return entry.Int("id") != land && entry.Int("id") != attacker.id;
+            })) << "bots are listed too";
+        }
     }
 }
 

@@ -104,6 +104,12 @@ TEST_F(SharedWorld, LandsAreFoundLockedAttackedAndAvengedAcrossServersAndNoCopyG
     EXPECT_EQ(DefenseOf(raiderBack, "Lose").String("content"), ownerAfter.login.Object("user").String("name"));
 }
 
+TEST_F(SharedWorld, ABotsLandTakesAttackersFromEveryServerAtOnce) {
+    Player one(Port(), Veteran()), two(Port(), Veteran()), three(other->Port(), Veteran());
+    const int bot = one.Act("CandidateDefenders", {{"group_index", 0}}).Array("botMaps").front().Int("id");
+    for (Player* player : {&one, &two, &three}) player->Attack(bot);
+}
+
 TEST_F(SharedWorld, ChatPresenceAndASecondLoginReachTheOtherServer) {
     const Credentials first = Veteran();
     Player here(Port(), first), there(other->Port(), Veteran());

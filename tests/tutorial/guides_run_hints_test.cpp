@@ -3,9 +3,12 @@
 #include "land/editor/ui_manager_defense.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/templates.h"
 #include "platform/scene/time.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "rewards/dialog_finish_attack.h"
 #include "run/player_controller.h"
 #include "run/player_manager.h"
@@ -282,6 +285,31 @@ TEST(RunHintsTest, TheTrapDamageHintGoesOnceItsPlaceIsBehind) {
     pilot.LetGo();
     EXPECT_FALSE(Object::FindInScene("TrapDamageHintButton"));
 }
+
+class FloatingHintSides : public testing::TestWithParam<Language> {};
+
+// The run's floating hints read from the side that their language does: the picture first, then the words.
+TEST_P(FloatingHintSides, ThePictureStandsWhereReadingStarts) {
+    Playtest game({.language = GetParam()});
+    game.UntilScene("DefenseEditor");
+    for (const char* hint : {"Tutorial/WallJumpHint", "Tutorial/TrapDamageHint"}) {
+        const Ref<Object> shown = Instantiate(hint);
+        game.Frame();
+        Object& plate = *shown->Find("Plate");
+        // The plate holds the picture, then the words.
+        ASSERT_EQ(plate.ChildCount(), 2);
+        ASSERT_TRUE(plate.Child(0).Get<Image>() && plate.Child(1).Get<Text>());
+        const float picture = Canvas::ScreenRect(plate.Child(0)).Center().x;
+        const float words = Canvas::ScreenRect(plate.Child(1)).Center().x;
+        if (GetParam() == Language::Arabic)
+            EXPECT_GT(picture, words) << hint << ": the picture stands after the words";
+        else
+            EXPECT_LT(picture, words) << hint << ": the picture stands after the words";
+        shown->Destroy();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FloatingHintSides, testing::Values(Language::English, Language::Arabic));
 
 }  // namespace
 }  // namespace zorvers

@@ -43,7 +43,7 @@ public:
         setsockopt(handle, IPPROTO_TCP, 1 /* TCP_NODELAY */, &yes, sizeof yes);
         const int connected = connect(handle, found->ai_addr, found->ai_addrlen);
         freeaddrinfo(found);
-        if (connected != 0) throw std::runtime_error("cannot connect");
+        if (connected != 0) throw std::runtime_error("cannot connect to " + host + ":" + std::to_string(port));
     }
     explicit Line(const Address& server, const std::string& source = "") : Line(server.host, server.port, source) {}
     Line(const Line&) = delete;

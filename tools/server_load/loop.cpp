@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "line.h"
 
 namespace zorvers::load {
@@ -118,12 +120,17 @@ Task<> Connection::Connect(const Address& server, const std::string& source) {
     const int yes = 1;
     setsockopt(handle, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     const bool waits = connect(handle, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0;
-    if (waits && errno != EINPROGRESS) throw std::runtime_error("cannot connect");
+    if (waits && errno != EINPROGRESS)
+        throw std::runtime_error(fmt::format("cannot connect to {}:{}", server.host, server.port));
     // Only now, as an unconnected socket reads as hung up.
     id = loop.Watch(*this, handle);
     if (waits) {
         connecting = true;
-        co_await Reply();
+        try {
+            co_await Reply();
+        } catch (const std::runtime_error&) {
+            throw std::runtime_error(fmt::format("cannot connect to {}:{}", server.host, server.port));
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <variant>
 
 #include "rules/formulas.h"
 #include "server/extensions/extensions.h"
@@ -23,20 +25,40 @@ struct BoardEntry {
 /// The best of the players and bots with cups from `lowest` to `highest`. Two queries, however long the board.
 Params Board(Call& call, int lowest, int highest) {
     std::vector<BoardEntry> entries;
-    // The rows are chosen from the index alone, and only theirs are parsed: many players share a count of cups, and
-    // all of those would otherwise be parsed to be sorted by id.
+    // The rows are chosen from the index alone, and only theirs are read: many players share a count of cups, and
+    // all of those would otherwise be read to be sorted by id. PostgreSQL would parse a document once for each field
+    // taken from it, which costs far more than the query, so it hands over the document itself.
     const char* rows = call.db.Either(
         "SELECT id, IFNULL(json_extract(state, '$.xp'), 0), cups, IFNULL(json_extract(state, '$.attacksWon'), 0), "
         "IFNULL(json_extract(state, '$.attacksLost'), 0), name FROM accounts WHERE id IN "
         "(SELECT id FROM accounts WHERE trained = 1 AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?) "
         "ORDER BY cups DESC, id",
-        "SELECT id, COALESCE((state::jsonb ->> 'xp')::bigint, 0), cups, "
-        "COALESCE((state::jsonb ->> 'attacksWon')::bigint, 0), COALESCE((state::jsonb ->> 'attacksLost')::bigint, 0), "
-        "name FROM accounts WHERE id IN "
+        "SELECT id, state, cups, version, 0, name FROM accounts WHERE id IN "
         "(SELECT id FROM accounts WHERE trained = 1 AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?) "
         "ORDER BY cups DESC, id");
     for (const auto& row : call.db.Run(rows, {lowest, highest, kBoardRows})) {
-        entries.push_back({row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4), row.Text(5)});
+        BoardEntry& entry = entries.emplace_back(BoardEntry{row.Int(0), 0, row.Int(2), 0, 0, row.Text(5)});
+        if (!std::holds_alternative<std::string>(row.columns[1])) {
+            entry.xp = row.Int(1);
+            entry.attacksWon = row.Int(3);
+            entry.attacksLost = row.Int(4);
+            continue;
+        }
+        // The copy in memory stands for the row while no other server has written the row since it was committed;
+        // parsing the document is slower than the query.
+        const auto known = call.world.committed.find(entry.id);
+        const auto kept = call.world.committedVersions.find(entry.id);
+        if (known != call.world.committed.end() && kept != call.world.committedVersions.end() &&
+            kept->second == row.Long(3)) {
+            entry.xp = known->second.xp;
+            entry.attacksWon = known->second.attacksWon;
+            entry.attacksLost = known->second.attacksLost;
+        } else {
+            const auto document = nlohmann::json::parse(row.Text(1));
+            entry.xp = document.value("xp", 0);
+            entry.attacksWon = document.value("attacksWon", 0);
+            entry.attacksLost = document.value("attacksLost", 0);
+        }
     }
     for (const auto& [id, bot] : call.world.lands.bots) {
         if (bot.cups >= lowest && bot.cups <= highest)
