@@ -138,14 +138,19 @@ TEST(IntroducingTest, TheHandTouchesTheCupCounterAtItsRewardInEitherReadingDirec
         game.Wait(1);
         Object& hand = *Object::FindInScene("HelperPointer");
         const Vec2 tip = Canvas::LocalToScreen(hand, {});
-        // The lesson is about the next reward: the finger is at the counter's end that shows it, and the hand lies
-        // past that end, not over the counter.
+        // The lesson is about the next reward: the finger is on it, at the counter's end that shows it, and the
+        // whole hand is on the screen.
         Object& copy = *hand.Parent();
         const Rect counter = Canvas::ScreenRect(copy), reward = Canvas::ScreenRect(*copy.Find("Reward"));
-        const bool rewardOnTheRight = reward.Center().x > counter.Center().x;
-        EXPECT_EQ(tip.x > counter.Center().x, rewardOnTheRight) << NameOf(language) << ": the tip is at " << tip.x;
-        const float wrist = Canvas::ScreenRect(hand).Center().x;
-        EXPECT_EQ(wrist > tip.x, rewardOnTheRight) << NameOf(language) << ": the hand lies at " << wrist;
+        constexpr float kFinger = 24;
+        EXPECT_TRUE(tip.x > reward.min.x - kFinger && tip.x < reward.max.x + kFinger)
+            << NameOf(language) << ": the tip is at " << tip.x << ", the reward spans " << reward.min.x << " to "
+            << reward.max.x;
+        EXPECT_EQ(tip.x > counter.Center().x, reward.Center().x > counter.Center().x) << NameOf(language);
+        const Rect drawn = Canvas::ScreenRect(*hand.Find("Bob"));
+        EXPECT_TRUE(drawn.min.x >= 0 && drawn.max.x <= 1280 && drawn.min.y >= 0 && drawn.max.y <= 720)
+            << NameOf(language) << ": the hand spans " << drawn.min.x << "," << drawn.min.y << " to " << drawn.max.x
+            << "," << drawn.max.y;
         // A tap right at the finger's tip opens the road.
         game.TapAt(tip);
         game.Wait(1.5f);
