@@ -16,7 +16,7 @@ namespace zorvers::server {
 namespace {
 
 // A commit is in the log file before the reply leaves, so a killed process loses nothing it acknowledged. Unless
-// each commit is flushed, the log reaches the disk at checkpoints, which a thread of their own makes a few times a
+// each commit is flushed, the log reaches the disk at checkpoints, which a thread of their own makes about once a
 // second: a flush can take a good part of a second on a busy disk, and requests should not wait for it.
 // An account is one JSON document, with copies of the few fields that are searched or sorted by.
 constexpr const char* kSchema = R"(
@@ -54,8 +54,7 @@ CREATE TABLE IF NOT EXISTS season_rolls (ends INTEGER PRIMARY KEY, next_account 
 COMMIT;
 )";
 
-/// Often, so that what each pass leaves for the next is little.
-constexpr std::chrono::milliseconds kCheckpointInterval{250};
+constexpr std::chrono::seconds kCheckpointInterval{1};
 /// Pages of log past which the checkpoint holds the writer while it copies the rest. The log starts again from its
 /// beginning only once all of it has been copied, which a checkpoint that leaves the writer alone never achieves
 /// under steady writing: the log would grow for ever. The hold lasts while the pages written since the last pass
