@@ -383,6 +383,30 @@ TEST_F(Quotas, NoAttackOrShopPaymentIsTakenTwiceFromABurst) {
         mine = now;
     }
     EXPECT_TRUE(opened) << "no win filled the chest";
+    // A league's bundle, which the road gives and the shop hands out once.
+    const Credentials heir = Veteran();
+    const ParamArray& road = player.login.Array("cup_road");
+    const auto promotion =
+        std::ranges::find(road, std::string("league"), [](const Params& row) { return row.String("type"); });
+    ASSERT_NE(promotion, road.end());
+    server->MakeVeteran(heir.username, static_cast<int>(promotion - road.begin()));
+    server->SetCups(heir.username, promotion->Int("cups"));
+    {
+        Player bundled(Port(), heir);
+        const int bundle = bundled.Act("CollectRoadReward").Int("bundle_id");
+        Holdings theirs = bundled.Fetch();
+        int sold = 0;
+        for (const Params& reply : BurstReplies(bundled, "Shop", "Buy", {{"shop_id", bundle}}, 8)) {
+            if (reply.String("error") != "none") continue;
+            ++sold;
+            theirs.gold += reply.Int("Gold");
+            theirs.gems += reply.Int("Gem");
+        }
+        EXPECT_EQ(sold, 1);
+        const Holdings now = bundled.Fetch();
+        EXPECT_EQ(now.gold, theirs.gold);
+        EXPECT_EQ(now.gems, theirs.gems);
+    }
     // The day's offers, each asked for at once many times.
     const Params shop = player.Do("Shop", "GetOffers");
     for (const Params& offer : shop.Array("offers")) {
