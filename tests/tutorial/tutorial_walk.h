@@ -19,6 +19,7 @@
 #include "land/editor/defense_commands.h"
 #include "land/editor/inventory.h"
 #include "land/item.h"
+#include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/timeline/director.h"
@@ -30,6 +31,7 @@
 #include "rewards/dialog_finish_attack.h"
 #include "rewards/dialog_unlock.h"
 #include "run/dead_body.h"
+#include "run/path_reward.h"
 #include "run/player_manager.h"
 #include "support/autopilot.h"
 #include "tutorial/subtitle_bar.h"
@@ -307,6 +309,23 @@ private:
         game.TapAt(Vec2{Camera::Main()->WorldToScreen(body->Owner().Position() + kUp * 0.5f)});
     }
 
+    /// The swipe hint over a land to look at leaves the elixir that its barrels show readable.
+    static void ExpectViewHintClearOfTheBarrels() {
+        const Ref<Object> hint = Object::FindInScene("ViewHint");
+        ASSERT_TRUE(hint);
+        const Rect plate = Canvas::ScreenRect(*hint->FindDeep("Plate"));
+        int labels = 0;
+        for (const Ref<Object>& root : Object::Roots()) {
+            for (const Ref<PathReward>& barrel : root->GetAllInChildren<PathReward>()) {
+                if (!barrel->txtAmount->Owner().ActiveInTree()) continue;
+                ++labels;
+                EXPECT_TRUE(plate.Intersection(Canvas::ScreenRect(barrel->txtAmount->Owner())).Empty())
+                    << "the swipe hint covers a barrel's " << barrel->txtAmount->GetText();
+            }
+        }
+        EXPECT_GT(labels, 0) << "the land shows no barrel's elixir";
+    }
+
     /// Selects the trap on the land, and upgrades its card from its command.
     void UpgradeTrap() {
         const auto lessonTrap = [] {
@@ -322,6 +341,15 @@ private:
         game.Wait(2);
         const Ref<Item> trap = lessonTrap();
         Shot("trap");
+        // One arrow at a time tells that the card can be upgraded.
+        ASSERT_TRUE(trap->UpgradedNoticeParticleGo && trap->UpgradedNoticeParticleGo->ActiveInTree());
+        const Ref<ParticleSystem> notice = trap->UpgradedNoticeParticleGo->GetInChildren<ParticleSystem>();
+        int mostArrows = 0;
+        for (float seconds = 0; seconds < 4; seconds += Playtest::kFrameSeconds) {
+            mostArrows = std::max(mostArrows, notice->ParticleCount());
+            game.Frame();
+        }
+        EXPECT_EQ(mostArrows, 1) << "arrows over the trap at once";
         // The lesson is the upgrade: the bubble over the trap names the button that a tap on it leads to.
         EXPECT_TRUE(game.Sees("\"tut_hint_witch_trap\""));
         const auto text = LocalizationManager::GetLocalizedValue;

@@ -88,6 +88,9 @@ inline void TutorialWalk::PlayTheLandLessons() {
     MayRestart(Quit::InTheSecondView);
     do {
         game.Until("ViewHint", 40);
+        game.Wait(0.5f);
+        Shot("view");
+        ExpectViewHintClearOfTheBarrels();
         game.Drag("ViewHint", "900 400");
         game.Tap("Attack Button");
     } while (Run(Quit::InTheSecondRun));
