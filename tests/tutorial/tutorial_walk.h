@@ -309,6 +309,23 @@ private:
         game.TapAt(Vec2{Camera::Main()->WorldToScreen(body->Owner().Position() + kUp * 0.5f)});
     }
 
+    /// The tutorial's hint bubble in the castle leaves every word on the rooms readable.
+    static void ExpectHintClearOfTheRooms() {
+        const Ref<Object> hint = TutorialManager::instance->hintTransformClone;
+        ASSERT_TRUE(hint && hint->ActiveInTree());
+        const Rect bubble = Canvas::ScreenRect(*hint);
+        for (const Ref<Object>& root : Object::Roots()) {
+            for (const Ref<Room>& room : root->GetAllInChildren<Room>()) {
+                if (!room->roomInfoUI) continue;
+                for (const Ref<Text>& text : room->roomInfoUI->Owner().GetAllInChildren<Text>()) {
+                    if (!text->Owner().ActiveInTree() || text->GetText().empty()) continue;
+                    EXPECT_TRUE(bubble.Intersection(Canvas::ScreenRect(text->Owner())).Empty())
+                        << "the hint covers \"" << text->GetText() << "\" on a room";
+                }
+            }
+        }
+    }
+
     /// The swipe hint over a land to look at leaves the elixir that its barrels show readable.
     static void ExpectViewHintClearOfTheBarrels() {
         const Ref<Object> hint = Object::FindInScene("ViewHint");

@@ -20,6 +20,7 @@ inline void TutorialWalk::PlayTheCastleLessons() {
     MayRestart(Quit::BeforeTheThirdAttack);
     game.UntilScene("Castle", 40);
     Shot("third");
+    ExpectHintClearOfTheRooms();
     const int elixirBefore = UserData::GetPlayerElixir();
     game.Tap("ZorvCenterButton");
     PlayLevel("3");
@@ -118,6 +119,7 @@ inline void TutorialWalk::PlayTheCastleLessons() {
     game.Until("ZorvCenterButton", 40);
     game.Wait(2);
     Shot("retry");
+    ExpectHintClearOfTheRooms();
     game.Tap("ZorvCenterButton");
     game.Until("3", 40);
     game.Wait(1);
