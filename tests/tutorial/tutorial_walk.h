@@ -18,6 +18,7 @@
 #include "core/ui/localize_text.h"
 #include "land/editor/defense_commands.h"
 #include "land/editor/inventory.h"
+#include "land/editor/item_info.h"
 #include "land/item.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
@@ -306,6 +307,17 @@ private:
         game.Wait(Skips() ? 1.5f : 9);
         const Ref<DeadBody> body = Object::FindByType<DeadBody>();
         Shot("body");
+        // The goblin falls by the trap that killed it: its name and gold stay clear of the trap's level badge.
+        for (const Ref<Object>& root : Object::Roots()) {
+            for (const Ref<ItemInfo>& badge : root->GetAllInChildren<ItemInfo>()) {
+                if (!badge->BG->Owner().ActiveInTree()) continue;
+                const Rect knob = Canvas::ScreenRect(badge->BG->Owner());
+                for (const auto& [label, what] : {std::pair{body->Name, "name"}, std::pair{body->Collectable, "gold"}}) {
+                    EXPECT_TRUE(knob.Intersection(Canvas::ScreenRect(label->Owner())).Empty())
+                        << "the trap's level badge meets the goblin's " << what;
+                }
+            }
+        }
         game.TapAt(Vec2{Camera::Main()->WorldToScreen(body->Owner().Position() + kUp * 0.5f)});
     }
 
