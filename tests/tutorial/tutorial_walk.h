@@ -312,7 +312,8 @@ private:
             for (const Ref<ItemInfo>& badge : root->GetAllInChildren<ItemInfo>()) {
                 if (!badge->BG->Owner().ActiveInTree()) continue;
                 const Rect knob = Canvas::ScreenRect(badge->BG->Owner());
-                for (const auto& [label, what] : {std::pair{body->Name, "name"}, std::pair{body->Collectable, "gold"}}) {
+                for (const auto& [label, what] :
+                     {std::pair{body->Name, "name"}, std::pair{body->Collectable, "gold"}}) {
                     EXPECT_TRUE(knob.Intersection(Canvas::ScreenRect(label->Owner())).Empty())
                         << "the trap's level badge meets the goblin's " << what;
                 }
