@@ -339,6 +339,19 @@ private:
         }
     }
 
+    /// Before the first run the picture narrows into a frame with as much black on either side, and above as below.
+    void ExpectAnEvenFrame() {
+        game.Until("the button to start the run", [] { return Object::FindInScene("HoldingButton")->ActiveInTree(); });
+        Shot("held");
+        const Vec2 screen = Engine::ScreenSize();
+        const Rect& view = Camera::Main()->viewport;
+        const float left = view.min.x * screen.x, right = (1 - view.max.x) * screen.x;
+        const float bottom = view.min.y * screen.y, top = (1 - view.max.y) * screen.y;
+        EXPECT_GT(std::min({left, right, top, bottom}), 5) << "the picture has no frame";
+        EXPECT_NEAR(left, right, 1.5f) << "black beside the picture, in pixels";
+        EXPECT_NEAR(top, bottom, 1.5f) << "black above and below the picture, in pixels";
+    }
+
     /// The swipe hint over a land to look at leaves the elixir that its barrels show readable.
     static void ExpectViewHintClearOfTheBarrels() {
         const Ref<Object> hint = Object::FindInScene("ViewHint");

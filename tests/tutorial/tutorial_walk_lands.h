@@ -18,6 +18,7 @@ inline void TutorialWalk::PlayTheLandLessons() {
     MayRestart(Quit::BeforeTheFirstRun);
     do {
         game.Until("HoldingButton", 60);
+        ExpectAnEvenFrame();
         game.Tap("HoldingButton");
     } while (Run(Quit::InTheFirstRun));
     UntilStage(DefenseDesign, 1);
