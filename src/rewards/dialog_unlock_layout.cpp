@@ -88,6 +88,8 @@ void BuildFacts(DialogUnlock& dialog, Object& facts) {
     dialog.BuildPrice = ValueRow(values, "Icons/Gold", "card_build_price").textValue;
 
     dialog.goUpgrade = Group(facts, "Upgrade", AlongBottom(150, 8));
+    // The experience that an upgrade brings stands before its button in reading order.
+    MirrorWhenReadFromRight(*dialog.goUpgrade);
     const PriceButtonParts upgrade =
         PriceButton(*dialog.goUpgrade, "UpgradeButton", "upgrade", "Icons/Gold", Sized(400, 144));
     upgrade.button.onClick.Bind(dialog, &DialogUnlock::OnButtonUpgrade);
@@ -108,6 +110,8 @@ void BuildTrapCard(Object& screen) {
     dialog.txtTrapName = frame.title;
     dialog.CloseBtn = frame.close.Owner();
     frame.close.onClick.Bind(dialog, &DialogUnlock::_Hide);
+    // The card stands where reading starts and its facts after it.
+    MirrorWhenReadFromRight(frame.body);
     BuildCounters(dialog, frame.root);
     BuildShowcase(dialog, frame.body);
     BuildFacts(dialog, Group(frame.body, "Facts", AlongRight(950)));

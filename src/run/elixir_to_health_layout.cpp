@@ -57,13 +57,15 @@ void BuildHealth(ElixirToHealth& dialog, Object& body) {
 void BuildExchange(ElixirToHealth& dialog, Object& body) {
     Button& rate = BlankButton(body, "ExchangeRate", At(anchor::kTop, {0, -14}, {170, 76}), "purple");
     rate.onClick.Bind(dialog, &ElixirToHealth::OnClickShowInfo);
+    MirrorWhenReadFromRight(rate.Owner());
     Picture(rate.Owner(), "Icons/Info", At(anchor::kRight, {-14, 4}, {46, 46}));
     dialog.ElixirChangeCount = Label(rate.Owner(), {}, Fill({14, 62, 4, 14}), kNumber);
 
     Object& trade = Group(body, "Trade", At(anchor::kTop, {0, -132}, {380, 64}));
+    // From the elixir to the health, on the sides where their columns stand.
+    MirrorWhenReadFromRight(trade);
     dialog.txtCost = Amount(trade, "Icons/Elixir", AlongLeft(150)).text;
-    // From the elixir on the left to the health on the right, as the two columns stand in every language.
-    KeepLeftToRight(Picture(trade, "Icons/Next", Sized(52, 52)).Owner());
+    Picture(trade, "Icons/Next", Sized(52, 52));
     dialog.txtStep = Amount(trade, "Icons/Health", AlongRight(160)).text;
 
     Button& plus =
@@ -102,6 +104,8 @@ void BuildElixirToHealth() {
     const DialogParts frame =
         Dialog(Screen("HealthCanvas", kDialogOrder + 1), "ElixirToHealth", "health_title", {1320, 740});
     auto& dialog = frame.Add<ElixirToHealth>();
+    // Read from the right, the elixir that is spent comes first, on the right, and the health that it buys after it.
+    MirrorWhenReadFromRight(frame.body);
     frame.close.onClick.Bind(dialog, &ElixirToHealth::Hide);
     BuildElixir(dialog, frame.body);
     BuildHealth(dialog, frame.body);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "castle/cup_road_map.h"
 #include "castle/overlay_buttons.h"
 #include "castle/road_map_item.h"
@@ -8,6 +10,7 @@
 #include "core/ui/tween.h"
 #include "land/popup_land_info.h"
 #include "platform/scene/templates.h"
+#include "platform/ui/canvas.h"
 #include "tutorial/guide_geometry.h"
 #include "tutorial/introducing.h"
 #include "tutorial/tutorial_manager.h"
@@ -19,6 +22,8 @@ namespace {
 constexpr float kPointLeft = -90, kPointRight = 90, kPointUp = 180;
 /// How far inside a control's edge the finger touches it.
 constexpr float kInsideTheEdge = 12;
+/// From the fingertip to the wrist, with the finger's tap, and half the hand across, with a little room.
+constexpr float kHandLength = 210, kHandHalfWidth = 80;
 
 }  // namespace
 
@@ -61,11 +66,25 @@ void Introducing::GuideToCupRoad() {
     // A skip can get here before the wait is over.
     CancelCalls("DelayBeforeIntroducingCup");
     DimCastle();
-    // The finger rests just inside the counter's right end: past it, on a screen read from the right, there is
-    // nothing that takes the tap.
+    // The lesson is about the next reward: the finger rests just inside the end of the counter that shows it, with
+    // the hand past that end where nothing else takes the tap. Where that end is against the screen's edge, as when
+    // the counter is read from the right, the hand comes up to the reward from below instead.
     Object& counter = *UIManager::instance->Cup;
-    const Vec3 rightEnd = LocalMiddleOf(counter) + Vec3{counter.Ui().Width() * 0.5f - kInsideTheEdge, 0, 0};
-    Button& cup = StandIn(counter, *Loading::instance->Owner().Find("SafeArea"), rightEnd);
+    Object& safeArea = *Loading::instance->Owner().Find("SafeArea");
+    const Rect drawn = Canvas::ScreenRect(counter), screen = Canvas::ScreenRect(safeArea);
+    const Ref<Object> reward = counter.Find("Reward");
+    const Rect box = reward ? Canvas::ScreenRect(*reward) : drawn;
+    const bool onTheRight = box.Center().x >= drawn.Center().x;
+    const float scale = Canvas::ScreenScale(), inside = kInsideTheEdge * scale;
+    const float room = onTheRight ? screen.max.x - drawn.max.x : drawn.min.x - screen.min.x;
+    const bool fromTheSide = room >= kHandLength * scale;
+    const Vec2 tip = fromTheSide ? Vec2{onTheRight ? drawn.max.x - inside : drawn.min.x + inside, drawn.Center().y}
+                                 : Vec2{std::clamp(box.Center().x, screen.min.x + kHandHalfWidth * scale,
+                                                   screen.max.x - kHandHalfWidth * scale),
+                                        box.min.y + inside};
+    Button& cup = StandIn(counter, safeArea, Vec3{Canvas::ScreenToLocal(counter, tip), 0});
+    if (pointerClone)
+        pointerClone->SetWorldEuler({0, 0, fromTheSide ? (onTheRight ? kPointLeft : kPointRight) : kPointUp});
     cupClone = cup.Owner();
     cup.onClick.Add(this, [this] {
         BlackUI(kWhite);

@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "castle/cup_road_map.h"
 #include "castle/levelup.h"
+#include "castle/road_map_item.h"
 #include "castle/ui_manager.h"
 #include "castle/witch.h"
 #include "core/data/enum_names.h"
@@ -114,6 +116,18 @@ std::vector<Rect> KeptClear(bool dialogs) {
         const Vec2 tip = Canvas::LocalToScreen(*tutorial->helperPointerClone, {});
         const Vec2 reach{kHandReach * scale};
         kept.push_back(Union(hand, {tip - reach, tip + reach}));
+    }
+    // On the cup road, the cups that each signpost in sight asks for and the player's own count under the road.
+    if (const Ref<CupRoadMap> road = CupRoadMap::instance; road && road->Owner().ActiveInTree()) {
+        const Rect shown = Canvas::ScreenRect(road->Owner());
+        const auto marker = [&](Object& part) {
+            if (const Rect area = Canvas::ScreenRect(part); part.ActiveInTree() && Overlaps(area, shown))
+                kept.push_back(area);
+        };
+        if (road->CupIndicator) marker(*road->CupIndicator);
+        if (road->ItemsRoot)
+            for (const Ref<RoadMapItem>& item : road->ItemsRoot->GetAllInChildren<RoadMapItem>())
+                if (item->txtCups) marker(*item->txtCups->Owner().Parent());
     }
     if (!dialogs) return kept;
     const std::size_t withoutDialogs = kept.size();

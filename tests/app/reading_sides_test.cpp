@@ -2,13 +2,16 @@
 
 #include "core/ui/localize_text.h"
 #include "land/popup_land_info.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/toggle.h"
 #include "playtest/playtest.h"
 #include "playtest/targets.h"
 #include "rewards/dialog_chest.h"
+#include "rewards/dialog_unlock.h"
 #include "run/attack_journey.h"
+#include "run/elixir_to_health.h"
 #include "run/replay/replay_mode_ui.h"
 #include "shop_social/shop_play.h"
 #include "tutorial/subtitle_bar.h"
@@ -111,6 +114,37 @@ TEST_P(ReadingSides, TheChestCardTurns) {
     game.Wait(1);
     const DialogChest& card = *DialogChest::instance;
     EXPECT_TRUE(InReadingOrder(Across(card.imgIcon->Owner()), Across(card.TxtCards->Owner()), FromTheRight()));
+}
+
+// Before a run, the elixir that is spent stands where reading starts and the health that it buys after it; the step
+// from one to the other points the way that reading goes.
+TEST_P(ReadingSides, TheGetReadyPanelTurns) {
+    const bool right = FromTheRight();
+    game.Wait(2);
+    game.Run("tap ZorvCenterButton\ntap FindMatch\nuntil ElixirToHealth/OnlineAttack\nwait 1");
+    const ElixirToHealth& dialog = *ElixirToHealth::Instance;
+    EXPECT_TRUE(InReadingOrder(Across("ElixirHolder"), Across("HealthHolder"), right)) << "the columns";
+    Object& cost = *dialog.txtCost->Owner().Parent();
+    Object& step = *dialog.txtStep->Owner().Parent();
+    EXPECT_TRUE(InReadingOrder(Across(cost), Across(step), right)) << "the trade";
+    Object& arrow = cost.Parent()->Child(1);
+    EXPECT_TRUE(InReadingOrder(Across(cost), Across(arrow), right) &&
+                InReadingOrder(Across(arrow), Across(step), right))
+        << "the trade's arrow stands between its amounts";
+    EXPECT_EQ(arrow.LocalScale().x < 0, right) << "the trade's arrow points against reading";
+    EXPECT_TRUE(InReadingOrder(Across(dialog.ElixirChangeCount->Owner()), Across("ExchangeRate/Icon"), right))
+        << "the rate's information mark";
+}
+
+// The trap's card stands where reading starts and its facts after it; the experience that an upgrade brings stands
+// before the upgrade's button.
+TEST_P(ReadingSides, TheTrapCardTurns) {
+    const bool right = FromTheRight();
+    game.Wait(3);
+    game.Run("tap Witch Room\ntap CastleCommands/Command1\nwait 1\ntap Unlocked/Saw\nwait 1.5");
+    const DialogUnlock& card = *DialogUnlock::instance;
+    EXPECT_TRUE(InReadingOrder(Across(card.imgRarity->Owner()), Across(card.txtInfo->Owner()), right)) << "the card";
+    EXPECT_TRUE(InReadingOrder(Across(*card.XpGroup), Across(card.BtnUpgrade->Owner()), right)) << "the upgrade";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReadingSides,

@@ -3,6 +3,7 @@
 #include "castle/castle.h"
 #include "castle/cup_road_map.h"
 #include "castle/overlay_buttons.h"
+#include "castle/road_map_item.h"
 #include "castle/room.h"
 #include "castle/zorv_center.h"
 #include "core/data/user_data.h"
@@ -13,11 +14,13 @@
 #include "platform/scene/templates.h"
 #include "platform/timeline/director.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "run/attack_journey.h"
 #include "run/dead_body.h"
 #include "tutorial/guides_fixture.h"
 #include "tutorial/introducing.h"
 #include "tutorial/subtitle_bar.h"
+#include "tutorial/tutorial_walk.h"
 
 namespace zorvers {
 namespace {
@@ -127,20 +130,71 @@ TEST(IntroducingTest, TheCupsDimTheCastleUntilTappedAndTheLeagueIsCollected) {
     }
 }
 
-TEST(IntroducingTest, TheHandTouchesTheCupCounterInEitherReadingDirection) {
-    for (const Language language : {Language::English, Language::Local}) {
+TEST(IntroducingTest, TheHandTouchesTheCupCounterAtItsRewardInEitherReadingDirection) {
+    for (const Language language : {Language::English, Language::Local, Language::Arabic}) {
         Playtest game{{.language = language, .veteran = true, .roadIndex = 1}};
         Introduce(IntroducingType::RoadmapCup);
         game.Until("SafeArea/Cup Holder", 60);
         game.Wait(1);
+        Object& hand = *Object::FindInScene("HelperPointer");
+        const Vec2 tip = Canvas::LocalToScreen(hand, {});
+        // The lesson is about the next reward: the finger is on it, at the counter's end that shows it, and the
+        // whole hand is on the screen.
+        Object& copy = *hand.Parent();
+        const Rect counter = Canvas::ScreenRect(copy), reward = Canvas::ScreenRect(*copy.Find("Reward"));
+        constexpr float kFinger = 24;
+        EXPECT_TRUE(tip.x > reward.min.x - kFinger && tip.x < reward.max.x + kFinger)
+            << NameOf(language) << ": the tip is at " << tip.x << ", the reward spans " << reward.min.x << " to "
+            << reward.max.x;
+        EXPECT_EQ(tip.x > counter.Center().x, reward.Center().x > counter.Center().x) << NameOf(language);
+        const Rect drawn = Canvas::ScreenRect(*hand.Find("Bob"));
+        EXPECT_TRUE(drawn.min.x >= 0 && drawn.max.x <= 1280 && drawn.min.y >= 0 && drawn.max.y <= 720)
+            << NameOf(language) << ": the hand spans " << drawn.min.x << "," << drawn.min.y << " to " << drawn.max.x
+            << "," << drawn.max.y;
         // A tap right at the finger's tip opens the road.
-        const Vec2 tip = Canvas::LocalToScreen(*Object::FindInScene("HelperPointer"), {});
         game.TapAt(tip);
         game.Wait(1.5f);
         EXPECT_TRUE(CupRoadMap::instance->Owner().Active())
             << NameOf(language) << ": the tip is at " << tip.x << "," << tip.y;
     }
 }
+
+class RoadSpeechTest : public testing::TestWithParam<Way> {};
+
+// While the witch speaks on a new player's cup road, the cups that each signpost asks for, and the player's own count
+// under the road, stay in sight.
+TEST_P(RoadSpeechTest, TheSpeechBarLeavesTheCupMarkersInSight) {
+    const Way& way = GetParam();
+    Playtest game{{.screenSize = way.screen, .language = way.language}};
+    TutorialWalk{game, way}.PlayTo(Quit::InTheLeagues);
+    game.Until("\"intro_league_3\"", 60);
+    game.Wait(1);
+    const SubtitleBar& bar = *Object::FindByType<SubtitleBar>();
+    ASSERT_TRUE(bar.plate->ActiveInTree()) << "the witch's words are not shown";
+    const Rect plate = Canvas::ScreenRect(*bar.plate), shown{{0, 0}, way.screen};
+    std::vector<std::pair<std::string, Rect>> markers;
+    for (const Ref<RoadMapItem>& item : CupRoadMap::instance->ItemsRoot->GetAllInChildren<RoadMapItem>())
+        if (item->Owner().ActiveInTree() && item->txtCups)
+            markers.emplace_back(item->txtCups->GetText(), Canvas::ScreenRect(*item->txtCups->Owner().Parent()));
+    const Text& count = *CupRoadMap::instance->CupIndicator->GetInChildren<Text>();
+    markers.emplace_back(count.GetText(), Canvas::ScreenRect(*CupRoadMap::instance->CupIndicator));
+    int inSight = 0;
+    for (const auto& [cups, area] : markers) {
+        if (area.Intersection(shown).Empty()) continue;
+        ++inSight;
+        EXPECT_TRUE(area.Intersection(plate).Empty()) << "the bar covers the marker " << cups;
+    }
+    EXPECT_GT(inSight, 1) << "no marker is in sight";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, RoadSpeechTest,
+    testing::Values(Way{.name = "Arabic1280", .skips = true, .language = Language::Arabic},
+                    Way{.name = "Arabic1600", .skips = true, .language = Language::Arabic, .screen = {1600, 720}},
+                    Way{.name = "Arabic1024", .skips = true, .language = Language::Arabic, .screen = {1024, 768}},
+                    Way{.name = "English1024", .skips = true, .screen = {1024, 768}},
+                    Way{.name = "Persian1280", .skips = true, .language = Language::Local}),
+    [](const auto& each) { return std::string{each.param.name}; });
 
 TEST(IntroducingTest, TheLeaguesCopyStillLeadsOnWhenTheRoadHasBeenBuiltAnewUnderIt) {
     Playtest game{{.veteran = true, .roadIndex = 1}};
