@@ -99,7 +99,7 @@ public:
             Send("BEGIN");
             inTransaction = true;
         }
-        if (!std::string_view(sql).starts_with("SELECT ")) wrote = true;
+        if (!std::string_view(sql).starts_with("SELECT ") || IsPlainWrite(sql)) wrote = true;
         SendPrepared(Prepare(sql), arguments);
         // A write inside a transaction returns nothing that the caller reads, so it travels with whatever comes next,
         // and its error, if any, fails the request there.
@@ -219,10 +219,11 @@ private:
         return prepared.emplace(sql, std::move(name)).first->second;
     }
 
-    /// Statements whose result holds no rows, whose errors may wait for the next round trip.
+    /// Statements whose result holds nothing that is read, whose errors may wait for the next round trip. An
+    /// announcement is one: it leaves with the commit.
     static bool IsPlainWrite(std::string_view sql) {
         const bool writes = sql.starts_with("UPDATE ") || sql.starts_with("INSERT ") || sql.starts_with("DELETE ");
-        return writes && sql.find("RETURNING") == std::string_view::npos;
+        return (writes && sql.find("RETURNING") == std::string_view::npos) || sql.starts_with("SELECT pg_notify(");
     }
 
     void Send(const char* sql) {
