@@ -8,6 +8,7 @@
 #include "core/data/database.h"
 #include "core/data/user_data.h"
 #include "core/services/audio_manager.h"
+#include "platform/base/math.h"
 #include "run/collectable_particle.h"
 #include "run/elixir_to_health.h"
 
@@ -57,7 +58,7 @@ void Apply(PlayerData kind, int amount) {
         case PlayerData::Gold: return UserData::Gold.ChangeDelta(amount);
         case PlayerData::Elixir: return UserData::Elixir.ChangeDelta(amount);
         case PlayerData::XP: return UserData::instance->GainExp(amount, true);
-        case PlayerData::Key: return UserData::SetKey(UserData::Key() + amount);
+        case PlayerData::Key: return UserData::SetKey(SaturatedInt(static_cast<double>(UserData::Key()) + amount));
         case PlayerData::Cup: UserData::Cups.ChangeDelta(amount); return UIManager::instance->ChangeCupProgress();
         // The exchange panel applies health itself, and the piggy bank's count comes with the castle's data.
         case PlayerData::Health:

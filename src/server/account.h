@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zorvers::server {
@@ -11,7 +14,8 @@ namespace zorvers::server {
 /// Milliseconds since 1970 UTC.
 using Time = std::int64_t;
 inline constexpr Time kSecond = 1000;
-inline constexpr Time kHour = 3600 * kSecond;
+inline constexpr Time kMinute = 60 * kSecond;
+inline constexpr Time kHour = 60 * kMinute;
 inline constexpr Time kDay = 24 * kHour;
 
 /// Every player's name until one is chosen.
@@ -125,6 +129,53 @@ struct Window {
     }
 
     bool operator==(const Window&) const = default;
+};
+
+/// Windows of one span, one for each key: an address, an account. Strangers can bring any number of keys,
+/// so a window whose span has passed, which counts nothing, is dropped, and at most `most` are kept at all: beyond
+/// that, the oldest windows are forgotten early, and their keys begin afresh.
+template <class Key>
+class WindowsByKey {
+public:
+    static constexpr std::size_t kMost = 100'000;
+
+    explicit WindowsByKey(Time span, std::size_t most = kMost) : span(span), most(most) {}
+
+    bool Allows(const Key& key, Time now, std::int64_t limit, std::int64_t amount = 1) const {
+        const auto found = windows.find(key);
+        return found == windows.end() ? amount <= limit : found->second.Allows(now, span, limit, amount);
+    }
+    /// Counts `amount` more uses of the key if its window has room for them under `limit`.
+    bool Take(const Key& key, Time now, std::int64_t limit, std::int64_t amount = 1) {
+        const bool taken = windows[key].Take(now, span, limit, amount);
+        if (windows.size() > sweepAt) Sweep(now);
+        return taken;
+    }
+    std::size_t Size() const { return windows.size(); }
+
+private:
+    static constexpr std::size_t kFirstSweep = 64;
+
+    /// Each sweep waits until the windows have doubled, or have reached the most, so that it costs each key a few
+    /// steps.
+    void Sweep(Time now) {
+        std::erase_if(windows, [&](const auto& entry) { return now - entry.second.start >= span; });
+        if (windows.size() > most) {
+            // Down to three quarters of the most, so that the next sweep waits for a quarter of it.
+            std::vector<std::pair<Time, Key>> ages;
+            ages.reserve(windows.size());
+            for (const auto& [key, window] : windows) ages.emplace_back(window.start, key);
+            const auto oldest = ages.begin() + static_cast<std::ptrdiff_t>(windows.size() - most * 3 / 4);
+            std::nth_element(ages.begin(), oldest, ages.end());
+            for (auto age = ages.begin(); age != oldest; ++age) windows.erase(age->second);
+        }
+        sweepAt = std::min(std::max(2 * windows.size(), kFirstSweep), most);
+    }
+
+    Time span;
+    std::size_t most;
+    std::size_t sweepAt = kFirstSweep;
+    std::unordered_map<Key, Window> windows;
 };
 
 /// All that is kept of one player. The id of the account is also the id of its land.

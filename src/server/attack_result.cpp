@@ -152,7 +152,7 @@ Params FillStarRow(Call& call, int stars, const std::string& chest) {
     me.chestStars += stars;
     AdvanceQuest(call, me.starQuest, stars);
     if (me.chestStars < rules::kChestStarSlots) return reply.Put("chest", "low_stars");
-    if (me.keys == 0) {
+    if (me.keys <= 0) {
         me.chestStars = rules::kChestStarSlots;
         return reply.Put("chest", "no_keys");
     }

@@ -110,12 +110,13 @@ int AddReplay(Call& call, Visit& visit, const std::string& data) {
     if (data.empty() || data.size() > kMaxReplayBytes || visit.replaysKept >= kReplaysPerAttack) return 0;
     const std::int64_t bytes = std::ssize(data);
     Window& mine = call.Me().replayBytes;
-    Window& fromAddress = call.world.replayBytes[call.session.address];
+    WindowsByKey<std::string>& fromAddresses = call.world.replayBytes;
+    const std::string& address = call.session.address;
     if (!mine.Allows(call.now, kDay, kReplayBytesPerDay, bytes) ||
-        !fromAddress.Allows(call.now, kDay, kReplayBytesPerAddressDay, bytes))
+        !fromAddresses.Allows(address, call.now, kReplayBytesPerAddressDay, bytes))
         return 0;
     mine.Take(call.now, kDay, kReplayBytesPerDay, bytes);
-    fromAddress.Take(call.now, kDay, kReplayBytesPerAddressDay, bytes);
+    fromAddresses.Take(address, call.now, kReplayBytesPerAddressDay, bytes);
     ++visit.replaysKept;
     return call.db.Insert("INSERT INTO replays (created, data) VALUES (?, ?)", {call.now, data});
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "server/production.h"
 
@@ -18,6 +21,37 @@ std::string ShippedVersion(const std::filesystem::path& assets) {
 
 /// Accounts of players who are not online that stay in memory; the rest are read again when they are needed.
 constexpr std::size_t kRememberedAccounts = 5000;
+
+/// Whatever a client asks, no request takes a count of the player below zero. One that is below already, as a
+/// damaged store or an older server could have left it, may only rise. A request that breaks this is a fault of
+/// ours: it is refused whole, and logged.
+void RequireSoundCounts(const Account& before, const Account& after) {
+    const auto check = [&](const char* what, double was, double is) {
+        if (is < 0 && is < was)
+            throw std::logic_error(
+                fmt::format("the {} of account {} would fall from {} to {}", what, after.id, was, is));
+    };
+    check("gold", before.gold, after.gold);
+    check("gems", before.gems, after.gems);
+    check("elixir", before.elixir, after.elixir);
+    check("keys", before.keys, after.keys);
+    check("health", before.health, after.health);
+    check("cups", before.cups, after.cups);
+    check("xp", before.xp, after.xp);
+    check("stars", before.chestStars, after.chestStars);
+    check("piggy bank", before.piggyGems, after.piggyGems);
+    check("mine", before.mineElixir, after.mineElixir);
+    check("keys in the making", before.forgedKeys, after.forgedKeys);
+    check("barrel", before.land.barrelElixir, after.land.barrelElixir);
+    for (const auto& [item, card] : after.cards) {
+        const auto had = before.cards.find(item);
+        check("cards", had == before.cards.end() ? 0 : had->second.count, card.count);
+    }
+    for (const PlacedItem& trap : after.land.items) {
+        const auto had = std::ranges::find(before.land.items, trap.id, &PlacedItem::id);
+        check("trap's elixir", had == before.land.items.end() ? 0 : had->elixir, trap.elixir);
+    }
+}
 
 }  // namespace
 
@@ -91,6 +125,7 @@ void Call::StoreAccounts() {
     for (auto& [id, loaded] : accounts) {
         const Account& account = loaded.account;
         if (account == loaded.stored) continue;
+        if (!damages) RequireSoundCounts(loaded.stored, account);
         db.Run(db.Either("UPDATE accounts SET name = ?, cups = ?, trained = ?, state = ? WHERE id = ?",
                          "UPDATE accounts SET name = ?, cups = ?, trained = ?, state = ?, version = version + 1 "
                          "WHERE id = ?"),

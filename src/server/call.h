@@ -52,9 +52,9 @@ struct World {
     /// at once, so each land's are a set of their own.
     std::unordered_map<int, std::unordered_set<int>> visitors;
     /// Quotas that need not outlive the process. By address.
-    std::map<std::string, Window> signups, replayBytes;
+    WindowsByKey<std::string> signups{kHour}, replayBytes{kDay};
     /// By account.
-    std::unordered_map<int, Window> chatMessages;
+    WindowsByKey<int> chatMessages{kMinute};
     /// Accounts as they were last committed, so that most requests need not read and parse them again.
     std::unordered_map<int, Account> committed;
     /// The version of the row that each of them was read from or written as. Other servers may have written the row
@@ -130,6 +130,8 @@ public:
     std::vector<Push> pushes;
     /// Keys, encoded beforehand, that the reply begins with.
     std::shared_ptr<const link::EncodedKeys> replyHead;
+    /// Lets the work leave a count below zero, which no request may; only the hooks of tests set it.
+    bool damages = false;
 
 private:
     struct Loaded {

@@ -55,11 +55,14 @@ ParamArray ShowRooms(Call& call) {
     const int keysPerHour = call.tables.attack.keysPerHour;
     Session& session = call.session;
     session.mine = {static_cast<int>(me.mineElixir), level.mineCapacity, level.mineRate / kSecondsPerHour, call.now};
-    // The key in the making is told as time already spent on it, from which the client counts down to it. What the
-    // client counts from is remembered as it is told, so that a collection pays what the client has counted since.
-    const int keys = static_cast<int>(me.forgedKeys);
-    const auto headStart = static_cast<Time>((me.forgedKeys - keys) * (kHour - kSecond) / keysPerHour);
-    session.keys = {keys, KeyRoom(me, call.tables), keysPerHour / kSecondsPerHour, call.now - headStart};
+    // The keys made are told as the time spent on them, since the client counts down to the next key from that time
+    // alone: an hour or more, and the HUD says a key is ready. The part of a key in the making is told a little short,
+    // so that the client never counts ahead of us. What the client counts from is remembered as it is told, so that
+    // a collection pays what the client has counted since.
+    const int whole = static_cast<int>(me.forgedKeys);
+    const auto spent = static_cast<Time>(
+        (whole * kHour + static_cast<double>(me.forgedKeys - whole) * (kHour - kSecond)) / keysPerHour);
+    session.keys = {0, KeyRoom(me, call.tables), keysPerHour / kSecondsPerHour, call.now - spent};
     if (me.boostEnd > call.now) {
         session.keys.boostedFrom = call.now;
         session.keys.boostedUntil = me.boostEnd;

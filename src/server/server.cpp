@@ -132,6 +132,15 @@ void Server::SpendKeys(const std::string& username, int count) {
     });
 }
 
+void Server::StoreKeys(const std::string& username, int count) {
+    Live().sockets.Administer([&](Call& call) {
+        Account* account = call.FindPlayer(AccountOfUsername(username));
+        Require(account, "no such account");
+        account->keys = count;
+        call.damages = true;
+    });
+}
+
 int Server::PlayersOnline() {
     int count = 0;
     Live().sockets.Administer([&](Call& call) { count = static_cast<int>(call.world.online.size()); });

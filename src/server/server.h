@@ -77,6 +77,9 @@ public:
     void GiveCards(const std::string& username, int item, int count);
     /// Takes keys from the account, as the chests that they open would, so that the chest room makes new ones.
     void SpendKeys(const std::string& username, int count);
+    /// Writes this key count into the account as it stands, whatever it is, as a damaged store or an older server
+    /// could have left it.
+    void StoreKeys(const std::string& username, int count);
     /// The players in the game at this server, not counting those at others of its world.
     int PlayersOnline();
     /// While set, the server stores nothing, as on a full disk: each request that would change something is refused

@@ -111,6 +111,12 @@ double Keys() { return UserData::Key(); }
 Room& Mine() { return *Castle::instance->goldMine; }
 Room& Chest() { return *Castle::instance->chestRoom; }
 
+/// 1 while the HUD counts down to a key although the chest room holds one ready to collect.
+double CountdownBesideAReadyKey() {
+    const bool countsDown = UIManager::instance->txtKey->GetText().find(':') != std::string::npos;
+    return countsDown && Chest().production >= 1 ? 1 : 0;
+}
+
 double Cards() {
     int count = 0;
     for (const itemUnlockClass& card : UserData::instance->unlockedItems) count += card.cards + 1000 * card.level;
@@ -266,6 +272,16 @@ const SharedState kStates[] = {
      {{"keys", Keys, 0, 0, -5},
       {"the chest room's amount", [] { return Chest().production; }, 1.0 / 3600, 0.01},
       {"the HUD's countdown to a key", [] { return ClockText(UIManager::instance->txtKey->GetText()); }, -1, 2}}},
+    {"KeysMadeWhileAwayWithNoneInHand",
+     [](Playtest& game) {
+         game.Server().SpendKeys(Username(), 5);
+         game.SkipTime(6 * 3600);
+         ReenterCastle(game);
+     },
+     Nothing,
+     {{"keys", Keys, 0, 0, -5},
+      {"the chest room's amount", [] { return Chest().production; }, 0, 0.01},
+      {"a countdown to a key beside a ready one", CountdownBesideAReadyKey, 0, 0, 0}}},
     {"KeyCollectedWhileTheCastleIsOpen",
      [](Playtest& game) {
          game.Server().SpendKeys(Username(), 2);

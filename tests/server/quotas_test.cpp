@@ -1,6 +1,9 @@
+#include <limits>
+#include <memory>
 #include <numeric>
 #include <span>
 
+#include "server/account.h"
 #include "server/player.h"
 
 namespace zorvers::server {
@@ -149,6 +152,104 @@ TEST_F(Quotas, NothingIsPaidForTwice) {
     }
     EXPECT_GT(gifts[0], 0) << "the version that is shipped";
     EXPECT_THAT(std::span(gifts).subspan(1), testing::Each(0)) << "again, and for invented versions";
+}
+
+/// Sends the request so many times at once, as a modified client may without waiting for a reply, and gathers the
+/// errors of the replies.
+std::vector<std::string> Burst(Player& player, const std::string& extension, const std::string& command,
+                               const Params& request, int times) {
+    // The client keeps its listeners, so this one outlives the burst and hears nothing after it.
+    const auto errors = std::make_shared<std::vector<std::string>>();
+    const auto listening = std::make_shared<bool>(true);
+    player.client.AddListener(link::Event::ExtensionResponse, [errors, listening](const Params& response) {
+        if (*listening && response.Object("params").Has("error"))
+            errors->push_back(response.Object("params").String("error"));
+    });
+    Params asked = request;
+    asked.Put("CMD", command);
+    for (int time = 0; time < times; ++time) player.client.Send(extension, asked);
+    player.Listen();
+    *listening = false;
+    return *errors;
+}
+
+int Accepted(const std::vector<std::string>& errors) { return static_cast<int>(std::ranges::count(errors, "none")); }
+
+TEST_F(Quotas, NoRequestSequenceTakesACountBelowZero) {
+    Player player(Port(), Veteran());
+    const Holdings start = player.Fetch();
+    constexpr int kBigGoldPackGems = 200, kSmallGoldPackGems = 10, kMost = std::numeric_limits<int>::max(),
+                  kLeast = std::numeric_limits<int>::min();
+    // Keys: one set is sold to a player short of keys, however often it is asked for at once.
+    server->SpendKeys(player.credentials.username, 3);
+    const auto keySales = Burst(player, "Shop", "BuyKeys", {}, 20);
+    EXPECT_EQ(Accepted(keySales), 1);
+    const int keysPrice = start.gems - player.Fetch().gems;
+    // Gems, spent on gold faster than the replies come back, down to the last, and then on a key set.
+    const int bigPacks = Accepted(Burst(player, "Shop", "Buy", {{"shop_id", 13}}, 40));
+    EXPECT_EQ(bigPacks, (start.gems - keysPrice) / kBigGoldPackGems);
+    const int smallPacks = Accepted(Burst(player, "Shop", "Buy", {{"shop_id", 11}}, 40));
+    EXPECT_EQ(smallPacks, (start.gems - keysPrice) % kBigGoldPackGems / kSmallGoldPackGems);
+    server->SpendKeys(player.credentials.username, 5);
+    EXPECT_THAT(Burst(player, "Shop", "BuyKeys", {}, 5), testing::Each("not enough Gem"));
+    EXPECT_THAT(Burst(player, "PlayerData", "SetName", {{"name", "Brass"}}, 5), testing::Each("not enough Gem"))
+        << "a paid rename";
+    for (int hero = 0; hero < 8; ++hero) {
+        const auto choices = Burst(player, "PlayerData", "SetHero", {{"index", hero}}, 3);
+        EXPECT_THAT(choices, testing::Each(testing::AnyOf("none", "not enough Gem", "not valid"))) << hero;
+    }
+    for (const int amount : {-1, 0, kMost, kLeast}) {
+        EXPECT_EQ(player.ErrorOf("Shop", "PayGem", {{"type", "Gold"}, {"amount", amount}}), "not valid") << amount;
+    }
+    // Counts that a client names itself.
+    for (const int amount : {-50, kLeast, kMost}) {
+        player.Ask("Collect", "CollectRoomResources",
+                   {{"room_kind", "ElixirMine"}, {"room_key", 1}, {"amount", amount}});
+    }
+    Burst(player, "Collect", "CollectKeys", {}, 10);
+    for (const int steps : {kMost, kLeast, 0}) player.Ask("PlayerData", "ExchangeHealth", {{"req_count", steps}});
+    // Gold, on upgrades of every card at once.
+    for (const auto& [item, card] : start.cards) Burst(player, "UnlockChest", "UpgradeCard", {{"item_id", item}}, 8);
+    const Holdings end = player.Fetch();
+    EXPECT_EQ(end.gems, start.gems - keysPrice - bigPacks * kBigGoldPackGems - smallPacks * kSmallGoldPackGems);
+    EXPECT_EQ(end.keys, 0);
+    for (const int count : {end.gold, end.gems, end.cups, end.keys, end.elixir})
+        EXPECT_GE(count, 0) << testing::PrintToString(end);
+    EXPECT_GE(end.elixir, start.elixir) << "collecting takes nothing";
+}
+
+// The quotas counted in memory are kept by address or by account, which strangers can bring in any number.
+TEST(WindowsByKeyTest, KeepOnlyTheWindowsOfTheirSpanAndAtMostTheMost) {
+    constexpr std::size_t kMost = 10'000;
+    WindowsByKey<std::string> windows(kHour, kMost);
+    EXPECT_TRUE(windows.Take("spent", 0, 2, 2));
+    // A new key every second for a day: an hour's worth of them is all that needs keeping.
+    std::size_t largest = 0;
+    for (Time second = 0; second < kDay / kSecond; ++second) {
+        windows.Take(fmt::format("address {}", second), second * kSecond, 2);
+        largest = std::max(largest, windows.Size());
+        if (second == 1800) {
+            EXPECT_FALSE(windows.Allows("spent", second * kSecond, 2)) << "still within its hour";
+        }
+    }
+    EXPECT_LE(largest, 2u * 3600 + 1);
+    EXPECT_TRUE(windows.Allows("spent", kDay, 2)) << "a day later";
+    // As many keys at once as there are in a day: the oldest windows make room.
+    for (int address = 0; address < 100'000; ++address) windows.Take(fmt::format("flood {}", address), kDay, 2);
+    EXPECT_LE(windows.Size(), kMost);
+    EXPECT_FALSE(windows.Allows("flood 99999", kDay, 2, 2)) << "the newest are kept";
+}
+
+TEST(WindowsByKeyTest, DropWindowsWhoseSpanHasPassed) {
+    WindowsByKey<int> windows(kMinute);
+    // A few hundred players chat within each minute, for a day.
+    std::size_t largest = 0;
+    for (Time minute = 0; minute < 24 * 60; ++minute) {
+        for (int player = 0; player < 300; ++player)
+            windows.Take(static_cast<int>(minute * 300 + player), minute * kMinute, 20);
+        largest = std::max(largest, windows.Size());
+    }
+    EXPECT_LE(largest, 4u * 300) << "of some 430,000 players who chatted";
 }
 
 }  // namespace

@@ -103,6 +103,13 @@ std::string Productions::Differs(const Productions& shown, const Productions& fr
     if (fresh.mine < shown.mine) return fmt::format("the mine showed {} and a fresh login {}", shown.mine, fresh.mine);
     if (fresh.keys < shown.keys || fresh.keys > shown.keys + 1)
         return fmt::format("the chest room showed {} keys and a fresh login {}", shown.keys, fresh.keys);
+    // The countdown is to the next key; with one ready in the room, the HUD says so instead. The two may be a few
+    // frames apart as the key is finished.
+    for (const Productions* reading : {&shown, &fresh}) {
+        if (reading->keyCountdown && *reading->keyCountdown > 3 && reading->keys >= 1)
+            return fmt::format("the HUD counted down {} s to a key while the chest room held {} ready",
+                               *reading->keyCountdown, reading->keys);
+    }
     if (shown.keyCountdown.has_value() != fresh.keyCountdown.has_value() ||
         (shown.keyCountdown && std::abs(*fresh.keyCountdown - (*shown.keyCountdown - seconds)) > 3))
         return fmt::format("the countdown to a key showed {} and a fresh login {}, {:.0f} s later",

@@ -1,5 +1,7 @@
 #include "core/data/user_data.h"
 
+#include <algorithm>
+
 #include "platform/scene/time.h"
 
 #include "castle/cup_road_map.h"
@@ -209,8 +211,9 @@ int UserData::Level() { return Preferences::GetInt(kLevelKey, -1); }
 void UserData::SetLevel(int level) { Preferences::SetInt(kLevelKey, level); }
 
 void UserData::SetKey(int count) {
-    instance->key = count;
-    if (UIManager::instance) UIManager::instance->SetKeys(count);
+    // A count below zero, from a damaged account or a server out of step, holds no key.
+    instance->key = std::max(count, 0);
+    if (UIManager::instance) UIManager::instance->SetKeys(instance->key);
 }
 
 itemUnlockClass* UserData::GetItemUnlockInfo(int itemId) {

@@ -13,7 +13,6 @@ constexpr std::size_t kMaxMessageLength = 300;
 constexpr int kFreeStickerPack = 0;
 /// Twice what the fastest typist manages, who also waits for each reply.
 constexpr int kMessagesPerMinute = 20;
-constexpr Time kMinute = 60 * kSecond;
 /// The authors whom a player may report: about the messages that the chat shows.
 constexpr std::size_t kRememberedAuthors = 100;
 /// Fresh accounts made in numbers must not add up to a kick.
@@ -89,7 +88,7 @@ Params SendGlobalMessage(Call& call) {
     const std::string& type = call.in.String("type");
     const bool invalid = !IsPlainText(message, kMaxMessageLength);
     const bool sweared = !invalid && Swears(call, message);
-    Require(call.world.chatMessages[me.id].Take(call.now, kMinute, kMessagesPerMinute), "too_fast");
+    Require(call.world.chatMessages.Take(me.id, call.now, kMessagesPerMinute), "too_fast");
     if (sweared) {
         ++me.chatStrikes;
         KickIfDue(call, me);

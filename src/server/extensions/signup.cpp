@@ -46,8 +46,7 @@ Params QuickLogin(Call& call) {
 
 Params CheckDevice(Call& call) {
     if (DeviceHasAccount(call)) return {{"userExists", true}};
-    Require(call.world.signups[call.session.address].Take(call.now, kHour, kAccountsPerAddressHour),
-            "too many accounts");
+    Require(call.world.signups.Take(call.session.address, call.now, kAccountsPerAddressHour), "too many accounts");
     Account& account = CreateAccount(call);
     if (IsPlainText(call.in.String("lang"), kMaxLanguageLength)) account.language = call.in.String("lang");
     BindDevice(call, account.id);
