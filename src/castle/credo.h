@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/scene/object.h"
 
 namespace zorvers {
@@ -29,6 +31,8 @@ public:
     void SetDevice(bool on);
     /// Boosts that overlap double the rate once, until the last one ends.
     void BoostIsAvailable(int remainingSeconds);
+    /// How much longer the keys are made at twice the rate.
+    double BoostedSeconds() const { return boostTimer ? std::max(boostTimeLeft, 0.0) : 0; }
 
 private:
     void OnCreate() override { instance = this; }

@@ -54,6 +54,8 @@ public:
     void LoadGenerators();
     /// Catches up with what was produced since the server last took stock.
     void Restore(const roomActionsClass& action);
+    /// Of the chest room: the seconds until it holds a whole key, at its rate, and twice that while a boost runs.
+    double SecondsToKey() const;
     /// Collects if there is something to collect, and tells whether there was.
     bool HasCompletedWork();
     void Collect();

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "castle/castle.h"
@@ -21,6 +23,7 @@
 #include "platform/scene/templates.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
+#include "rules/formulas.h"
 #include "run/attack.h"
 
 namespace zorvers {
@@ -68,8 +71,15 @@ void Room::Restore(const roomActionsClass& action) {
     UpdateProductionFromRoomAction(amount);
     if (Kind != RoomKind::Chest) return;
     if (amount > 1 && maxProduction > 0) ShowRoomNotifyEffect();
-    if (UserData::Key() == 0) UIManager::ShowKeyTimer(kHour - seconds);
+    if (UserData::Key() == 0) UIManager::ShowKeyTimer(static_cast<int>(std::ceil(SecondsToKey())));
     Credo::instance->StartWorking();
+}
+
+double Room::SecondsToKey() const {
+    // The room's rate is doubled while the boost runs, so the plain rate is taken from the table.
+    const double perSecond = static_cast<double>(Attack::KeyProduction) / kHour;
+    const double boosted = Credo::instance ? Credo::instance->BoostedSeconds() : 0;
+    return rules::SecondsToMake(minCollectable - static_cast<double>(production), perSecond, boosted);
 }
 
 void Room::UpdateProductionFromRoomAction(float amount) {

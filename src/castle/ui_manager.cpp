@@ -96,6 +96,9 @@ void UIManager::HideKeyTimer() { instance->keyTimer = false; }
 
 void UIManager::CountDownToKey() {
     keyTimeLeft -= TimeManager::deltaTime;
+    // The chest room decides when its key is ready; the countdown follows it, also when a boost starts or ends.
+    if (Castle::instance && Castle::instance->chestRoom)
+        keyTimeLeft = static_cast<float>(Castle::instance->chestRoom->SecondsToKey());
     if (keyTimeLeft > 0) return txtKey->SetTheText(Convertor::SecToString(CeilToInt(keyTimeLeft)));
     keyTimer = false;
     txtKey->SetTranslateText("ready");

@@ -98,4 +98,12 @@ WheelPrize WheelPrizeOf(int slot, int wheelGold, int wheelGems) {
     }
 }
 
+double SecondsToMake(double left, double perSecond, double boostedSeconds) {
+    if (left <= 0) return 0;
+    if (perSecond <= 0) return std::numeric_limits<double>::infinity();
+    const double boosted = std::max(boostedSeconds, 0.0);
+    if (left <= 2 * perSecond * boosted) return left / (2 * perSecond);
+    return boosted + (left - 2 * perSecond * boosted) / perSecond;
+}
+
 }  // namespace zorvers::rules

@@ -67,4 +67,7 @@ inline constexpr int kEmptyWheelSlot = 2;
 /// The prize of slot 1 to 8; any other slot is empty.
 WheelPrize WheelPrizeOf(int slot, int wheelGold, int wheelGems);
 
+/// Seconds until `left` more is made at `perSecond`, while a boost doubles the rate for its first `boostedSeconds`.
+double SecondsToMake(double left, double perSecond, double boostedSeconds);
+
 }  // namespace zorvers::rules

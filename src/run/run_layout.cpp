@@ -70,7 +70,8 @@ const Template deadBody{"Prefabs/DeadBody", [](Object& object) {
                             LoadModelInto(object, "Run/Tombstone");
                             AddPickingBox(object, "DeadPlayer", {2.4f, 3.6f, 1});
                             auto& body = object.Add<DeadBody>();
-                            Object& sign = AddSign(object, {0, 3, -0.5f});
+                            // High enough that the gold clears the level badge of a trap beside the body.
+                            Object& sign = AddSign(object, {0, 3.8f, -0.5f});
                             body.Name = Label(sign, {}, AlongTop(48), kNumber);
                             body.Collectable = Amount(sign, "Icons/Gold", AlongBottom(64), kHeading).text;
                         }};

@@ -244,10 +244,15 @@ Params FinishAttack(Call& call, bool reachedBank, const std::string& recording) 
 
 void EndVisit(Call& call) {
     const auto visit = std::exchange(call.session.visit, std::nullopt);
-    // No barrels and no stars: a chest's cards would reach the client only at its next login.
-    if (visit && visit->attacking && visit->kind != VisitKind::Single) {
-        BookAttack(call, *visit, false, 0, visit->lastReplay);
+    if (!visit || !visit->attacking) return;
+    // A single level's lost run may end with the way back to the castle, and its result showed the barrels taken:
+    // they are paid as when the loss is told.
+    if (visit->kind == VisitKind::Single) {
+        BookSingleLevel(call, *visit, false);
+        return;
     }
+    // No barrels and no stars: a chest's cards would reach the client only at its next login.
+    BookAttack(call, *visit, false, 0, visit->lastReplay);
 }
 
 }  // namespace zorvers::server

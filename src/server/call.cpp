@@ -78,28 +78,33 @@ Account* Call::FindPlayer(int id) {
     if (const auto loaded = accounts.find(id); loaded != accounts.end()) return &loaded->second.account;
     Loaded* loaded = nullptr;
     auto known = world.committed.find(id);
-    std::int64_t version = 0;
     if (db.IsShared()) {
         // The row stays locked until the commit, so a request at another server that changes the account waits for
-        // this one, and then reads what it wrote.
-        const auto row = db.First("SELECT version FROM accounts WHERE id = ? FOR UPDATE", {id});
-        if (!row) return nullptr;
-        version = row->Long(0);
+        // this one, and then reads what it wrote. The document comes in the same trip, only if the copy is stale.
         const auto kept = world.committedVersions.find(id);
-        if (kept == world.committedVersions.end() || kept->second != version) known = world.committed.end();
-    }
-    if (known != world.committed.end()) {
+        const std::int64_t keptVersion =
+            known == world.committed.end() || kept == world.committedVersions.end() ? -1 : kept->second;
+        const auto row = db.First(
+            "SELECT version, CASE WHEN version = ? THEN NULL ELSE state END, cups FROM accounts WHERE id = ? FOR "
+            "UPDATE",
+            {keptVersion, id});
+        if (!row) return nullptr;
+        if (row->Long(0) == keptVersion) {
+            loaded = &(accounts[id] = {known->second});
+            loaded->version = keptVersion;
+        } else {
+            loaded = &(accounts[id] = {DeserialiseAccount(row->Text(1))});
+            loaded->account.cups = row->Int(2);
+            loaded->version = row->Long(0);
+        }
+    } else if (known != world.committed.end()) {
         loaded = &(accounts[id] = {known->second});
-        loaded->version = version;
     } else {
-        const auto row = db.First(db.Either("SELECT state, cups, 0 FROM accounts WHERE id = ?",
-                                            "SELECT state, cups, version FROM accounts WHERE id = ?"),
-                                  {id});
+        const auto row = db.First("SELECT state, cups FROM accounts WHERE id = ?", {id});
         if (!row) return nullptr;
         loaded = &(accounts[id] = {DeserialiseAccount(row->Text(0))});
         // The end of a season cuts the column alone, so that it need not read and write every document.
         loaded->account.cups = row->Int(1);
-        loaded->version = row->Long(2);
     }
     // Before the request can change a level or a key count, on which the rates and capacities depend. Production
     // only depends on the time, so an account that is merely looked at is produced again, alike, at its next load.

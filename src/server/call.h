@@ -65,6 +65,12 @@ struct World {
     int OnlineCount() const { return static_cast<int>(online.size()) + (cluster ? cluster->OthersOnline() : 0); }
     /// The names of the requests answered "storage full", in their order.
     std::vector<std::string> storageRefusals;
+    /// For each kind of request (and "(login)", "(logout)", "(background)", "(announcement)"), how many there were and
+    /// how often they waited for the database, so that the costly ones show.
+    struct Waits {
+        std::uint64_t requests = 0, roundTrips = 0;
+    };
+    std::map<std::string, Waits> waits;
     /// The connections in the game whose players have reached the chat, so that a message to all of them need not look
     /// each one up. Made again when `chatReadersStale`: when a player comes or goes, or the road of one online moves.
     std::vector<int> chatReaders;

@@ -63,6 +63,8 @@ public:
         /// Does nothing outside a transaction.
         virtual void Rollback() = 0;
         virtual bool IsPostgres() const = 0;
+        /// The times that the server has waited for the database's answer; none for a file of its own.
+        virtual std::uint64_t RoundTrips() const { return 0; }
     };
 
     /// A path is an SQLite file, created if absent, which no other server may be using; a URL that starts with
@@ -87,6 +89,7 @@ public:
     void SetFull(bool full) { this->full = full; }
     /// Whether other servers may be writing to the same database.
     bool IsShared() const { return engine->IsPostgres(); }
+    std::uint64_t RoundTrips() const { return engine->RoundTrips(); }
     /// Within a transaction, waits until no other server's transaction holds the lock of this name, and holds it
     /// until the end of this one. With SQLite, whose transactions never overlap, it does nothing.
     void Lock(const char* name);

@@ -87,9 +87,11 @@ void Game::Administer(const std::function<void(Call&)>& work) {
 }
 
 bool Game::Background(bool beatNow) {
+    const std::uint64_t before = world.db.RoundTrips();
     if (world.cluster) world.cluster->Beat(world, beatNow);
     bool worked = false;
     Administer([&](Call& call) { worked = RollSeasonOver(call); });
+    CountWaits("(background)", before);
     return worked;
 }
 
@@ -150,6 +152,12 @@ void Game::TrackVisit(int connection, const std::optional<Visit>& before, const 
     if (is) world.visitors[now->land].insert(connection);
 }
 
+void Game::CountWaits(const std::string& kind, std::uint64_t before) {
+    World::Waits& waits = world.waits[kind];
+    ++waits.requests;
+    waits.roundTrips += world.db.RoundTrips() - before;
+}
+
 void Game::TellPresence(int connection, Session& session, bool now) {
     const int count = world.OnlineCount();
     const Time time = clock();
@@ -160,6 +168,7 @@ void Game::TellPresence(int connection, Session& session, bool now) {
 }
 
 void Game::Login(int connection, const link::Frame& frame) {
+    const std::uint64_t before = world.db.RoundTrips();
     Session& session = world.sessions[connection];
     const std::string& user = frame.params.String("user");
     int account = 0;
@@ -186,6 +195,7 @@ void Game::Login(int connection, const link::Frame& frame) {
     session.zone = signingUp ? Zone::Signup : Zone::Game;
     session.account = account;
     outlet.send(connection, {FrameKind::Login, frame.name, {{"user", user}}});
+    CountWaits("(login)", before);
     if (signingUp) return;
     world.online[account] = connection;
     world.chatReadersStale = true;
@@ -202,10 +212,12 @@ void Game::Leave(int connection) {
     }
     try {
         if (wasPlaying) {
+            const std::uint64_t before = world.db.RoundTrips();
             Transact(connection, session, {}, [&](Call& call) {
                 EndVisit(call);
                 if (world.cluster) world.cluster->Depart(call.session.account, connection);
             });
+            CountWaits("(logout)", before);
         }
     } catch (const std::exception& error) {
         fmt::print(stderr, "Could not close the visit of account {}: {}\n", session.account, error.what());
@@ -216,6 +228,7 @@ void Game::Leave(int connection) {
 
 void Game::Hear() {
     for (const Params& message : world.cluster->Heard()) {
+        const std::uint64_t before = world.db.RoundTrips();
         try {
             const std::string& kind = message.String("kind");
             if (kind == "kick") {
@@ -237,6 +250,7 @@ void Game::Hear() {
         } catch (const std::exception& error) {
             fmt::print(stderr, "Could not act on another server's announcement: {}\n", error.what());
         }
+        CountWaits("(announcement)", before);
     }
 }
 
@@ -249,6 +263,7 @@ void Game::Dispatch(int connection, const link::Frame& frame) {
     Session& session = world.sessions[connection];
     Params reply;
     std::shared_ptr<const link::EncodedKeys> head;
+    const std::uint64_t before = world.db.RoundTrips();
     try {
         Require(session.zone == extension->zone, "wrong zone");
         Require(allowDebug || !command->developerOnly, "not allowed");
@@ -268,10 +283,11 @@ void Game::Dispatch(int connection, const link::Frame& frame) {
         fmt::print(stderr, "{} {} failed: {}\n", extension->name, command->name, error.what());
         reply = {{"error", "server error"}};
     }
+    const std::string& name = command->name.empty() ? extension->name : command->name;
+    CountWaits(name, before);
     if (command->silent) return;
     // A refused request's reply carries its error alone.
     if (reply.Has("error")) head.reset();
-    const std::string& name = command->name.empty() ? extension->name : command->name;
     Reply(connection, command->reply.empty() ? name : command->reply, std::move(reply), std::move(head));
 }
 

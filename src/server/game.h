@@ -51,6 +51,8 @@ private:
     void TrackVisit(int connection, const std::optional<Visit>& before, const std::optional<Visit>& now);
     /// Sends the count of players online if it changed since the connection was last told, at a bounded rate.
     void TellPresence(int connection, Session& session, bool now);
+    /// Adds one `kind` to the tally of waits, with the round trips made since `before`.
+    void CountWaits(const std::string& kind, std::uint64_t before);
     void Dispatch(int connection, const link::Frame& frame);
     void Reply(int connection, const std::string& name, Params params,
                std::shared_ptr<const link::EncodedKeys> head = nullptr);

@@ -37,6 +37,9 @@ int main(int argc, char** argv) try {
     program.add_flag("--flush-each-commit", options.flushEachCommit,
                      "Put each commit on the disk before its reply, so that a power cut loses nothing acknowledged");
     program.add_flag("--allow-debug", options.allowDebug, "Obey the developer commands, with which anyone can cheat");
+    bool countWaits = false;
+    program.add_flag("--count-round-trips", countWaits,
+                     "On stopping, print how often each kind of request waited for the database");
     try {
         program.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -51,11 +54,12 @@ int main(int argc, char** argv) try {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const zorvers::server::Server server(options);
+    zorvers::server::Server server(options);
     fmt::print("Listening on {}: game port {}, route port {}\n", options.address, server.Port(), server.HttpPort());
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);
+    if (countWaits) fmt::print("{}", server.WaitsReport());
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "zorvers-server: {}\n", error.what());

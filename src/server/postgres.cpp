@@ -94,8 +94,12 @@ public:
     }
 
     std::vector<Database::Row> Run(const char* sql, Database::Arguments arguments) override {
-        const bool transaction = pendingBegin || PQtransactionStatus(connection.get()) != PQTRANS_IDLE;
-        if (std::exchange(pendingBegin, false)) Send("BEGIN");
+        const bool transaction = pendingBegin || inTransaction;
+        if (std::exchange(pendingBegin, false)) {
+            Send("BEGIN");
+            inTransaction = true;
+        }
+        if (!std::string_view(sql).starts_with("SELECT ") || IsPlainWrite(sql)) wrote = true;
         SendPrepared(Prepare(sql), arguments);
         // A write inside a transaction returns nothing that the caller reads, so it travels with whatever comes next,
         // and its error, if any, fails the request there.
@@ -138,19 +142,32 @@ public:
             if (PQstatus(connection.get()) != CONNECTION_OK) Fail();
             prepared.clear();
             inFlight = 0;
+            unread.clear();
+            inTransaction = false;
             Open();
         }
         pendingBegin = true;
+        wrote = false;
     }
     void Commit() override {
         // Nothing was asked, so nothing began.
         if (std::exchange(pendingBegin, false)) return;
         Send("COMMIT");
+        inTransaction = false;
+        if (!wrote && unconfirmed.empty()) {
+            // A transaction that only read has nothing to acknowledge: its COMMIT leaves at once, to let go of its
+            // locks, and its answer is read with the next round trip.
+            if (!PQpipelineSync(connection.get())) Fail();
+            unread.push_back(inFlight);
+            inFlight = 0;
+            return;
+        }
         Sync();
     }
     void Rollback() override {
         if (std::exchange(pendingBegin, false) && inFlight == 0) return;
-        if (inFlight == 0 && PQtransactionStatus(connection.get()) == PQTRANS_IDLE) return;
+        if (!inTransaction) return;
+        inTransaction = false;
         Send("ROLLBACK");
         try {
             Sync();
@@ -159,6 +176,7 @@ public:
         }
     }
     bool IsPostgres() const override { return true; }
+    std::uint64_t RoundTrips() const override { return roundTrips; }
 
 private:
     struct Closer {
@@ -185,6 +203,7 @@ private:
     }
 
     void Simple(const char* sql) {
+        ++roundTrips;
         const Result result(PQexec(connection.get(), sql));
         const auto status = PQresultStatus(result.get());
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail();
@@ -200,10 +219,11 @@ private:
         return prepared.emplace(sql, std::move(name)).first->second;
     }
 
-    /// Statements whose result holds no rows, whose errors may wait for the next round trip.
+    /// Statements whose result holds nothing that is read, whose errors may wait for the next round trip. An
+    /// announcement is one: it leaves with the commit.
     static bool IsPlainWrite(std::string_view sql) {
         const bool writes = sql.starts_with("UPDATE ") || sql.starts_with("INSERT ") || sql.starts_with("DELETE ");
-        return writes && sql.find("RETURNING") == std::string_view::npos;
+        return (writes && sql.find("RETURNING") == std::string_view::npos) || sql.starts_with("SELECT pg_notify(");
     }
 
     void Send(const char* sql) {
@@ -238,7 +258,9 @@ private:
     /// Sends what is queued and waits for all of it. Returns the result of the last command, or throws the first
     /// error among them; the commands after an error are skipped by the database.
     Result Sync() {
+        ++roundTrips;
         if (!PQpipelineSync(connection.get())) Fail();
+        SkipUnread();
         Result last;
         std::string error;
         std::string code;
@@ -269,13 +291,33 @@ private:
         return last;
     }
 
+    /// Reads the answers to the commits of transactions that only read, which come before any other. Whatever they
+    /// say, nothing was lost.
+    void SkipUnread() {
+        for (const int commands : unread) {
+            for (int command = 0; command < commands; ++command) {
+                const Result result(PQgetResult(connection.get()));
+                if (!result) Fail();
+                while (PGresult* more = PQgetResult(connection.get())) PQclear(more);
+            }
+            const Result synced(PQgetResult(connection.get()));
+            if (!synced || PQresultStatus(synced.get()) != PGRES_PIPELINE_SYNC) Fail();
+        }
+        unread.clear();
+    }
+
     std::unique_ptr<PGconn, Closer> connection;
     const bool flushing;
     std::map<std::string, std::string, std::less<>> prepared, inserts;
     int lastStatement = 0;
+    std::uint64_t roundTrips = 0;
     /// Commands sent whose results have not been read yet.
     int inFlight = 0;
-    bool pendingBegin = false;
+    /// For each transaction that only read and whose answers have not been read yet, its commands before the sync.
+    std::vector<int> unread;
+    bool pendingBegin = false, inTransaction = false;
+    /// Whether the transaction has sent a statement that may write.
+    bool wrote = false;
     /// Statements prepared since the last round trip.
     std::vector<std::string> unconfirmed;
 };

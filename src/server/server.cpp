@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "server/extensions/extensions.h"
 #include "server/identity.h"
 #include "server/route_host.h"
@@ -153,6 +155,17 @@ std::vector<std::string> Server::StorageRefusals() {
     std::vector<std::string> refusals;
     Live().sockets.Administer([&](Call& call) { refusals = call.world.storageRefusals; });
     return refusals;
+}
+
+std::string Server::WaitsReport() {
+    std::string report = fmt::format("{:<26} {:>9} {:>12} {:>9}\n", "request", "requests", "round trips", "each");
+    Live().sockets.Administer([&](Call& call) {
+        for (const auto& [kind, waits] : call.world.waits) {
+            report += fmt::format("{:<26} {:>9} {:>12} {:>9.2f}\n", kind, waits.requests, waits.roundTrips,
+                                  static_cast<double>(waits.roundTrips) / static_cast<double>(waits.requests));
+        }
+    });
+    return report;
 }
 
 std::string Server::LanguageOf(const std::string& username) {

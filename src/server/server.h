@@ -87,6 +87,8 @@ public:
     void SetDiskFull(bool full);
     /// The names of the requests refused with "storage full" since the server started, in their order.
     std::vector<std::string> StorageRefusals();
+    /// A table of each kind of request since the start: how many, and how often each waited for the database.
+    std::string WaitsReport();
     /// The language that the account's player chose last, as the server stored it.
     std::string LanguageOf(const std::string& username);
     /// Fills the account's quest of stars, as won attacks would, so that its chest can be opened.

@@ -26,6 +26,10 @@ using asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds kAcceptPause{100};
+/// Connections taken from the backlog at each turn of the loop. A turn lasts as long as the requests that are waiting
+/// in it, a second and more when the database is slow, and one connection a turn kept newcomers waiting for longer
+/// than their client waits for a login.
+constexpr int kAcceptsAtOnce = 256;
 /// Threads that write to the sockets, each for its share of the connections.
 const int kSenderThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1U, 4U));
 /// Between two pieces of the work that no request waits for.
@@ -97,6 +101,7 @@ public:
                 [this](int id) { Close(id); },
                 // What is pushed to many is news that can wait for the next reply, or a moment.
                 [this](const std::vector<int>& ids, const link::Frame& frame) { SendToMany(ids, frame); }}) {
+        acceptor.non_blocking(true);
         Accept();
         Tick();
         Hear();
@@ -183,21 +188,31 @@ private:
                 acceptPause.expires_after(kAcceptPause);
                 return acceptPause.async_wait([this](auto) { Accept(); });
             }
-            socket.set_option(tcp::no_delay(true), error);
-            const auto remote = socket.remote_endpoint(error);
-            if (!error && Admit(remote.address().to_string())) {
-                const auto peer = std::make_shared<Peer>(++lastPeerId, std::move(socket), remote.address().to_string(),
-                                                         limits.loginFrameBytes);
-                peer->outbox = senders->Open(peer->socket.native_handle(), limits.unsentBytes, peer->id);
-                peer->bytes = static_cast<double>(limits.loginFrameBytes);
-                peer->requests = limits.requestBurst;
-                peers[peer->id] = peer;
-                ++addresses[peer->address].open;
-                game.Connected(peer->id, peer->address);
-                Read(peer);
+            Take(std::move(socket));
+            for (int more = 1; more < kAcceptsAtOnce; ++more) {
+                tcp::socket next(io);
+                // The acceptor does not block: an empty backlog, or no descriptor left, ends the turn.
+                if (acceptor.accept(next, error)) break;
+                Take(std::move(next));
             }
             Accept();
         });
+    }
+
+    void Take(tcp::socket socket) {
+        asio::error_code error;
+        socket.set_option(tcp::no_delay(true), error);
+        const auto remote = socket.remote_endpoint(error);
+        if (error || !Admit(remote.address().to_string())) return;
+        const auto peer = std::make_shared<Peer>(++lastPeerId, std::move(socket), remote.address().to_string(),
+                                                 limits.loginFrameBytes);
+        peer->outbox = senders->Open(peer->socket.native_handle(), limits.unsentBytes, peer->id);
+        peer->bytes = static_cast<double>(limits.loginFrameBytes);
+        peer->requests = limits.requestBurst;
+        peers[peer->id] = peer;
+        ++addresses[peer->address].open;
+        game.Connected(peer->id, peer->address);
+        Read(peer);
     }
 
     /// Whether a new connection from `address` may be kept, making room for it if the server is full.

@@ -69,10 +69,11 @@ void GoblinChestControl::SetDamageColor(Color rarityColor) {
 void TutorialCameraHelper::OnStart() {
     cam = Owner().Get<Camera>();
     const float s = UIManagerDefense::instance ? UIManagerDefense::instance->Owner().Root().LocalScale().x : 1;
-    cameraViewPortRectX = s / -100 + 0.07f - 0.05f;
-    cameraViewPortRectY = 0.08f;
     cameraViewPortRectWidth = s / 100 * 2 + 0.858f + 0.07f;
     cameraViewPortRectHeight = 0.835f;
+    // In the middle of the screen, with as much black on either side, and above as below.
+    cameraViewPortRectX = (1 - cameraViewPortRectWidth) / 2;
+    cameraViewPortRectY = (1 - cameraViewPortRectHeight) / 2;
     const Vec2 corner{cameraViewPortRectX, cameraViewPortRectY};
     StartRoutine(LerpRect(true, {corner, corner + Vec2{cameraViewPortRectWidth, cameraViewPortRectHeight}}));
 }

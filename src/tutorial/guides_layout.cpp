@@ -107,7 +107,8 @@ const Template view{"Tutorial/ViewHint", [](Object& hint) {
                         BuildHand(pointer);
                         pointer.SetLocalEuler({0, 0, 180});
                         pointer.Add<IdleMotion>(IdleMotion::Settings{.sway = {240, 0}, .period = 2});
-                        Object& plate = Panel(hint, "Plate", Surface::Dark, Centered({0, 120}, {760, 110}));
+                        // Low on the screen, under the path, where the land's barrels show no elixir.
+                        Object& plate = Panel(hint, "Plate", Surface::Dark, At(anchor::kBottom, {0, 60}, {760, 110}));
                         plate.Get<Image>()->takesPointer = false;
                         Label(plate, "tut_hint_view", Fill(12), kHeading).takesPointer = false;
                     }};

@@ -79,7 +79,8 @@ void TutorialManager::AttackModeTap(std::string_view hint, bool backToCastle, vo
     if (hintTransformClone) return;
     const UiRect& rect = attackModeButtonClone->Owner().Ui();
     const Vec2 at = MiddleOf(attackModeButtonClone->Owner());
-    ShowHint(std::string(hint), {at.x + rect.Width() * 0.5f, at.y + rect.Height() * 0.5f}, {0, 0}, {0, 0});
+    // Beside the button and level with its foot, below the castle's lowest rooms and the words on them.
+    ShowHint(std::string(hint), {at.x + rect.Width() * 0.5f, at.y - rect.Height() * 0.5f}, {0, 0}, {0, 0});
 }
 
 void TutorialManager::CastleAttackButtonClone() {

@@ -159,6 +159,17 @@ double BundleCountdown() {
 double DiscountCountdown() { return CardCountdown(Shop::instance->hasDiscount, Shop::instance->Discount->timeLeft); }
 
 /// Opens the shop room on the cup road and buys the league bundle, whose boost doubles the keys' rate.
+/// Waits for the key that the HUD counts down to, from the moment the count is read, and collects it.
+void CollectTheKeyCountedDownTo(Playtest& game) {
+    const double shown = ClockText(UIManager::instance->txtKey->GetText());
+    const std::int64_t from = game.Server().Now();
+    game.Until(
+        "the room offers its production", [] { return Chest().Collectable; }, 3600);
+    EXPECT_NEAR(shown, static_cast<double>(game.Server().Now() - from) / 1000, 2)
+        << "the HUD's countdown to a key against when the key is ready";
+    TapCollect(game, Castle::instance->chestRoom);
+}
+
 void BuyTheKeyBoost(Playtest& game) {
     shop_play::CollectTheShopRoom(game);
     if (testing::Test::HasFatalFailure()) return;
@@ -394,6 +405,33 @@ const SharedState kStates[] = {
      Nothing,
      {{"keys", Keys, 0, 0, -1}, {"the chest room's amount", [] { return Chest().production; }, 2.0 / 3600, 0.05}},
      300,
+     3},
+    {"KeyCountdownWhileABoostRuns",
+     [](Playtest& game) {
+         BuyTheKeyBoost(game);
+         if (testing::Test::HasFatalFailure()) return;
+         game.Server().SpendKeys(Username(), 5);
+         ReenterCastle(game);
+         CollectTheKeyCountedDownTo(game);
+     },
+     Nothing,
+     {{"keys", Keys, 0, 0, -4}},
+     60,
+     3},
+    {"KeyCountdownWhenABoostIsBoughtWithTheCastleOpen",
+     [](Playtest& game) {
+         game.Server().SpendKeys(Username(), 5);
+         ReenterCastle(game);
+         game.Wait(600);
+         BuyTheKeyBoost(game);
+         if (testing::Test::HasFatalFailure()) return;
+         game.Tap("CastleCommands/Command0");
+         SettleCastle(game);
+         CollectTheKeyCountedDownTo(game);
+     },
+     Nothing,
+     {{"keys", Keys, 0, 0, -4}},
+     60,
      3},
     {"LeagueBundleShownAfterTheCastleStayedOpen",
      [](Playtest& game) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cmath>
 
 #include "rules/formulas.h"
 #include "rules/placement.h"
@@ -56,6 +57,25 @@ TEST(Formulas, StopGrowingAtTheirLimits) {
     for (auto [level, league] : {std::pair{3, 0}, {4, 1}, {6, 1}, {7, 2}, {21, 6}, {30, 6}}) {
         EXPECT_EQ(SingleLevelLeague(level, 0), league) << level;
     }
+}
+
+TEST(Formulas, AKeyIsMadeAtTwiceTheRateOnlyWhileTheBoostLasts) {
+    struct Case {
+        double left, perSecond, boosted, seconds;
+    };
+    // One key an hour, unless the table says otherwise.
+    constexpr double kHourly = 1.0 / 3600;
+    for (const auto [left, perSecond, boosted, seconds] : {Case{1, kHourly, 0, 3600},
+                                                           {1, kHourly, 7200, 1800},
+                                                           {0.5, kHourly, 86400, 900},
+                                                           {1, kHourly, 600, 600 + 2400},
+                                                           {1, 2 * kHourly, 0, 1800},
+                                                           {1, kHourly, -5, 3600},
+                                                           {0, kHourly, 0, 0},
+                                                           {-0.2, kHourly, 60, 0}}) {
+        EXPECT_NEAR(SecondsToMake(left, perSecond, boosted), seconds, 1e-6) << left << " with " << boosted;
+    }
+    EXPECT_TRUE(std::isinf(SecondsToMake(1, 0, 100))) << "nothing is made";
 }
 
 TEST(Placement, JudgesAnItemBesideOnePlatform) {

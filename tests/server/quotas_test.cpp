@@ -1,8 +1,10 @@
+#include <functional>
 #include <limits>
 #include <memory>
 #include <numeric>
 #include <span>
 
+#include "rules/formulas.h"
 #include "server/account.h"
 #include "server/player.h"
 
@@ -155,22 +157,30 @@ TEST_F(Quotas, NothingIsPaidForTwice) {
 }
 
 /// Sends the request so many times at once, as a modified client may without waiting for a reply, and gathers the
-/// errors of the replies.
-std::vector<std::string> Burst(Player& player, const std::string& extension, const std::string& command,
-                               const Params& request, int times) {
+/// replies.
+std::vector<Params> BurstReplies(Player& player, const std::string& extension, const std::string& command,
+                                 const Params& request, int times) {
     // The client keeps its listeners, so this one outlives the burst and hears nothing after it.
-    const auto errors = std::make_shared<std::vector<std::string>>();
+    const auto replies = std::make_shared<std::vector<Params>>();
     const auto listening = std::make_shared<bool>(true);
-    player.client.AddListener(link::Event::ExtensionResponse, [errors, listening](const Params& response) {
-        if (*listening && response.Object("params").Has("error"))
-            errors->push_back(response.Object("params").String("error"));
+    player.client.AddListener(link::Event::ExtensionResponse, [replies, listening](const Params& response) {
+        if (*listening && response.Object("params").Has("error")) replies->push_back(response.Object("params"));
     });
     Params asked = request;
-    asked.Put("CMD", command);
+    asked.Put(extension == "AttackAction" ? "action" : "CMD", command);
     for (int time = 0; time < times; ++time) player.client.Send(extension, asked);
     player.Listen();
     *listening = false;
-    return *errors;
+    return *replies;
+}
+
+/// The errors of the replies to a burst.
+std::vector<std::string> Burst(Player& player, const std::string& extension, const std::string& command,
+                               const Params& request, int times) {
+    std::vector<std::string> errors;
+    for (const Params& reply : BurstReplies(player, extension, command, request, times))
+        errors.push_back(reply.String("error"));
+    return errors;
 }
 
 int Accepted(const std::vector<std::string>& errors) { return static_cast<int>(std::ranges::count(errors, "none")); }
@@ -216,6 +226,193 @@ TEST_F(Quotas, NoRequestSequenceTakesACountBelowZero) {
     for (const int count : {end.gold, end.gems, end.cups, end.keys, end.elixir})
         EXPECT_GE(count, 0) << testing::PrintToString(end);
     EXPECT_GE(end.elixir, start.elixir) << "collecting takes nothing";
+}
+
+/// A request that spends, made ready by steps of its own that book what they cost.
+struct Spending {
+    std::string extension, command;
+    Params request;
+    /// Gold or gems, and what one sale costs.
+    int Holdings::*paidIn = &Holdings::gems;
+    int price = 0;
+    /// Whether it can be sold only once, however often it is asked for.
+    bool once = true;
+    /// Whether a copy is the same request sent again after a lost reply, which is answered as the first was and
+    /// pays nothing more.
+    bool resent = false;
+};
+
+TEST_F(Quotas, NoAttackOrShopPaymentIsTakenTwiceFromABurst) {
+    constexpr int kBot = 500;
+    Player player(Port(), Veteran());
+    Holdings mine = player.Fetch();
+    const Params& league = player.login.Array("leagues").at(0);
+    const int skip = league.Int("skip_map"), entrance = league.Int("entrance");
+    const float retryBase = player.login.Object("attackParameters").Float("retryBase");
+    const auto view = [&] {
+        mine.gold -= skip;
+        return player.Act("NextCandidateLand", {{"candidate_user_id", kBot}}).Int("actionID");
+    };
+    const auto dead = [&] {
+        const int action = view();
+        player.Act("StartAttack", {{"action_id", action}, {"candidate_land_id", kBot}});
+        mine.gold -= entrance;
+        player.Die();
+        return action;
+    };
+    const auto shopItem = [&](const std::string& type) {
+        const Params list = player.Do("Shop", "GetItems");
+        for (const Params& item : list.Array("List"))
+            if (item.String("type") == type) return item;
+        ADD_FAILURE() << "no " << type << " for sale";
+        return Params{};
+    };
+    const std::vector<std::pair<std::string, std::function<Spending()>>> spendings = {
+        {"map skip",
+         [&] {
+             return Spending{"AttackAction", "NextCandidateLand", {{"candidate_user_id", kBot}}, &Holdings::gold, skip,
+                             false};
+         }},
+        {"attack entrance",
+         [&] {
+             return Spending{"AttackAction",
+                             "StartAttack",
+                             {{"action_id", view()}, {"candidate_land_id", kBot}},
+                             &Holdings::gold,
+                             entrance};
+         }},
+        {"retry",
+         [&] {
+             return Spending{"AttackAction",
+                             "RetryAttack",
+                             {{"retryCount", 1}, {"action_id", dead()}, {"guide", false}},
+                             &Holdings::gold,
+                             rules::RetryGold(retryBase, 1, entrance)};
+         }},
+        {"ghost guide",
+         [&] {
+             return Spending{"AttackAction",
+                             "RetryAttack",
+                             {{"retryCount", 1}, {"action_id", dead()}, {"guide", true}},
+                             &Holdings::gems,
+                             league.Int("guide_price")};
+         }},
+        {"sticker pack",
+         [&] {
+             return Spending{"Chat",
+                             "BuySticker",
+                             {{"index", 1}},
+                             &Holdings::gems,
+                             player.login.Array("stickers").at(0).Int("price")};
+         }},
+        {"discount",
+         [&] {
+             const Params discount = player.Do("Shop", "GetOffers").Object("discount").Object("item");
+             return Spending{"Shop",
+                             "BuyDiscount",
+                             {{"discount_id", discount.Int("id")}},
+                             &Holdings::gems,
+                             rules::DiscountedPrice(discount.Int("original_price"), discount.Int("discount"))};
+         }},
+        {"chest for gems",
+         [&] {
+             const Params chest = shopItem("Chest");
+             return Spending{"Shop", "Buy", {{"shop_id", chest.Int("id")}}, &Holdings::gems, chest.Int("price"), false};
+         }},
+        {"land item",
+         [&] {
+             const Params& crate = player.TableRow("items", "id", 52);
+             return Spending{
+                 "DefenseData",
+                 "Save",
+                 {{"user_land_id", player.id}, {"actions", link::StringRows{{"Insert", "-1", "52", "2", "5"}}}},
+                 crate.String("build_type") == "Gem" ? &Holdings::gems : &Holdings::gold,
+                 crate.Int("build_price"),
+                 false,
+                 true};
+         }},
+    };
+    for (const auto& [what, ready] : spendings) {
+        SCOPED_TRACE(what);
+        const Spending spending = ready();
+        const std::vector<Params> replies =
+            BurstReplies(player, spending.extension, spending.command, spending.request, 12);
+        int sold = 0;
+        for (const Params& reply : replies) {
+            if (reply.String("error") != "none") continue;
+            if (++sold == 1 || !spending.resent) mine.*spending.paidIn -= spending.price;
+            // What a chest holds comes in its reply.
+            if (reply.Has("categoryCount")) mine.AddChest(reply);
+        }
+        if (spending.once) {
+            EXPECT_EQ(sold, 1);
+        } else {
+            EXPECT_GE(sold, 1);
+        }
+        const Holdings now = player.Fetch();
+        EXPECT_EQ(now.gold, mine.gold);
+        EXPECT_EQ(now.gems, mine.gems);
+        for (const int count : {now.gold, now.gems, now.cups, now.keys, now.elixir})
+            EXPECT_GE(count, 0) << testing::PrintToString(now);
+        mine = now;
+    }
+    // A won attack is told once, and the chest that it fills opens for one key.
+    bool opened = false;
+    for (int attack = 0; attack < 8 && !opened; ++attack) {
+        SCOPED_TRACE(attack);
+        player.Attack(kBot);
+        mine.gold -= skip + entrance;
+        Player::passTime(std::chrono::milliseconds(std::lround(rules::RunSeconds(Walk().samples.size()) * 1000)));
+        const auto replies = BurstReplies(player, "AttackAction", "FinishAttack",
+                                          {{"reached_bank", true}, {"attack_data", WinningRun()}}, 6);
+        int told = 0;
+        for (const Params& reply : replies) {
+            if (reply.String("error") != "none") continue;
+            ++told;
+            mine.AddResult(reply);
+            opened = opened || reply.Has("chestObj");
+        }
+        EXPECT_EQ(told, 1);
+        const Holdings now = player.Fetch();
+        EXPECT_EQ(now.gold, mine.gold);
+        EXPECT_EQ(now.gems, mine.gems);
+        EXPECT_EQ(now.keys, mine.keys);
+        EXPECT_EQ(now.cups, mine.cups);
+        EXPECT_EQ(now.cards, mine.cards);
+        EXPECT_GE(now.keys, 0);
+        mine = now;
+    }
+    EXPECT_TRUE(opened) << "no win filled the chest";
+    // A league's bundle, which the road gives and the shop hands out once.
+    const Credentials heir = Veteran();
+    const ParamArray& road = player.login.Array("cup_road");
+    const auto promotion =
+        std::ranges::find(road, std::string("league"), [](const Params& row) { return row.String("type"); });
+    ASSERT_NE(promotion, road.end());
+    server->MakeVeteran(heir.username, static_cast<int>(promotion - road.begin()));
+    server->SetCups(heir.username, promotion->Int("cups"));
+    {
+        Player bundled(Port(), heir);
+        const int bundle = bundled.Act("CollectRoadReward").Int("bundle_id");
+        Holdings theirs = bundled.Fetch();
+        int sold = 0;
+        for (const Params& reply : BurstReplies(bundled, "Shop", "Buy", {{"shop_id", bundle}}, 8)) {
+            if (reply.String("error") != "none") continue;
+            ++sold;
+            theirs.gold += reply.Int("Gold");
+            theirs.gems += reply.Int("Gem");
+        }
+        EXPECT_EQ(sold, 1);
+        const Holdings now = bundled.Fetch();
+        EXPECT_EQ(now.gold, theirs.gold);
+        EXPECT_EQ(now.gems, theirs.gems);
+    }
+    // The day's offers, each asked for at once many times.
+    const Params shop = player.Do("Shop", "GetOffers");
+    for (const Params& offer : shop.Array("offers")) {
+        const auto errors = Burst(player, "Shop", "BuyOffer", {{"offer_id", offer.Int("id")}}, 8);
+        EXPECT_EQ(Accepted(errors), 1) << offer.String("type");
+    }
 }
 
 // The quotas counted in memory are kept by address or by account, which strangers can bring in any number.

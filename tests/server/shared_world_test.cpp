@@ -230,5 +230,22 @@ TEST_F(SharedWorld, TheRouteFileHandsEachNewClientTheNextServerThatRuns) {
     EXPECT_EQ(RoutedPorts(server->HttpPort(), 4), std::set{Port()});
 }
 
+/// The times that requests of this kind have waited for the database, as the server's report of its waits says.
+std::uint64_t RoundTripsOf(Server& server, const std::string& kind) {
+    const std::string report = server.WaitsReport();
+    std::smatch found;
+    if (!std::regex_search(report, found, std::regex("(^|\n)" + kind + " +[0-9]+ +([0-9]+)"))) return 0;
+    return std::stoull(found[2].str());
+}
+
+TEST_F(SharedWorld, ARequestThatOnlyReadsAFreshCopyWaitsOnceForTheDatabase) {
+    Player player(Port(), Veteran());
+    player.Do("UnlockChest", "GetDailyChests");
+    const std::uint64_t before = RoundTripsOf(*server, "GetDailyChests");
+    for (int each = 0; each < 5; ++each) player.Do("UnlockChest", "GetDailyChests");
+    // The version check of the copy in memory, with the BEGIN; the COMMIT of what wrote nothing is not waited for.
+    EXPECT_EQ(RoundTripsOf(*server, "GetDailyChests") - before, 5U);
+}
+
 }  // namespace
 }  // namespace zorvers::server

@@ -18,7 +18,9 @@
 #include "core/ui/localize_text.h"
 #include "land/editor/defense_commands.h"
 #include "land/editor/inventory.h"
+#include "land/editor/item_info.h"
 #include "land/item.h"
+#include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/timeline/director.h"
@@ -30,6 +32,7 @@
 #include "rewards/dialog_finish_attack.h"
 #include "rewards/dialog_unlock.h"
 #include "run/dead_body.h"
+#include "run/path_reward.h"
 #include "run/player_manager.h"
 #include "support/autopilot.h"
 #include "tutorial/subtitle_bar.h"
@@ -304,7 +307,66 @@ private:
         game.Wait(Skips() ? 1.5f : 9);
         const Ref<DeadBody> body = Object::FindByType<DeadBody>();
         Shot("body");
+        // The goblin falls by the trap that killed it: its name and gold stay clear of the trap's level badge.
+        for (const Ref<Object>& root : Object::Roots()) {
+            for (const Ref<ItemInfo>& badge : root->GetAllInChildren<ItemInfo>()) {
+                if (!badge->BG->Owner().ActiveInTree()) continue;
+                const Rect knob = Canvas::ScreenRect(badge->BG->Owner());
+                for (const auto& [label, what] :
+                     {std::pair{body->Name, "name"}, std::pair{body->Collectable, "gold"}}) {
+                    EXPECT_TRUE(knob.Intersection(Canvas::ScreenRect(label->Owner())).Empty())
+                        << "the trap's level badge meets the goblin's " << what;
+                }
+            }
+        }
         game.TapAt(Vec2{Camera::Main()->WorldToScreen(body->Owner().Position() + kUp * 0.5f)});
+    }
+
+    /// The tutorial's hint bubble in the castle leaves every word on the rooms readable.
+    static void ExpectHintClearOfTheRooms() {
+        const Ref<Object> hint = TutorialManager::instance->hintTransformClone;
+        ASSERT_TRUE(hint && hint->ActiveInTree());
+        const Rect bubble = Canvas::ScreenRect(*hint);
+        for (const Ref<Object>& root : Object::Roots()) {
+            for (const Ref<Room>& room : root->GetAllInChildren<Room>()) {
+                if (!room->roomInfoUI) continue;
+                for (const Ref<Text>& text : room->roomInfoUI->Owner().GetAllInChildren<Text>()) {
+                    if (!text->Owner().ActiveInTree() || text->GetText().empty()) continue;
+                    EXPECT_TRUE(bubble.Intersection(Canvas::ScreenRect(text->Owner())).Empty())
+                        << "the hint covers \"" << text->GetText() << "\" on a room";
+                }
+            }
+        }
+    }
+
+    /// Before the first run the picture narrows into a frame with as much black on either side, and above as below.
+    void ExpectAnEvenFrame() {
+        game.Until("the button to start the run", [] { return Object::FindInScene("HoldingButton")->ActiveInTree(); });
+        Shot("held");
+        const Vec2 screen = Engine::ScreenSize();
+        const Rect& view = Camera::Main()->viewport;
+        const float left = view.min.x * screen.x, right = (1 - view.max.x) * screen.x;
+        const float bottom = view.min.y * screen.y, top = (1 - view.max.y) * screen.y;
+        EXPECT_GT(std::min({left, right, top, bottom}), 5) << "the picture has no frame";
+        EXPECT_NEAR(left, right, 1.5f) << "black beside the picture, in pixels";
+        EXPECT_NEAR(top, bottom, 1.5f) << "black above and below the picture, in pixels";
+    }
+
+    /// The swipe hint over a land to look at leaves the elixir that its barrels show readable.
+    static void ExpectViewHintClearOfTheBarrels() {
+        const Ref<Object> hint = Object::FindInScene("ViewHint");
+        ASSERT_TRUE(hint);
+        const Rect plate = Canvas::ScreenRect(*hint->FindDeep("Plate"));
+        int labels = 0;
+        for (const Ref<Object>& root : Object::Roots()) {
+            for (const Ref<PathReward>& barrel : root->GetAllInChildren<PathReward>()) {
+                if (!barrel->txtAmount->Owner().ActiveInTree()) continue;
+                ++labels;
+                EXPECT_TRUE(plate.Intersection(Canvas::ScreenRect(barrel->txtAmount->Owner())).Empty())
+                    << "the swipe hint covers a barrel's " << barrel->txtAmount->GetText();
+            }
+        }
+        EXPECT_GT(labels, 0) << "the land shows no barrel's elixir";
     }
 
     /// Selects the trap on the land, and upgrades its card from its command.
@@ -322,6 +384,15 @@ private:
         game.Wait(2);
         const Ref<Item> trap = lessonTrap();
         Shot("trap");
+        // One arrow at a time tells that the card can be upgraded.
+        ASSERT_TRUE(trap->UpgradedNoticeParticleGo && trap->UpgradedNoticeParticleGo->ActiveInTree());
+        const Ref<ParticleSystem> notice = trap->UpgradedNoticeParticleGo->GetInChildren<ParticleSystem>();
+        int mostArrows = 0;
+        for (float seconds = 0; seconds < 4; seconds += Playtest::kFrameSeconds) {
+            mostArrows = std::max(mostArrows, notice->ParticleCount());
+            game.Frame();
+        }
+        EXPECT_EQ(mostArrows, 1) << "arrows over the trap at once";
         // The lesson is the upgrade: the bubble over the trap names the button that a tap on it leads to.
         EXPECT_TRUE(game.Sees("\"tut_hint_witch_trap\""));
         const auto text = LocalizationManager::GetLocalizedValue;

@@ -20,16 +20,29 @@ inline void TutorialWalk::PlayTheCastleLessons() {
     MayRestart(Quit::BeforeTheThirdAttack);
     game.UntilScene("Castle", 40);
     Shot("third");
+    ExpectHintClearOfTheRooms();
+    const int elixirBefore = UserData::GetPlayerElixir();
     game.Tap("ZorvCenterButton");
     PlayLevel("3");
     UntilStage(ThirdAttack, 2);
     AttackTheOpenedLevel(Quit::InTheThirdView, Quit::InTheThirdRun);
     UntilStage(CastleEvents, 1);
     game.Until("BackButton", 60);
+    // Once counted, the lost run's elixir is what the castle's counter has gained.
+    game.Wait(3);
+    const int elixirShown = std::stoi(std::string{DialogFinishAttack::instance->ElixirTxt->GetText()});
     Shot("failed");
     ExpectSpeechBarClearOf(*DialogFinishAttack::instance->sheet, "the result");
+    const bool leftInOneGo = way.quits != Quit::Everywhere && way.quits != Quit::InTheThirdView &&
+                             way.quits != Quit::InTheThirdRun && way.quits != Quit::AtTheFailure &&
+                             way.losesServerIn != Quit::InTheThirdRun;
     if (!MayRestart(Quit::AtTheFailure)) TapMiddleOf("BackButton");
     game.UntilScene("Castle", 40);
+    if (leftInOneGo) {
+        game.Wait(1);
+        EXPECT_GT(elixirShown, 0) << "the lost run took no barrel";
+        EXPECT_EQ(UserData::GetPlayerElixir(), elixirBefore + elixirShown) << "the lost run showed " << elixirShown;
+    }
     MayRestart(Quit::InTheRooms);
     game.UntilScene("Castle", 40);
 
@@ -106,6 +119,7 @@ inline void TutorialWalk::PlayTheCastleLessons() {
     game.Until("ZorvCenterButton", 40);
     game.Wait(2);
     Shot("retry");
+    ExpectHintClearOfTheRooms();
     game.Tap("ZorvCenterButton");
     game.Until("3", 40);
     game.Wait(1);

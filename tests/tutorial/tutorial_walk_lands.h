@@ -18,6 +18,7 @@ inline void TutorialWalk::PlayTheLandLessons() {
     MayRestart(Quit::BeforeTheFirstRun);
     do {
         game.Until("HoldingButton", 60);
+        ExpectAnEvenFrame();
         game.Tap("HoldingButton");
     } while (Run(Quit::InTheFirstRun));
     UntilStage(DefenseDesign, 1);
@@ -88,6 +89,9 @@ inline void TutorialWalk::PlayTheLandLessons() {
     MayRestart(Quit::InTheSecondView);
     do {
         game.Until("ViewHint", 40);
+        game.Wait(0.5f);
+        Shot("view");
+        ExpectViewHintClearOfTheBarrels();
         game.Drag("ViewHint", "900 400");
         game.Tap("Attack Button");
     } while (Run(Quit::InTheSecondRun));

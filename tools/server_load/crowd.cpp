@@ -56,20 +56,23 @@ public:
             const Address& server = settings.servers[ServerOf(settings, index)];
             co_await line.Connect(server, SourceOf(server, index));
             const auto sent = Clock::now();
+            asking = "(login)";
             line.Send({FrameKind::Login, "DefenseZone", {{"user", account.username}, {"password", account.password}}});
             if ((co_await line.Reply()).kind != FrameKind::Login) throw std::runtime_error("login refused");
             Time("(login)", sent);
             const Params user = co_await Ask("UserData");
             id = user.Object("user").Int("id");
             while (Clock::now() < until) co_await Round();
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             ++timings.lostConnections;
+            ++timings.lostBy[fmt::format("{}, {}", line.Why().empty() ? error.what() : line.Why(), asking)];
         }
     }
 
 private:
     Task<Params> Ask(const char* extension, const char* key = "", const char* command = "", Params request = {}) {
         if (*key) request.Put(key, command);
+        asking = *command ? command : extension;
         const auto sent = Clock::now();
         line.Send({FrameKind::Extension, extension, std::move(request)});
         Frame reply = co_await line.Reply();
@@ -163,6 +166,8 @@ private:
     Connection line;
     std::mt19937 random;
     int id = 0;
+    /// The request whose reply is awaited, for the report of a lost connection.
+    std::string asking = "(connect)";
     Clock::time_point until;
 };
 
@@ -215,6 +220,7 @@ void Timings::Merge(Timings&& other) {
         all.insert(all.end(), spans.begin(), spans.end());
     }
     for (const auto& [phrase, count] : other.refusals) refusals[phrase] += count;
+    for (const auto& [cause, count] : other.lostBy) lostBy[cause] += count;
     lostConnections += other.lostConnections;
 }
 

@@ -39,6 +39,8 @@ struct Timings {
     /// By the reply's "error".
     std::map<std::string, int> refusals;
     int lostConnections = 0;
+    /// The lost connections by their cause and the request that was waiting.
+    std::map<std::string, int> lostBy;
 };
 
 /// Signs up one player per device over the socket, as the game does at its first start: account `i` on the server

@@ -156,7 +156,7 @@ void Connection::Flush() {
             // The loop flushes the rest once the socket is writable again.
             return;
         } else {
-            lost = true;
+            Lose("could not send");
         }
     }
 }
@@ -172,7 +172,7 @@ bool Connection::Ready() {
             }
         }
     } catch (const link::FrameError&) {
-        lost = true;
+        Lose("a frame it could not read");
         return true;
     }
     return false;
@@ -197,7 +197,7 @@ void Connection::Happened(std::uint32_t events) {
         getsockopt(handle, SOL_SOCKET, SO_ERROR, &error, &size);
         connecting = false;
         if (error != 0) {
-            lost = true;
+            Lose("could not connect");
         } else {
             // Connected: the wait ends with a frame of no kind, which the connecting task drops.
             next.emplace();
@@ -221,7 +221,7 @@ void Connection::Happened(std::uint32_t events) {
             } else if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
                 break;
             } else {
-                lost = true;
+                Lose(size == 0 ? "closed by the server" : "broken");
                 break;
             }
         }
@@ -232,7 +232,7 @@ void Connection::Happened(std::uint32_t events) {
 
 void Connection::TimedOut(std::uint64_t timedOut) {
     if (!waiting || timedOut != wait) return;
-    lost = true;
+    Lose("no reply within 10 s");
     std::exchange(waiting, {}).resume();
 }
 

@@ -162,6 +162,8 @@ public:
     };
     /// The next frame that is not pushed to everyone.
     Await Reply() { return {*this}; }
+    /// What lost the connection, if it was lost.
+    const std::string& Why() const { return why; }
 
 private:
     friend class Loop;
@@ -176,6 +178,12 @@ private:
     int handle = -1;
     std::uint64_t id = 0, wait = 0;
     bool connecting = false, lost = false;
+    /// Why the connection was lost, the first cause only.
+    std::string why;
+    void Lose(const char* cause) {
+        if (!lost) why = cause;
+        lost = true;
+    }
     std::coroutine_handle<> waiting;
     std::string unsent;
     std::size_t sent = 0;

@@ -58,6 +58,7 @@ void Report(load::Timings& timings, const load::Settings& settings) {
                static_cast<double>(all.size()) / static_cast<double>(settings.duration.count()),
                timings.lostConnections);
     for (const auto& [phrase, count] : timings.refusals) fmt::print("refused {} times: {}\n", count, phrase);
+    for (const auto& [cause, count] : timings.lostBy) fmt::print("lost {} times: {}\n", count, cause);
     fmt::print("p50 {:.2f} ms, p99 {:.2f} ms, max {:.2f} ms; {:.2f} % within 20 ms\n", Millis(median), Millis(slow),
                Millis(all.back()), ShareWithin(all, kTargetMicros));
 }

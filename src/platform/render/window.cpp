@@ -22,6 +22,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kFramePeriod = std::chrono::nanoseconds{1'000'000'000 / 60};
 constexpr int kMouseTouch = 0;
+constexpr int kFramesToAwaitFrame = 60;
 
 class Video {
 public:
@@ -66,6 +67,7 @@ public:
         Gl::AdoptContext();
         SDL_SetWindowMinimumSize(window.get(), 320, 180);
         SDL_GL_SetSwapInterval(1);
+        if (!options.fullscreen) framesToPlace = kFramesToAwaitFrame;
     }
 
     Vec2 PixelSize() const {
@@ -89,6 +91,7 @@ public:
 
 private:
     void Frame(Engine& engine, float seconds) {
+        AwaitFrame();
         Engine::SetScreenSize(PixelSize());
         engine.Frame(seconds, true);
         SDL_GL_SwapWindow(window.get());
@@ -112,6 +115,17 @@ private:
             case SDL_TEXTINPUT: return InputFeed::Type(event.text.text);
             default: return;
         }
+    }
+
+    /// The window manager tells the size of the frame it puts around the window only once it shows the window; a
+    /// window as large as the screen would otherwise open with its frame's bottom below the screen.
+    void AwaitFrame() {
+        if (framesToPlace == 0) return;
+        int top = 0, left = 0, bottom = 0, right = 0;
+        SDL_GetWindowBordersSize(window.get(), &top, &left, &bottom, &right);
+        if (top + left + bottom + right == 0 && --framesToPlace > 0) return;
+        framesToPlace = 0;
+        if (!(SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN)) PlaceWithinScreen();
     }
 
     void HandleWindow(const SDL_WindowEvent& event) {
@@ -163,12 +177,13 @@ private:
             return;
         }
         SDL_SetWindowFullscreen(window.get(), 0);
-        RestoreWindowed();
+        PlaceWithinScreen();
     }
 
-    /// Puts the window back where and as large as it was before full screen, kept within the screen's usable part:
-    /// a window manager may otherwise leave its bottom below the screen's edge.
-    void RestoreWindowed() {
+    /// Gives the window its windowed place and size, at the screen's middle if it has had no place of its own,
+    /// kept with its frame within the screen's usable part: a window manager may otherwise leave its bottom below
+    /// the screen's edge.
+    void PlaceWithinScreen() {
         SDL_Rect usable;
         if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window.get())), &usable) != 0)
             usable = {0, 0, windowed.w, windowed.h};
@@ -200,6 +215,8 @@ private:
     std::map<SDL_FingerID, int> fingers;
     int lastTouch = kMouseTouch;
     bool minimised = false, mouseHeld = false;
+    /// How many more frames to wait for the window manager's frame before placing the window without one.
+    int framesToPlace = 0;
     /// The window's place before it went full screen.
     SDL_Rect windowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720};
 };
