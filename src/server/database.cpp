@@ -194,6 +194,13 @@ private:
         void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
     };
 
+    void EmptyLog() override {
+        if (sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
+            SQLITE_OK) {
+            Fail();
+        }
+    }
+
     [[noreturn]] void Fail() const {
         const std::string message = std::string("database: ") + sqlite3_errmsg(connection.get());
         if (sqlite3_errcode(connection.get()) == SQLITE_FULL) throw StorageFull(message);

@@ -65,6 +65,9 @@ public:
         virtual bool IsPostgres() const = 0;
         /// The times that the server has waited for the database's answer; none for a file of its own.
         virtual std::uint64_t RoundTrips() const { return 0; }
+        /// Copies the log into the database and cuts it to nothing, outside any transaction; nothing for an engine
+        /// without such a log.
+        virtual void EmptyLog() {}
     };
 
     /// A path is an SQLite file, created if absent, which no other server may be using; a URL that starts with
@@ -90,6 +93,7 @@ public:
     /// Whether other servers may be writing to the same database.
     bool IsShared() const { return engine->IsPostgres(); }
     std::uint64_t RoundTrips() const { return engine->RoundTrips(); }
+    void EmptyLog() { engine->EmptyLog(); }
     /// Within a transaction, waits until no other server's transaction holds the lock of this name, and holds it
     /// until the end of this one. With SQLite, whose transactions never overlap, it does nothing.
     void Lock(const char* name);

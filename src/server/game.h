@@ -39,6 +39,8 @@ public:
     void Hear();
     /// Runs `work` as one transaction on behalf of no player.
     void Administer(const std::function<void(Call&)>& work);
+    /// Copies the database's log into it and cuts it to nothing, between two transactions.
+    void EmptyLog() { world.db.EmptyLog(); }
 
 private:
     /// `connection` is 0 for work on behalf of no player.

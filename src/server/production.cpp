@@ -9,7 +9,8 @@ constexpr int kProductionAction = 4;
 constexpr double kSecondsPerHour = 3600;
 
 int KeyRoom(const Account& account, const Tables& tables) {
-    return std::max(0, tables.attack.keysCapacity - account.keys);
+    // A count below zero, which no request makes, counts as none: the room never makes more than its capacity.
+    return std::max(0, tables.attack.keysCapacity - std::max(account.keys, 0));
 }
 
 Params RoomRecord(int id, const char* kind, int owner, const ShownRoom& room) {

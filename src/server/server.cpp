@@ -77,6 +77,8 @@ std::int64_t Server::Now() const {
 
 void Server::CatchUp() { Live().sockets.CatchUp(); }
 
+void Server::EmptyLog() { Live().sockets.EmptyLog(); }
+
 Credentials Server::CreateAccount() {
     Params issued;
     Live().sockets.Administer([&](Call& call) { issued = IssuePassword(call, server::CreateAccount(call).id); });

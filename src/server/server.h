@@ -60,6 +60,9 @@ public:
     void AdvanceClock(std::chrono::milliseconds span) { clockOffset += span.count(); }
     /// Finishes the work that the server does between requests and that is due by now, such as the end of a season.
     void CatchUp();
+    /// Copies the database's log into it and cuts the log to nothing, so that the next write needs room of its own on
+    /// the disk rather than the log's old pages.
+    void EmptyLog();
 
     /// A new player's account that belongs to no device.
     Credentials CreateAccount();

@@ -121,6 +121,10 @@ public:
         asio::post(io, std::packaged_task<void()>([&] { game.Administer(work); })).get();
     }
 
+    void EmptyLog() {
+        asio::post(io, std::packaged_task<void()>([&] { game.EmptyLog(); })).get();
+    }
+
     void CatchUp() {
         asio::post(io, std::packaged_task<void()>([&] {
                        for (bool beat = true; game.Background(beat); beat = false) {
@@ -378,5 +382,7 @@ int SocketHost::Port() const { return loop->Port(); }
 void SocketHost::Administer(const std::function<void(Call&)>& work) { loop->Administer(work); }
 
 void SocketHost::CatchUp() { loop->CatchUp(); }
+
+void SocketHost::EmptyLog() { loop->EmptyLog(); }
 
 }  // namespace zorvers::server

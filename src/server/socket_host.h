@@ -22,6 +22,8 @@ public:
     void Administer(const std::function<void(Call&)>& work);
     /// Does the work that waits for quiet moments, such as the end of a season, until none is due.
     void CatchUp();
+    /// Between two requests, copies the database's log into it and cuts the log to nothing.
+    void EmptyLog();
 
 private:
     class Loop;

@@ -68,6 +68,8 @@ TEST(FullDiskTest, APurchaseThatTheServerCannotStoreIsRefusedAndSaidToBe) {
     SettleCastle(game);
     shop_play::OpenShop(game, "ShopGroup/Gold Plus", "gold_shop1");
     const auto before = shop_play::Holdings();
+    // Writes that reuse the pages of a log already copied would need no new room, full disk or not.
+    game.Server().EmptyLog();
     disk.Fill();
 
     game.Tap("gold_shop3/Buy");
