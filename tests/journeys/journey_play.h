@@ -64,17 +64,7 @@ inline void TapOnUntil(Playtest& game, std::initializer_list<const char*> ways, 
 
 /// From the castle to the land of `owner` in an online search.
 inline void SearchFor(Playtest& game, const std::string& owner) {
-    game.Tap("ZorvCenterButton");
-    game.Tap("FindMatch");
-    game.Tap("ElixirToHealth/OnlineAttack");
-    game.UntilScene("DefenseEditor");
-    for (int shown = 0; Attack::instance->SelectedLandToAttack->User.name != owner; ++shown) {
-        ASSERT_LT(shown, 40) << owner << " never came up";
-        const int action = Attack::instance->userLandActionID;
-        game.Tap("ViewMode/Next Button");
-        game.Until("the next land", [&] { return Attack::instance->userLandActionID != action; });
-        game.UntilScene("DefenseEditor");
-    }
+    ASSERT_TRUE(game.SearchFor(owner)) << owner << " never came up";
 }
 
 /// Starts the run by its button, if one is named, and lets the autopilot play it until it ends, or for that long.

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <libpq-fe.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -24,6 +23,7 @@
 #include "shop_social/notifications.h"
 #include "support/chat_peer.h"
 #include "support/journey.h"
+#include "support/test_database.h"
 
 namespace zorvers {
 namespace {
@@ -90,20 +90,22 @@ public:
     }
 
 private:
-    /// The first value of the last statement's first row.
-    std::string Query(const std::string& sql) const {
-        const std::unique_ptr<PGconn, void (*)(PGconn*)> connection(PQconnectdb(url.c_str()), PQfinish);
-        PQsetNoticeProcessor(
-            connection.get(), [](void*, const char*) {}, nullptr);
-        const std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexec(connection.get(), sql.c_str()), PQclear);
-        const auto status = PQresultStatus(result.get());
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-            throw std::runtime_error(PQerrorMessage(connection.get()));
-        return PQntuples(result.get()) > 0 ? PQgetvalue(result.get(), 0, 0) : "";
-    }
+    std::string Query(const std::string& sql) const { return QueryTestDatabase(url, sql); }
 
     const std::string url, name;
 };
+
+/// From the battle log, takes revenge on the raider of the lost defense, and runs it to the bank.
+void TakeRevenge(Playtest& game, const std::string& raider) {
+    OpenLog(game);
+    TapInRow(game, DefenseRow(false), "Revenge");
+    game.Tap("ElixirToHealth/RevengeAttack");
+    game.UntilScene("DefenseEditor");
+    EXPECT_EQ(Attack::instance->SelectedLandToAttack->User.name, raider);
+    RunAttack(game, 60, "RevengeView/Attack Button");
+    EXPECT_TRUE(Is(PlayerSituation::End)) << "the revenge is lost";
+    LeaveResult(game);
+}
 
 /// What one server announces reaches the other a moment after it commits, on the real clock.
 void Eventually(const char* what, const std::function<bool()>& done) {
@@ -172,14 +174,7 @@ TEST(TwoPlayersJourney, BuildAttackDieReplayRevengeAndChat) {
     game.UntilScene("Castle");
     game.Wait(2);
 
-    OpenLog(game);
-    TapInRow(game, DefenseRow(false), "Revenge");
-    game.Tap("ElixirToHealth/RevengeAttack");
-    game.UntilScene("DefenseEditor");
-    EXPECT_EQ(Attack::instance->SelectedLandToAttack->User.name, raider);
-    RunAttack(game, 60, "RevengeView/Attack Button");
-    EXPECT_TRUE(Is(PlayerSituation::End)) << "the revenge is lost";
-    LeaveResult(game);
+    TakeRevenge(game, raider);
 
     // B comes online beside A, and they talk in the chat.
     ChatPeer raiderOnline{game.Server(), {username, password}};
@@ -285,14 +280,7 @@ TEST(TwoPlayersJourney, OnTwoServersOfOneWorld) {
     EXPECT_EQ(Defenses().front()->OpponentName->GetText(), raider);
     game.Tap("Notifications/Close");
     game.Wait(1);
-    OpenLog(game);
-    TapInRow(game, DefenseRow(false), "Revenge");
-    game.Tap("ElixirToHealth/RevengeAttack");
-    game.UntilScene("DefenseEditor");
-    EXPECT_EQ(Attack::instance->SelectedLandToAttack->User.name, raider);
-    RunAttack(game, 60, "RevengeView/Attack Button");
-    EXPECT_TRUE(Is(PlayerSituation::End)) << "the revenge is lost";
-    LeaveResult(game);
+    TakeRevenge(game, raider);
     ASSERT_LT(schema.Cups(raiderId), raiderCups) << "the revenge took cups";
 
     ChatPeer raiderOnline{second, {username, password}};

@@ -3,20 +3,8 @@
 # Usage, under xvfb-run: window.sh BUILD_FOLDER
 set -euo pipefail
 
-home=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$home"' EXIT
-
-await() {
-    local what=$1
-    shift
-    for _ in $(seq 900); do
-        "$@" && return
-        sleep 0.1
-    done
-    echo "Waited in vain for $what." >&2
-    cat "$home"/*.txt "$log" >&2
-    exit 1
-}
+# shellcheck source=window_common.sh
+source "$(dirname "$0")/window_common.sh"
 
 log=$home/zorvers/profiles/default/log.txt
 "$1/zorvers-server" --data-dir "$home/server" --port 0 --http-port 0 >"$home/server.txt" 2>&1 &

@@ -4,20 +4,8 @@
 # Usage, under xvfb-run with a 1280x720 screen: window_place.sh BUILD_FOLDER
 set -euo pipefail
 
-home=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$home"' EXIT
-
-await() {
-    local what=$1
-    shift
-    for _ in $(seq 900); do
-        "$@" && return
-        sleep 0.1
-    done
-    echo "Waited in vain for $what." >&2
-    cat "$home"/*.txt >&2
-    exit 1
-}
+# shellcheck source=window_common.sh
+source "$(dirname "$0")/window_common.sh"
 
 openbox >"$home/openbox.txt" 2>&1 &
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }

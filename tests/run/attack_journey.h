@@ -31,16 +31,7 @@ protected:
     }
 
     /// Looks at lands until the one that `owner` names comes up.
-    void SearchFor(const std::string& owner) {
-        Search();
-        for (int shown = 0; Land().User.name != owner; ++shown) {
-            ASSERT_LT(shown, 40) << owner << " never came up";
-            const int action = Attack::instance->userLandActionID;
-            game.Tap("ViewMode/Next Button");
-            game.Until("the next land", [&] { return Attack::instance->userLandActionID != action; });
-            game.UntilScene("DefenseEditor");
-        }
-    }
+    void SearchFor(const std::string& owner) { ASSERT_TRUE(game.SearchFor(owner)) << owner << " never came up"; }
 
     void UntilRunning() { game.UntilTheRunStarts(); }
 

@@ -1,10 +1,11 @@
 #include "server/player.h"
 
 #include <fmt/format.h>
-#include <libpq-fe.h>
 #include <unistd.h>
 
 #include <cstdlib>
+
+#include "support/test_database.h"
 
 namespace zorvers::server {
 
@@ -156,16 +157,7 @@ const Params& Player::TableRow(const char* table, const char* key, int value) co
     throw std::out_of_range(table);
 }
 
-void OnTestDatabase(const std::string& sql) {
-    const std::unique_ptr<PGconn, void (*)(PGconn*)> connection(PQconnectdb(std::getenv("ZORVERS_TEST_DATABASE")),
-                                                                PQfinish);
-    PQsetNoticeProcessor(
-        connection.get(), [](void*, const char*) {}, nullptr);
-    const std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexec(connection.get(), sql.c_str()), PQclear);
-    const auto status = PQresultStatus(result.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        throw std::runtime_error(PQerrorMessage(connection.get()));
-}
+void OnTestDatabase(const std::string& sql) { QueryTestDatabase(std::getenv("ZORVERS_TEST_DATABASE"), sql); }
 
 ServerTest::ServerTest() {
     std::string pattern = testing::TempDir() + "zorvers-server-XXXXXX";

@@ -100,17 +100,7 @@ void MeasureCastle(Playtest& game, int frameCount, std::vector<Row>& rows) {
 }
 
 void ViewCrowdedLand(Playtest& game) {
-    game.Tap("ZorvCenterButton");
-    game.Tap("FindMatch");
-    game.Tap("ElixirToHealth/OnlineAttack");
-    game.UntilScene("DefenseEditor");
-    for (int shown = 0; Attack::instance->SelectedLandToAttack->User.name != kCrowdedLand; ++shown) {
-        if (shown > 40) throw PlaytestError{fmt::format("{} never came up", kCrowdedLand)};
-        const int action = Attack::instance->userLandActionID;
-        game.Tap("ViewMode/Next Button");
-        game.Until("the next land", [&] { return Attack::instance->userLandActionID != action; });
-        game.UntilScene("DefenseEditor");
-    }
+    if (!game.SearchFor(kCrowdedLand, 41)) throw PlaytestError{fmt::format("{} never came up", kCrowdedLand)};
 }
 
 /// Frames that are not drawn, as a server or a test plays; how many seconds of game pass in one of the clock's.

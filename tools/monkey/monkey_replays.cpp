@@ -43,19 +43,9 @@ bool Monkey::RaidFrom(const std::string& owner, int& cupChange) {
     game.UntilScene("Castle", 40);
     Wait(2);
     const int cups = UserData::GetPlayerCups();
-    game.Tap("ZorvCenterButton");
-    game.Tap("FindMatch");
-    game.Tap("ElixirToHealth/OnlineAttack");
-    game.UntilScene("DefenseEditor");
-    for (int shown = 0; Attack::instance->SelectedLandToAttack->User.name != owner; ++shown) {
-        if (shown == 30) {
-            Say("the raider never came upon the land");
-            return false;
-        }
-        const int action = Attack::instance->userLandActionID;
-        game.Tap("ViewMode/Next Button");
-        game.Until("the next land", [&] { return Attack::instance->userLandActionID != action; });
-        game.UntilScene("DefenseEditor");
+    if (!game.SearchFor(owner, 30)) {
+        Say("the raider never came upon the land");
+        return false;
     }
     game.Tap("ViewMode/Attack Button");
     game.UntilTheRunStarts();

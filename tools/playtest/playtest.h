@@ -62,6 +62,9 @@ public:
     void UntilGone(std::string_view target, float patience = kPatience);
     /// Until the hero of an attack run is alive and taking input.
     void UntilTheRunStarts(float patience = kPatience);
+    /// From the castle, searches online for lands and passes on from each until the land of `owner` shows. Returns
+    /// whether it showed among the first `tries` lands.
+    bool SearchFor(const std::string& owner, int tries = 40);
     /// Also waits for the curtain to open.
     void UntilScene(std::string_view name, float patience = kPatience);
     bool Sees(std::string_view target) const { return !Look(target).empty(); }

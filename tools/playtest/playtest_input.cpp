@@ -1,5 +1,6 @@
 #include "platform/scene/scenes.h"
 #include "playtest/playtest.h"
+#include "run/attack.h"
 #include "run/player_manager.h"
 
 namespace zorvers {
@@ -25,6 +26,21 @@ void Playtest::Until(std::string_view what, const std::function<bool()>& done, f
 void Playtest::UntilTheRunStarts(float patience) {
     Until(
         "the run", [] { return PlayerManager::CurrentSituation == PlayerSituation::Alive; }, patience);
+}
+
+bool Playtest::SearchFor(const std::string& owner, int tries) {
+    Tap("ZorvCenterButton");
+    Tap("FindMatch");
+    Tap("ElixirToHealth/OnlineAttack");
+    UntilScene("DefenseEditor");
+    for (int shown = 0; Attack::instance->SelectedLandToAttack->User.name != owner; ++shown) {
+        if (shown == tries) return false;
+        const int action = Attack::instance->userLandActionID;
+        Tap("ViewMode/Next Button");
+        Until("the next land", [&] { return Attack::instance->userLandActionID != action; });
+        UntilScene("DefenseEditor");
+    }
+    return true;
 }
 
 void Playtest::Until(std::string_view target, float patience) {

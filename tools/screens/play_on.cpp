@@ -34,14 +34,7 @@ void WinTheRun(Playtest& game) {
     // The lands the search brings first are too hard for a beginner; a new player's starter land is not.
     const std::string defender = UserData::GetPlayerName();
     game.Restart("raider");
-    game.Run("tap ZorvCenterButton\ntap FindMatch\ntap ElixirToHealth/OnlineAttack\nuntil scene DefenseEditor");
-    for (int shown = 0; Attack::instance->SelectedLandToAttack->User.name != defender; ++shown) {
-        if (shown == 40) throw std::runtime_error(fmt::format("the land of {} never came up", defender));
-        const int action = Attack::instance->userLandActionID;
-        game.Tap("ViewMode/Next Button");
-        game.Until("the next land", [&] { return Attack::instance->userLandActionID != action; });
-        game.UntilScene("DefenseEditor");
-    }
+    if (!game.SearchFor(defender)) throw std::runtime_error(fmt::format("the land of {} never came up", defender));
     game.Tap("ViewMode/Attack Button");
     game.UntilTheRunStarts();
     Autopilot().Drive(game, 60);
