@@ -128,7 +128,7 @@ Outcome BookSingleLevel(Call& call, const Visit& visit, bool won) {
     // The level may have been redrawn with fewer barrels since the result was stored.
     result.barrels.erase(result.barrels.lower_bound(visit.barrelCount), result.barrels.end());
     const SingleResult before = result;
-    result.barrels.insert(visit.barrels.begin(), visit.barrels.end());
+    result.barrels.insert(visit.barrels->begin(), visit.barrels->end());
     result.reachedBank |= won;
     result.percent = PercentOf(call, visit, result.reachedBank, result.barrels.size());
 
@@ -212,7 +212,7 @@ int RecordDeath(Call& call, int x, int y, const std::string& recording) {
         Notice notice = DefenseNotice(call, visit);
         notice.won = true;
         notice.gold = gold;
-        notice.percent = PercentOf(call, visit, false, visit.barrels.size());
+        notice.percent = PercentOf(call, visit, false, visit.barrels->size());
         notice.replay = visit.lastReplay;
         visit.lastDeathNotice = AddNotice(call, notice);
     }
@@ -233,7 +233,7 @@ Params FinishAttack(Call& call, bool reachedBank, const std::string& recording) 
     if (visit.kind == VisitKind::Single) return FinishSingleLevel(call, visit, reachedBank);
 
     const int replay = reachedBank ? AddReplay(call, visit, recording) : visit.lastReplay;
-    const Outcome outcome = BookAttack(call, visit, reachedBank, visit.barrels.size(), replay);
+    const Outcome outcome = BookAttack(call, visit, reachedBank, visit.barrels->size(), replay);
     if (!visit.IsRanked()) {
         return ResultReply(call, visit, outcome, "friendly")
             .Merge({{"current_stars", call.Me().chestStars}, {"gained_stars", 0}, {"chest", "friendly"}});

@@ -72,10 +72,12 @@ Params BeginVisit(Call& call, VisitKind kind, int land) {
     // Only the levels of the traps in sight: the rest of the owner's collection is private.
     std::map<int, Card> cards;
     for (const auto& [trap, level] : target.trapLevels) cards[trap] = {level, 0};
+    std::map<int, int> damage;
     for (const PlacedItem& placed : target.items) {
         if (!cards.contains(placed.item)) continue;
-        visit.trapDamage[placed.id] = call.tables.items.at(placed.item).damage.at(cards[placed.item].level - 1);
+        damage[placed.id] = call.tables.items.at(placed.item).damage.at(cards[placed.item].level - 1);
     }
+    visit.trapDamage = std::move(damage);
     return {{"actionID", visit.actionId},
             {"otherUserData", Params{{"id", land}, {"name", target.name}, {"xp", target.xp}, {"Cup", target.cups}}},
             {"otherLandData", LandRecord(call, land, "Valid", target.run)},

@@ -68,6 +68,18 @@ World::World(const std::filesystem::path& assets, const std::filesystem::path& d
 Call::Call(World& shared, Session& own, const Params& request, Time time)
     : world(shared), tables(shared.tables), db(shared.db), session(own), in(request), now(time) {}
 
+Call::~Call() {
+    for (auto& [id, loaded] : accounts) {
+        if (!loaded.kept) continue;
+        Account& kept = loaded.kept.mapped();
+        kept.mineElixir = loaded.keptWas.mineElixir;
+        kept.forgedKeys = loaded.keptWas.forgedKeys;
+        kept.producedAt = loaded.keptWas.producedAt;
+        // Nothing adds to the copies while a request holds one, so its place is free.
+        world.committed.insert(std::move(loaded.kept));
+    }
+}
+
 Account& Call::Me() {
     Account* me = FindPlayer(session.account);
     Require(me, "not logged in");
@@ -76,7 +88,6 @@ Account& Call::Me() {
 
 Account* Call::FindPlayer(int id) {
     if (const auto loaded = accounts.find(id); loaded != accounts.end()) return &loaded->second.account;
-    Loaded* loaded = nullptr;
     auto known = world.committed.find(id);
     if (db.IsShared()) {
         // The row stays locked until the commit, so a request at another server that changes the account waits for
@@ -90,27 +101,41 @@ Account* Call::FindPlayer(int id) {
             {keptVersion, id});
         if (!row) return nullptr;
         if (row->Long(0) == keptVersion) {
-            loaded = &(accounts[id] = {known->second});
-            loaded->version = keptVersion;
-        } else {
-            loaded = &(accounts[id] = {DeserialiseAccount(row->Text(1))});
-            loaded->account.cups = row->Int(2);
-            loaded->version = row->Long(0);
+            Loaded& loaded = accounts[id];
+            loaded.kept = world.committed.extract(known);
+            loaded.version = keptVersion;
+            return Load(loaded);
         }
-    } else if (known != world.committed.end()) {
-        loaded = &(accounts[id] = {known->second});
-    } else {
-        const auto row = db.First("SELECT state, cups FROM accounts WHERE id = ?", {id});
-        if (!row) return nullptr;
-        loaded = &(accounts[id] = {DeserialiseAccount(row->Text(0))});
-        // The end of a season cuts the column alone, so that it need not read and write every document.
-        loaded->account.cups = row->Int(1);
+        Account read = DeserialiseAccount(row->Text(1));
+        read.cups = row->Int(2);
+        Loaded& loaded = accounts[id];
+        loaded.read = std::move(read);
+        loaded.version = row->Long(0);
+        return Load(loaded);
     }
+    if (known != world.committed.end()) {
+        Loaded& loaded = accounts[id];
+        loaded.kept = world.committed.extract(known);
+        return Load(loaded);
+    }
+    const auto row = db.First("SELECT state, cups FROM accounts WHERE id = ?", {id});
+    if (!row) return nullptr;
+    Account read = DeserialiseAccount(row->Text(0));
+    // The end of a season cuts the column alone, so that it need not read and write every document.
+    read.cups = row->Int(1);
+    Loaded& loaded = accounts[id];
+    loaded.read = std::move(read);
+    return Load(loaded);
+}
+
+Account* Call::Load(Loaded& loaded) {
+    Account& stored = loaded.Stored();
+    loaded.keptWas = {stored.mineElixir, stored.forgedKeys, stored.producedAt};
     // Before the request can change a level or a key count, on which the rates and capacities depend. Production
     // only depends on the time, so an account that is merely looked at is produced again, alike, at its next load.
-    Produce(loaded->account, tables, now);
-    loaded->stored = loaded->account;
-    return &loaded->account;
+    Produce(stored, tables, now);
+    loaded.account = stored;
+    return &loaded.account;
 }
 
 const Account* Call::ReadPlayer(int id) {
@@ -124,13 +149,12 @@ const Account* Call::ReadPlayer(int id) {
 void Call::StoreAccounts() {
     for (auto& [id, loaded] : accounts) {
         const Account& account = loaded.account;
-        if (account == loaded.stored) continue;
-        if (!damages) RequireSoundCounts(loaded.stored, account);
+        if (account == loaded.Stored()) continue;
+        if (!damages) RequireSoundCounts(loaded.Stored(), account);
         db.Run(db.Either("UPDATE accounts SET name = ?, cups = ?, trained = ?, state = ? WHERE id = ?",
                          "UPDATE accounts SET name = ?, cups = ?, trained = ?, state = ?, version = version + 1 "
                          "WHERE id = ?"),
                {account.name, account.cups, account.singleLevel > kTrainingLevels ? 1 : 0, Serialise(account), id});
-        loaded.stored = account;
         ++loaded.version;
     }
 }
@@ -144,10 +168,18 @@ void Call::Remember() {
                       [&](const auto& entry) { return !world.committed.contains(entry.first); });
     }
     for (auto& [id, loaded] : accounts) {
-        const auto before = world.committed.find(id);
-        const bool moved = before == world.committed.end() || before->second.roadIndex != loaded.stored.roadIndex;
-        if (moved && world.online.contains(id)) world.chatReadersStale = true;
-        world.committed.insert_or_assign(id, std::move(loaded.stored));
+        // What the request committed is its own copy: written, or still equal to the stored one.
+        if (loaded.kept) {
+            if (loaded.kept.mapped().roadIndex != loaded.account.roadIndex && world.online.contains(id))
+                world.chatReadersStale = true;
+            loaded.kept.mapped() = std::move(loaded.account);
+            world.committed.insert(std::move(loaded.kept));
+        } else {
+            const auto before = world.committed.find(id);
+            const bool moved = before == world.committed.end() || before->second.roadIndex != loaded.account.roadIndex;
+            if (moved && world.online.contains(id)) world.chatReadersStale = true;
+            world.committed.insert_or_assign(id, std::move(loaded.account));
+        }
         world.committedVersions.insert_or_assign(id, loaded.version);
     }
     accounts.clear();

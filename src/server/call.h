@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <unordered_map>
@@ -93,6 +94,10 @@ public:
     };
 
     Call(World& shared, Session& own, const Params& request, Time time);
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
+    /// Unless they were remembered, gives the accounts that it took back to `World::committed` as they were.
+    ~Call();
 
     /// The account that this connection logged in as. Nothing in a request can name another.
     Account& Me();
@@ -134,12 +139,28 @@ public:
     bool damages = false;
 
 private:
+    /// What production changes in an account.
+    struct Produced {
+        double mineElixir = 0, forgedKeys = 0;
+        Time producedAt = 0;
+    };
+
     struct Loaded {
         Account account;
-        /// As it was stored, brought up to this moment. An account that still equals it need not be written.
-        Account stored;
+        /// The copy in memory, taken out of `World::committed` while the request holds it, so that the request need
+        /// not copy it twice; empty when the account was read from its row.
+        std::unordered_map<int, Account>::node_type kept;
+        std::optional<Account> read;
+        /// What production made of the kept copy, which gets it back if the request fails.
+        Produced keptWas;
         std::int64_t version = 0;
+
+        /// As it was stored, brought up to this moment. An account that still equals it need not be written.
+        Account& Stored() { return kept ? kept.mapped() : *read; }
     };
+
+    /// Brings the account as it was stored up to this moment, and makes the request's copy of it.
+    Account* Load(Loaded& loaded);
 
     std::map<int, Loaded> accounts;
 };

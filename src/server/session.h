@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,6 +13,35 @@
 namespace zorvers::server {
 
 enum class Zone { None, Signup, Game };
+
+/// A value whose copies share it until one of them is changed. Each request keeps a copy of its session to undo it
+/// with, and most requests change none of these containers, so the copy need not copy them.
+template <class T>
+class Shared {
+public:
+    Shared() = default;
+    Shared(T given) : value(std::make_shared<T>(std::move(given))) {}
+
+    const T& operator*() const { return value ? *value : Empty(); }
+    const T* operator->() const { return &**this; }
+    /// The value for changing, first made this copy's own if another copy shares it.
+    T& Edit() {
+        if (!value) {
+            value = std::make_shared<T>();
+        } else if (value.use_count() > 1) {
+            value = std::make_shared<T>(*value);
+        }
+        return *value;
+    }
+
+private:
+    static const T& Empty() {
+        static const T empty;
+        return empty;
+    }
+
+    std::shared_ptr<T> value;
+};
 
 enum class VisitKind { Match, Revenge, Friendly, Single };
 
@@ -24,7 +54,7 @@ struct Visit {
     int ownerCups = 0, ownerLevel = 1, ownerHero = 0;
     int bankElixir = 0, pathElixir = 0, barrelCount = 1;
     /// By land item id.
-    std::map<int, int> trapDamage;
+    Shared<std::map<int, int>> trapDamage;
     int revengeNotice = 0;
 
     /// The seconds that a run of the land has.
@@ -37,7 +67,7 @@ struct Visit {
     /// In the current try.
     int damageTaken = 0;
     /// Over all tries.
-    std::set<int> barrels;
+    Shared<std::set<int>> barrels;
     int lastDeathNotice = 0, lastReplay = 0;
     int replaysKept = 0;
 
@@ -76,11 +106,11 @@ struct Session {
     std::uint64_t readsChatSince = 0;
     /// The editor's saves on this connection: the items that they built, under the client's temporary ids, and the
     /// items that they removed. A save sent again after a lost reply carries these records once more.
-    std::map<int, int> savedItems;
-    std::set<int> removedItems;
+    Shared<std::map<int, int>> savedItems;
+    Shared<std::set<int>> removedItems;
     /// The elixir in each trap of the player's own land as the editor on this connection last showed it, by placed
     /// item. A collection pays no more than that; what the trap has filled since stays in it for the next showing.
-    std::map<int, int> shownTraps;
+    Shared<std::map<int, int>> shownTraps;
 };
 
 }  // namespace zorvers::server

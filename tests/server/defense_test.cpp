@@ -61,6 +61,8 @@ TEST_F(Defense, ADraftStaysPrivateUntilItIsValidated) {
 
 TEST_F(Defense, ARefusedSaveChangesNothing) {
     Player player(Port(), server->CreateAccount());
+    // The connection keeps records of its saves, which a refused one must leave as they were.
+    player.Save({{"Insert", "-1", "1", "10", "20"}});
     const Params before = player.Land();
     const int gold = player.Fetch().gold;
     const std::pair<std::vector<std::string>, const char*> cases[] = {

@@ -67,8 +67,8 @@ Params RetryAttack(Call& call) {
 Params AttackerHit(Call& call) {
     auto& visit = call.session.visit;
     const int trap = call.in.Int("land_item_id");
-    if (!visit || !visit->attacking || !visit->trapDamage.contains(trap)) return {{"dead", false}};
-    visit->damageTaken = std::min(kDamageLimit, visit->damageTaken + visit->trapDamage.at(trap));
+    if (!visit || !visit->attacking || !visit->trapDamage->contains(trap)) return {{"dead", false}};
+    visit->damageTaken = std::min(kDamageLimit, visit->damageTaken + visit->trapDamage->at(trap));
     return {{"dead", visit->damageTaken >= call.Me().health}};
 }
 
@@ -76,7 +76,7 @@ Params CollectElixirBarrel(Call& call) {
     Visit& visit = OpenAttack(call);
     const int barrel = call.in.Int("barrel_idx");
     Require(!visit.dead && barrel >= 0 && barrel < visit.barrelCount, "no barrel");
-    visit.barrels.insert(barrel);
+    visit.barrels.Edit().insert(barrel);
     return {};
 }
 

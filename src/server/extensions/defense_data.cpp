@@ -34,10 +34,11 @@ Params GetData(Call& call) {
         throw Refusal(use == LandUse::Attacked ? "land is UnderAttack" : "land is UnderView");
     }
     FillTraps(me, call.tables, call.now);
-    call.session.shownTraps.clear();
+    std::map<int, int> shown;
     for (const PlacedItem& placed : land.items) {
-        if (call.tables.items.at(placed.item).IsTrap()) call.session.shownTraps[placed.id] = placed.elixir;
+        if (call.tables.items.at(placed.item).IsTrap()) shown[placed.id] = placed.elixir;
     }
+    call.session.shownTraps = std::move(shown);
     ParamArray validated = ItemRecords(land.items);
     for (const Body& body : land.bodies) {
         const PlacedItem marker{body.id, call.tables.deadBodyItem, body.x, body.y};
@@ -77,36 +78,37 @@ Params ApplyActions(Call& call, Layout& layout) {
         }
         return nullptr;
     };
-    Session& session = call.session;
-    if (session.savedItems.size() + session.removedItems.size() > kRememberedSaveRecords) {
-        session.savedItems.clear();
-        session.removedItems.clear();
+    std::map<int, int>& savedItems = call.session.savedItems.Edit();
+    std::set<int>& removedItems = call.session.removedItems.Edit();
+    if (savedItems.size() + removedItems.size() > kRememberedSaveRecords) {
+        savedItems.clear();
+        removedItems.clear();
     }
     for (const auto& action : call.in.Rows("actions")) {
         const auto is = [&](const char* verb, std::size_t size) { return action.size() == size && action[0] == verb; };
         const bool inserts = is("Insert", 5);
         Require(inserts || is("Update", 4) || is("Remove", 2), "bad action");
         const int given = Number(action[1]);
-        const auto saved = session.savedItems.find(given);
+        const auto saved = savedItems.find(given);
         if (inserts) {
             // The reply has a key for each, and two more.
             Require(++replied + 2 < link::kMaxObjectKeys, "too many items");
-            if (saved == session.savedItems.end()) {
+            if (saved == savedItems.end()) {
                 built.push_back(Build(call, Number(action[2]), Number(action[3]), Number(action[4])));
                 newIds.Put(std::to_string(given), built.back().id);
-                session.savedItems[given] = built.back().id;
+                savedItems[given] = built.back().id;
                 continue;
             }
             newIds.Put(std::to_string(given), saved->second);
         }
         // A save sent again after a lost reply carries what an earlier one has done already: an item that it built is
         // only moved, and one that it removed is gone. Later records may name an item by its temporary id.
-        const int id = saved == session.savedItems.end() ? given : saved->second;
+        const int id = saved == savedItems.end() ? given : saved->second;
         PlacedItem* placed = find(id);
         if (!placed) {
-            Require(session.removedItems.contains(id), "unknown item");
+            Require(removedItems.contains(id), "unknown item");
         } else if (action[0] == "Remove") {
-            session.removedItems.insert(id);
+            removedItems.insert(id);
             for (Layout* items : {&layout, &built})
                 std::erase_if(*items, [&](const PlacedItem& item) { return item.id == id; });
         } else {

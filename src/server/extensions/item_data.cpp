@@ -9,12 +9,13 @@ namespace {
 /// Pays what the editor on this connection showed of the trap, where it showed the trap at all; a connection made
 /// since the showing pays what the trap held then.
 void Drain(Call& call, PlacedItem& trap) {
-    std::map<int, int>& shown = call.session.shownTraps;
-    const auto showing = shown.find(trap.id);
-    const int paid = EarnElixir(call.Me(), call.tables,
-                                showing == shown.end() ? trap.elixir : std::min(trap.elixir, showing->second));
+    Shared<std::map<int, int>>& shown = call.session.shownTraps;
+    const auto showing = shown->find(trap.id);
+    const bool wasShown = showing != shown->end();
+    const int paid =
+        EarnElixir(call.Me(), call.tables, wasShown ? std::min(trap.elixir, showing->second) : trap.elixir);
     trap.elixir -= paid;
-    if (showing != shown.end()) showing->second -= paid;
+    if (wasShown && paid != 0) shown.Edit().at(trap.id) -= paid;
 }
 
 Params CollectElixir(Call& call) {
