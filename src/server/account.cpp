@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -36,20 +37,20 @@ namespace {
 /// account that a request changes.
 class Writer {
 public:
-    std::string text;
+    /// The text written so far.
+    std::string Take() {
+        text.resize(static_cast<std::size_t>(at - text.data()));
+        return std::move(text);
+    }
 
-    void Write(bool value) { text += value ? "true" : "false"; }
+    void Write(bool value) { Put(value ? std::string_view("true") : std::string_view("false")); }
     void Write(int value) { Integer(value); }
     void Write(std::int64_t value) { Integer(value); }
     void Write(double value) {
-        if (!std::isfinite(value)) {
-            text += "null";
-            return;
-        }
+        if (!std::isfinite(value)) return Put("null");
         // The library's own shortest form, so that the stored text stays what it was.
-        std::array<char, 64> buffer{};
-        char* end = nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-        text.append(buffer.data(), end);
+        Room(kLongestNumber);
+        at = nlohmann::detail::to_chars(at, end, value);
     }
     void Write(const std::string& value);
 
@@ -63,18 +64,18 @@ public:
     }
     template <class Key, class Value>
     void Write(const std::map<Key, Value>& values) {
-        text += '[';
+        Put('[');
         bool first = true;
         for (const auto& [key, value] : values) {
-            if (!first) text += ',';
+            if (!first) Put(',');
             first = false;
-            text += '[';
+            Put('[');
             Write(key);
-            text += ',';
+            Put(',');
             Write(value);
-            text += ']';
+            Put(']');
         }
-        text += ']';
+        Put(']');
     }
 
     void Write(const Card& card) { Object("count", card.count, "level", card.level); }
@@ -108,7 +109,7 @@ public:
     }
     void Write(const Account& a) {
         // Split in two only to keep each list readable; together they are one object.
-        text += '{';
+        Put('{');
         Fields("attacksLost", a.attacksLost, "attacksWon", a.attacksWon, "bodyQuest", a.bodyQuest, "boostEnd",
                a.boostEnd, "boostStart", a.boostStart, "bundle", a.bundle, "bundleEnd", a.bundleEnd, "calendar",
                a.calendar, "cards", a.cards, "chatBanEnd", a.chatBanEnd, "chatStrikes", a.chatStrikes, "chestStars",
@@ -116,55 +117,79 @@ public:
                a.discount, "elixir", a.elixir, "firstNamingOpen", a.firstNamingOpen, "forgedKeys", a.forgedKeys, "gems",
                a.gems, "giftedVersions", a.giftedVersions, "gold", a.gold, "health", a.health, "hero", a.hero, "heroes",
                a.heroes, "highestCups", a.highestCups);
-        text += ',';
+        Put(',');
         Fields("id", a.id, "keys", a.keys, "land", a.land, "landCode", a.landCode, "language", a.language, "lastSerial",
                a.lastSerial, "mineElixir", a.mineElixir, "name", a.name, "nextCinema", a.nextCinema, "offers", a.offers,
                "offersEnd", a.offersEnd, "piggyGems", a.piggyGems, "producedAt", a.producedAt, "pushToken", a.pushToken,
                "rating", a.rating, "replayBytes", a.replayBytes, "reportedBy", a.reportedBy, "roadIndex", a.roadIndex,
                "shieldEnd", a.shieldEnd, "singleLevel", a.singleLevel, "singles", a.singles, "starQuest", a.starQuest,
                "stickers", a.stickers, "tutorialBodies", a.tutorialBodies, "xp", a.xp);
-        text += '}';
+        Put('}');
     }
 
 private:
+    /// Longer than any number that either form writes.
+    static constexpr std::size_t kLongestNumber = 64;
+
+    void Room(std::size_t bytes) {
+        if (static_cast<std::size_t>(end - at) >= bytes) return;
+        const auto used = static_cast<std::size_t>(at - text.data());
+        text.resize(std::max(2 * text.size(), used + bytes));
+        at = text.data() + used;
+        end = text.data() + text.size();
+    }
+    void Put(char byte) {
+        Room(1);
+        *at++ = byte;
+    }
+    void Put(std::string_view bytes) {
+        Room(bytes.size());
+        std::memcpy(at, bytes.data(), bytes.size());
+        at += bytes.size();
+    }
+
     template <class T>
     void Integer(T value) {
-        std::array<char, 24> buffer{};
-        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-        text.append(buffer.data(), end);
+        Room(kLongestNumber);
+        at = std::to_chars(at, end, value).ptr;
     }
 
     template <class Values>
     void Sequence(const Values& values) {
-        text += '[';
+        Put('[');
         bool first = true;
         for (const auto& value : values) {
-            if (!first) text += ',';
+            if (!first) Put(',');
             first = false;
             Write(value);
         }
-        text += ']';
+        Put(']');
     }
 
     /// Pairs of a key, which must need no escaping, and its value, in the keys' order.
     template <class Value, class... Rest>
     void Fields(std::string_view key, const Value& value, const Rest&... rest) {
-        text += '"';
-        text += key;
-        text += "\":";
+        Put('"');
+        Put(key);
+        Put("\":");
         Write(value);
         if constexpr (sizeof...(rest) > 0) {
-            text += ',';
+            Put(',');
             Fields(rest...);
         }
     }
 
     template <class... Pairs>
     void Object(const Pairs&... pairs) {
-        text += '{';
+        Put('{');
         Fields(pairs...);
-        text += '}';
+        Put('}');
     }
+
+    /// About the size of a veteran's account, so that the text seldom grows.
+    std::string text = std::string(4096, '\0');
+    char* at = text.data();
+    char* end = text.data() + text.size();
 };
 
 /// The length of the UTF-8 sequence that begins at `at`, or 0 if it is not one: overlong forms, surrogates and code
@@ -188,45 +213,46 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
 }
 
 void Writer::Write(const std::string& value) {
-    text += '"';
-    for (std::size_t at = 0; at < value.size();) {
-        const auto byte = static_cast<unsigned char>(value[at]);
+    Put('"');
+    std::size_t plain = 0;
+    // Runs of bytes that need no escaping are copied whole.
+    const auto flush = [&](std::size_t upTo) { Put(std::string_view(value).substr(plain, upTo - plain)); };
+    for (std::size_t next = 0; next < value.size();) {
+        const auto byte = static_cast<unsigned char>(value[next]);
         if (byte >= 0x80) {
-            const std::size_t length = SequenceLength(value, at);
+            const std::size_t length = SequenceLength(value, next);
             // The library refuses such a string too, rather than store what it could not read back.
-            if (length == 0) throw std::invalid_argument(fmt::format("not UTF-8 at byte {} of a stored string", at));
-            text.append(value, at, length);
-            at += length;
+            if (length == 0) throw std::invalid_argument(fmt::format("not UTF-8 at byte {} of a stored string", next));
+            next += length;
             continue;
         }
-        switch (byte) {
-            case '"': text += "\\\""; break;
-            case '\\': text += "\\\\"; break;
-            case '\b': text += "\\b"; break;
-            case '\t': text += "\\t"; break;
-            case '\n': text += "\\n"; break;
-            case '\f': text += "\\f"; break;
-            case '\r': text += "\\r"; break;
-            default:
-                if (byte <= 0x1F) {
-                    text += fmt::format("\\u{:04x}", byte);
-                } else {
-                    text += static_cast<char>(byte);
-                }
+        if (byte > 0x1F && byte != '"' && byte != '\\') {
+            ++next;
+            continue;
         }
-        ++at;
+        flush(next);
+        plain = ++next;
+        switch (byte) {
+            case '"': Put("\\\""); break;
+            case '\\': Put("\\\\"); break;
+            case '\b': Put("\\b"); break;
+            case '\t': Put("\\t"); break;
+            case '\n': Put("\\n"); break;
+            case '\f': Put("\\f"); break;
+            case '\r': Put("\\r"); break;
+            default: Put(fmt::format("\\u{:04x}", byte));
+        }
     }
-    text += '"';
+    flush(value.size());
+    Put('"');
 }
 
 }  // namespace
 
 std::string Serialise(const Account& account) {
     Writer writer;
-    // About the size of a veteran's account, so that the text seldom grows.
-    writer.text.reserve(4096);
     writer.Write(account);
-    return std::move(writer.text);
+    return writer.Take();
 }
 
 Account DeserialiseAccount(const std::string& text) {
