@@ -2,8 +2,10 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <tuple>
 #include <variant>
 
 #include "rules/formulas.h"
@@ -22,15 +24,47 @@ struct BoardEntry {
     std::string name;
 };
 
-/// The best of the players and bots with cups from `lowest` to `highest`. Two queries, however long the board.
+/// Where no other server shares the database, the copy in memory of each account is what was last committed; the
+/// fields of the others are read from their documents, in one more query.
+void ReadUnknownEntries(Call& call, std::vector<BoardEntry>& entries) {
+    std::vector<int> unknown;
+    for (BoardEntry& entry : entries) {
+        const auto known = call.world.committed.find(entry.id);
+        if (known == call.world.committed.end()) {
+            unknown.push_back(entry.id);
+            continue;
+        }
+        entry.xp = known->second.xp;
+        entry.attacksWon = known->second.attacksWon;
+        entry.attacksLost = known->second.attacksLost;
+    }
+    if (unknown.empty()) return;
+    std::map<int, std::array<int, 3>> read;
+    for (const auto& row : call.db.Run(
+             "SELECT id, IFNULL(json_extract(state, '$.xp'), 0), IFNULL(json_extract(state, '$.attacksWon'), 0), "
+             "IFNULL(json_extract(state, '$.attacksLost'), 0) FROM accounts WHERE id IN (SELECT value FROM "
+             "json_each(?))",
+             {fmt::format("[{}]", fmt::join(unknown, ","))})) {
+        read[row.Int(0)] = {row.Int(1), row.Int(2), row.Int(3)};
+    }
+    for (BoardEntry& entry : entries) {
+        if (const auto found = read.find(entry.id); found != read.end()) {
+            std::tie(entry.xp, entry.attacksWon, entry.attacksLost) =
+                std::tuple(found->second[0], found->second[1], found->second[2]);
+        }
+    }
+}
+
+/// The best of the players and bots with cups from `lowest` to `highest`. Two or three queries, however long the
+/// board.
 Params Board(Call& call, int lowest, int highest) {
     std::vector<BoardEntry> entries;
     // The rows are chosen from the index alone, and only theirs are read: many players share a count of cups, and
-    // all of those would otherwise be read to be sorted by id. PostgreSQL would parse a document once for each field
-    // taken from it, which costs far more than the query, so it hands over the document itself.
+    // all of those would otherwise be read to be sorted by id. A document costs far more to parse than the query:
+    // PostgreSQL would parse it once for each field taken from it, so it hands over the document itself, and with
+    // SQLite the copies in memory serve where there are any.
     const char* rows = call.db.Either(
-        "SELECT id, IFNULL(json_extract(state, '$.xp'), 0), cups, IFNULL(json_extract(state, '$.attacksWon'), 0), "
-        "IFNULL(json_extract(state, '$.attacksLost'), 0), name FROM accounts WHERE id IN "
+        "SELECT id, 0, cups, 0, 0, name FROM accounts WHERE id IN "
         "(SELECT id FROM accounts WHERE trained = 1 AND cups BETWEEN ? AND ? ORDER BY cups DESC, id LIMIT ?) "
         "ORDER BY cups DESC, id",
         "SELECT id, state, cups, version, 0, name FROM accounts WHERE id IN "
@@ -60,6 +94,7 @@ Params Board(Call& call, int lowest, int highest) {
             entry.attacksLost = document.value("attacksLost", 0);
         }
     }
+    if (!call.db.IsShared()) ReadUnknownEntries(call, entries);
     for (const auto& [id, bot] : call.world.lands.bots) {
         if (bot.cups >= lowest && bot.cups <= highest)
             entries.push_back({id, XpOfLevel(call.tables, bot.ownerLevel), bot.cups, 0, 0, bot.owner});
