@@ -55,7 +55,8 @@ struct Peer {
           address(std::move(from)),
           deadline(socket.get_executor()),
           pause(socket.get_executor()),
-          reader(frameLimit) {}
+          reader(frameLimit),
+          frameLimit(frameLimit) {}
 
     const int id;
     tcp::socket socket;
@@ -66,6 +67,9 @@ struct Peer {
     asio::steady_timer deadline, pause;
     std::array<char, 16384> chunk{};
     link::FrameReader reader;
+    /// The reader's limit, which changes only with a frame of this connection's own: its login or logout. Whatever
+    /// else ends its stay in the game closes it.
+    std::size_t frameLimit;
     /// When the frame that is arriving began; none while no frame is partly read.
     std::optional<Clock::time_point> frameBegan;
     /// What may be read and handled at once. Both grow with time, the bytes up to one frame.
@@ -279,7 +283,8 @@ private:
         peer.requests -= 1;
         peer.frameBegan.reset();
         game.Receive(peer.id, *frame);
-        peer.reader.Limit(FrameLimit(peer.id));
+        peer.frameLimit = FrameLimit(peer.id);
+        peer.reader.Limit(peer.frameLimit);
         return true;
     } catch (const std::exception&) {
         Close(peer.id);
@@ -290,7 +295,7 @@ private:
         const auto now = Clock::now();
         const double seconds = std::chrono::duration<double>(now - peer.refilled).count();
         peer.refilled = now;
-        peer.bytes = std::min(static_cast<double>(FrameLimit(peer.id) + sizeof(std::uint32_t)),
+        peer.bytes = std::min(static_cast<double>(peer.frameLimit + sizeof(std::uint32_t)),
                               peer.bytes + seconds * static_cast<double>(limits.readBytesPerSecond));
         peer.requests = std::min(limits.requestBurst, peer.requests + seconds * limits.requestsPerSecond);
     }
