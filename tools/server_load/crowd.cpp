@@ -87,8 +87,13 @@ private:
     }
 
     void Time(const std::string& name, Clock::time_point sent) {
-        const auto taken = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - sent);
+        const auto arrived = Clock::now();
+        const auto taken = std::chrono::duration_cast<std::chrono::microseconds>(arrived - sent);
         timings.byRequest[name].push_back(static_cast<long>(taken.count()));
+        if (taken > std::chrono::milliseconds(50)) {
+            ++timings
+                  .slowBySecond[std::chrono::duration_cast<std::chrono::seconds>(arrived.time_since_epoch()).count()];
+        }
     }
 
     Task<Params> Act(const char* action, Params request = {}) {
@@ -221,6 +226,7 @@ void Timings::Merge(Timings&& other) {
     }
     for (const auto& [phrase, count] : other.refusals) refusals[phrase] += count;
     for (const auto& [cause, count] : other.lostBy) lostBy[cause] += count;
+    for (const auto& [second, count] : other.slowBySecond) slowBySecond[second] += count;
     lostConnections += other.lostConnections;
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 using namespace zorvers;
 
-constexpr long kTargetMicros = 20000;
+constexpr long kTargetMicros = 20000, kSlowMicros = 50000;
 /// Above the road's season mark, and the season's length in settings.json.
 constexpr int kSeasonCups = 5000;
 constexpr std::int64_t kSeasonSeconds = 2419200;
@@ -59,8 +59,21 @@ void Report(load::Timings& timings, const load::Settings& settings) {
                timings.lostConnections);
     for (const auto& [phrase, count] : timings.refusals) fmt::print("refused {} times: {}\n", count, phrase);
     for (const auto& [cause, count] : timings.lostBy) fmt::print("lost {} times: {}\n", count, cause);
-    fmt::print("p50 {:.2f} ms, p99 {:.2f} ms, max {:.2f} ms; {:.2f} % within 20 ms\n", Millis(median), Millis(slow),
-               Millis(all.back()), ShareWithin(all, kTargetMicros));
+    fmt::print("p50 {:.2f} ms, p99 {:.2f} ms, max {:.2f} ms; {:.2f} % within 20 ms, {:.2f} % within 50 ms\n",
+               Millis(median), Millis(slow), Millis(all.back()), ShareWithin(all, kTargetMicros),
+               ShareWithin(all, kSlowMicros));
+    if (timings.slowBySecond.empty()) return;
+    // The seconds with the most slow replies, in the order they came.
+    std::vector<std::pair<long, int>> seconds(timings.slowBySecond.begin(), timings.slowBySecond.end());
+    std::ranges::sort(seconds, std::greater{}, &std::pair<long, int>::second);
+    seconds.resize(std::min<std::size_t>(seconds.size(), 8));
+    std::ranges::sort(seconds);
+    const long first = timings.slowBySecond.begin()->first;
+    std::string worst;
+    for (const auto& [second, count] : seconds) worst += fmt::format(" {} at +{} s,", count, second - first);
+    worst.pop_back();
+    fmt::print("replies over 50 ms in {} different seconds (from +0 to +{} s); the most:{}\n",
+               timings.slowBySecond.size(), timings.slowBySecond.rbegin()->first - first, worst);
 }
 
 /// One line for each server process.

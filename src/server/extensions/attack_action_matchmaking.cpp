@@ -79,7 +79,8 @@ void RequireAttackable(Call& call, int land) {
     // Before the owner's account is reached, which would lock it: an owner who is online may be attacking the
     // caller's own land at another server, and the two requests would each wait for the other.
     Require(!call.IsOnline(land), "is_online");
-    Require(FindVisitor(call, land) == LandUse::Free, "invalid_status");
+    // The claim of the land, in this request's transaction, settles it.
+    Require(FindVisitor(call, land, true) == LandUse::Free, "invalid_status");
     const Account* owner = call.FindPlayer(land);
     Require(owner && owner->singleLevel > kTrainingLevels, "no_land");
     Require(owner->shieldEnd <= call.now, "shielded");
