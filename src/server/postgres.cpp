@@ -205,6 +205,11 @@ private:
         // Off, a commit returns before the log is on the disk: a crash of the database may lose the last moments,
         // never a part of a transaction.
         Simple(flushing ? "SET synchronous_commit = on" : "SET synchronous_commit = off");
+        // An account's document is packed again at every write of its row, which with the default method costs the
+        // database more than the rest of the update; where the database has the faster one, it takes that.
+        Simple(
+            "SELECT set_config('default_toast_compression', 'lz4', false) FROM pg_settings "
+            "WHERE name = 'default_toast_compression' AND 'lz4' = ANY (enumvals)");
         Simple(kSchema);
         // From here on every statement is sent without waiting, and the answers are read in order.
         if (!PQenterPipelineMode(connection.get())) Fail();
