@@ -55,15 +55,21 @@ COMMIT;
 )";
 
 constexpr std::chrono::seconds kCheckpointInterval{1};
-/// Pages of log past which the checkpoint holds the writer while it copies the rest. The log starts again from its
-/// beginning only once all of it has been copied, which a checkpoint that leaves the writer alone never achieves
-/// under steady writing: the log would grow for ever. The hold lasts while the pages written since the last pass
-/// are copied and the file is flushed; a small log keeps that short, at the price of holding more often.
-constexpr int kLogPagesToRestart = 4096;
-/// How long a write waits for that checkpoint to finish.
+/// Pages of log past which the checkpoint starts the log again from its beginning, which it can do only while it
+/// holds the writer, once all of the log has been copied: a checkpoint that leaves the writer alone never catches up
+/// with steady writing, and the log would grow for ever. The hold lasts about as long as two flushes whatever the
+/// log's size (see below), so a larger log means fewer holds, at the price of its room on the disk (a second or so of
+/// writing beyond this, cut back to the size limit above at each start) and of reading it all after a crash.
+constexpr int kLogPagesToRestart = 32768;
+/// The passes that leave the writer alone, before it is held, go on while each finds more than this many new pages
+/// in the log: what the writer wrote during the last of them is all that the hold has to copy.
+constexpr int kPagesLeftForTheHold = 256;
+constexpr int kMostPassesBeforeTheHold = 4;
+/// How long a write, or the checkpoint, waits for the other.
 constexpr int kBusyMillis = 10000;
-/// How often a waiting write looks again. The library's own waits grow to tens of milliseconds, far longer than a
-/// hold of a small log lasts, and every request queued behind the write would wait them out as well.
+/// How often a waiting write, or the checkpoint, looks again. The library's own waits grow to tens of milliseconds,
+/// far longer than a hold lasts: every request queued behind the write would wait them out as well, and a checkpoint
+/// that waits so for the writer's short read locks at the end of its hold makes the hold itself as long.
 constexpr int kBusyStepMicros = 200;
 
 int WaitForTheLock(void*, int tries) {
@@ -75,13 +81,14 @@ int WaitForTheLock(void*, int tries) {
 /// Copies the log into the database file from a connection of its own, never holding up the one that writes.
 class Checkpointer {
 public:
-    explicit Checkpointer(const std::string& file) {
-        if (sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-            sqlite3_busy_timeout(handle, kBusyMillis) != SQLITE_OK ||
+    explicit Checkpointer(const std::string& file) : databaseFile(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (databaseFile < 0 || sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+            sqlite3_busy_handler(handle, WaitForTheLock, nullptr) != SQLITE_OK ||
             // Until it has read the file, a connection does not know that the file has a log to checkpoint.
             sqlite3_exec(handle, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
             const std::string error = sqlite3_errmsg(handle);
             sqlite3_close(handle);
+            if (databaseFile >= 0) close(databaseFile);
             throw std::runtime_error("database: " + error);
         }
         thread = std::thread([this] { Run(); });
@@ -96,6 +103,7 @@ public:
         wake.notify_one();
         thread.join();
         sqlite3_close(handle);
+        close(databaseFile);
     }
 
 private:
@@ -103,15 +111,33 @@ private:
         std::unique_lock guard(lock);
         while (!wake.wait_for(guard, kCheckpointInterval, [this] { return stopping; })) {
             // Passive: it takes what has been committed and leaves the writer alone. Busy is no failure.
-            int logPages = 0;
-            sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, nullptr);
-            // Most of the log is in the file by now, so the writer waits only for the rest.
-            if (logPages > kLogPagesToRestart) {
-                sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+            int logPages = Pass(SQLITE_CHECKPOINT_PASSIVE);
+            if (logPages <= kLogPagesToRestart) continue;
+            // A pass that did not catch up with the writer leaves the pages that it copied unflushed. The hold flushes
+            // the file before the log may start again: left to it, that would be all that the passes copied since the
+            // last start, which takes a good part of a second on a busy disk. Flushed here, while the writer goes on,
+            // they leave the hold only the pages of its own copy.
+            fdatasync(databaseFile);
+            // The next passes copy only what was written meanwhile, so that the hold has few pages to copy.
+            for (int pass = 0; pass < kMostPassesBeforeTheHold; ++pass) {
+                const int before = logPages;
+                logPages = Pass(SQLITE_CHECKPOINT_PASSIVE);
+                if (logPages < 0 || logPages - before <= kPagesLeftForTheHold) break;
             }
+            fdatasync(databaseFile);
+            Pass(SQLITE_CHECKPOINT_RESTART);
         }
     }
 
+    /// The log's pages when the pass began, or -1 when it could not run.
+    int Pass(int mode) {
+        int logPages = -1;
+        if (sqlite3_wal_checkpoint_v2(handle, nullptr, mode, &logPages, nullptr) != SQLITE_OK) return -1;
+        return logPages;
+    }
+
+    /// The database file, opened again to be flushed.
+    const int databaseFile;
     sqlite3* handle = nullptr;
     std::mutex lock;
     std::condition_variable wake;

@@ -87,12 +87,10 @@ private:
     }
 
     void Time(const std::string& name, Clock::time_point sent) {
-        const auto arrived = Clock::now();
-        const auto taken = std::chrono::duration_cast<std::chrono::microseconds>(arrived - sent);
+        const auto taken = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - sent);
         timings.byRequest[name].push_back(static_cast<long>(taken.count()));
         if (taken > std::chrono::milliseconds(50)) {
-            ++timings
-                  .slowBySecond[std::chrono::duration_cast<std::chrono::seconds>(arrived.time_since_epoch()).count()];
+            ++timings.slowBySecond[std::chrono::duration_cast<std::chrono::seconds>(sent.time_since_epoch()).count()];
         }
     }
 

@@ -41,8 +41,7 @@ struct Timings {
     int lostConnections = 0;
     /// The lost connections by their cause and the request that was waiting.
     std::map<std::string, int> lostBy;
-    /// The replies that took longer than 50 ms, by the second of the steady clock in which they arrived: whether
-    /// they come together tells a stall of the whole server from requests that are slow one by one.
+    /// The replies slower than 50 ms, by the second (of the steady clock) in which their request left.
     std::map<long, int> slowBySecond;
 };
 

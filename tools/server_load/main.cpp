@@ -20,7 +20,8 @@ namespace {
 
 using namespace zorvers;
 
-constexpr long kTargetMicros = 20000, kSlowMicros = 50000;
+constexpr long kTargetMicros = 20000;
+constexpr long kSlowMicros = 50000;
 /// Above the road's season mark, and the season's length in settings.json.
 constexpr int kSeasonCups = 5000;
 constexpr std::int64_t kSeasonSeconds = 2419200;
@@ -43,6 +44,21 @@ std::vector<long> AllSpans(const load::Timings& timings) {
     return all;
 }
 
+/// When the slow replies came: whether they were spread out or fell together, as a stall of the server would make them.
+void ReportSlowSeconds(const load::Timings& timings) {
+    if (timings.slowBySecond.empty()) return;
+    const long first = timings.slowBySecond.begin()->first;
+    std::vector<std::pair<long, int>> worst(timings.slowBySecond.begin(), timings.slowBySecond.end());
+    std::ranges::sort(worst, [](const auto& a, const auto& b) { return a.second > b.second; });
+    worst.resize(std::min<std::size_t>(worst.size(), 10));
+    std::string seconds;
+    for (const auto& [second, count] : worst) seconds += fmt::format(" {}s:{}", second - first, count);
+    fmt::print(
+        "replies over 50 ms in {} different seconds, the first at {} s of the steady clock; the most (second "
+        "from that one: replies):{}\n",
+        timings.slowBySecond.size(), first, seconds);
+}
+
 void Report(load::Timings& timings, const load::Settings& settings) {
     fmt::print("{:<26} {:>7} {:>9} {:>9} {:>9}\n", "request", "replies", "p50 ms", "p99 ms", "max ms");
     for (auto& [name, spans] : timings.byRequest) {
@@ -62,18 +78,7 @@ void Report(load::Timings& timings, const load::Settings& settings) {
     fmt::print("p50 {:.2f} ms, p99 {:.2f} ms, max {:.2f} ms; {:.2f} % within 20 ms, {:.2f} % within 50 ms\n",
                Millis(median), Millis(slow), Millis(all.back()), ShareWithin(all, kTargetMicros),
                ShareWithin(all, kSlowMicros));
-    if (timings.slowBySecond.empty()) return;
-    // The seconds with the most slow replies, in the order they came.
-    std::vector<std::pair<long, int>> seconds(timings.slowBySecond.begin(), timings.slowBySecond.end());
-    std::ranges::sort(seconds, std::greater{}, &std::pair<long, int>::second);
-    seconds.resize(std::min<std::size_t>(seconds.size(), 8));
-    std::ranges::sort(seconds);
-    const long first = timings.slowBySecond.begin()->first;
-    std::string worst;
-    for (const auto& [second, count] : seconds) worst += fmt::format(" {} at +{} s,", count, second - first);
-    worst.pop_back();
-    fmt::print("replies over 50 ms in {} different seconds (from +0 to +{} s); the most:{}\n",
-               timings.slowBySecond.size(), timings.slowBySecond.rbegin()->first - first, worst);
+    ReportSlowSeconds(timings);
 }
 
 /// One line for each server process.
