@@ -26,6 +26,10 @@ constexpr std::array<float, 7> kSections{15, 55, 4, 75, 100, 115, 130};
 /// The cups of the last attack fly to their counter meanwhile.
 constexpr float kCupDelay = 4;
 constexpr Color kDimmed{0.2f, 0.2f, 0.2f};
+/// On the cup road the keeper who speaks stands smaller, deeper in the bottom corner beside the speech bar, under the
+/// cups of the road and clear of the words: what shows of him is from the chest up.
+constexpr Vec2 kRoadCorner{-110, -150};
+constexpr float kRoadFigureShare = 0.5f;
 
 }  // namespace
 
@@ -129,6 +133,10 @@ void Introducing::PrepareLeague() {
     Tween::scale(leagueTransform, 0.4f, Vec3{0.7f}, Vec3{1}).method = TweenMethod::easeOutBack;
     for (const auto roadside : {"Post", "Milestone"}) leagueTransform->Find(roadside)->SetActive(false);
     league->SetActive(false);
+    for (const Ref<Animator>& figure : {Witch, Salesman}) {
+        figure->Owner().Parent()->Ui().SetAnchoredPosition(kRoadCorner);
+        figure->Owner().SetLocalScale(figure->Owner().LocalScale() * kRoadFigureShare);
+    }
     BlackGO->Get<Image>()->takesPointer = true;
     BlackGO->SetActive(true);
 }

@@ -39,10 +39,13 @@ constexpr float kHandReach = 60;
 constexpr float kNarrowest = 1000, kSearchStep = 12;
 /// How far the speaker's medallion rises over the top edge of the bar.
 constexpr float kMedallionRise = 40;
+/// A bar without a face may narrow down to one line of words, in the room left under what it must leave in sight, so
+/// low that it stands this far above the bottom.
+constexpr float kSlimmest = 84, kSlimLift = 6;
 
 /// Along the bottom, `offset` above it, and `left` and `right` short of the sides.
-Place Along(float offset = kMargin, float left = kBarInset, float right = kBarInset) {
-    Place place = AlongBottom(kBarHeight, offset);
+Place Along(float offset = kMargin, float left = kBarInset, float right = kBarInset, float height = kBarHeight) {
+    Place place = AlongBottom(height, offset);
     place.position.x = (left - right) / 2;
     place.size.x = -(left + right);
     return place;
@@ -117,9 +120,12 @@ std::vector<Rect> KeptClear(bool dialogs) {
         const Vec2 reach{kHandReach * scale};
         kept.push_back(Union(hand, {tip - reach, tip + reach}));
     }
-    // On the cup road, the cups that each signpost in sight asks for and the player's own count under the road.
+    // On the cup road, the cups that each signpost in sight asks for, the player's own count under the road, and the
+    // header above it, which names the league that the player is in.
     if (const Ref<CupRoadMap> road = CupRoadMap::instance; road && road->Owner().ActiveInTree()) {
         const Rect shown = Canvas::ScreenRect(road->Owner());
+        if (const Ref<Object> header = road->Owner().Find("Profile"); header && header->ActiveInTree())
+            kept.push_back(Canvas::ScreenRect(*header));
         const auto marker = [&](Object& part) {
             if (const Rect area = Canvas::ScreenRect(part); part.ActiveInTree() && Overlaps(area, shown))
                 kept.push_back(area);
@@ -211,6 +217,16 @@ std::vector<Ref<Object>> SubtitleBar::CountersInSight() {
 
 void SubtitleBar::HidePortrait() {
     medallion->SetActive(false);
+    FitPlate();
+}
+
+void SubtitleBar::FitPlate() {
+    if (slim) {
+        // Low under what it leaves in sight, where no counter stands beside it: the whole width, for one line.
+        Put(*plate, Fill());
+        Put(text->Owner(), Fill({44, 44, 8, 8}));
+        return;
+    }
     // Clear of the counters on the side where reading starts, as the face would be.
     Put(*plate, Fill(LocalizationManager::RightToLeft ? Insets{250, 200, 0, 0} : Insets{200, 250, 0, 0}));
     Put(text->Owner(), Fill({44, 44, 26, 26}));
@@ -239,14 +255,23 @@ void SubtitleBar::OnLateUpdate() {
         return std::ranges::none_of(kept, [&](const Rect& r) { return Overlaps(r, band); });
     };
     const float narrowest = kNarrowest * scale;
-    // Where the band stands, and how far above its bottom the bar does.
+    // Where the band stands, how far above its bottom the bar does, and how tall it is.
     std::optional<Rect> spot;
-    float lift = kMargin * scale;
+    float lift = kMargin * scale, tall = kBarHeight;
+    // The room along the bottom under the lowest of what it leaves in sight there.
+    float under = area.max.y;
+    for (const Rect& r : kept)
+        if (Overlaps(r, bottom)) under = std::min(under, r.min.y - kGap * scale);
+    const bool faceless = !medallion->Active();
     if (free(bottom)) {
         spot = bottom;
     } else if (top.Width() >= narrowest && free(top)) {
         spot = top;
         lift = 0;
+    } else if (faceless && under - area.min.y >= (kSlimLift + kSlimmest) * scale) {
+        spot = Rect{bottom.min, {bottom.max.x, under}};
+        lift = kSlimLift * scale;
+        tall = std::min(kBarHeight, (under - area.min.y) / scale - kSlimLift);
     } else {
         // Between, the medallion that rises over the bar's top edge needs room above it too.
         std::ranges::copy(counters, std::back_inserter(kept));
@@ -258,9 +283,10 @@ void SubtitleBar::OnLateUpdate() {
     }
     plate->SetActive(!text->GetText().empty() && !LevelupShows() && spot.has_value());
     if (spot) {
-        const Vec3 place =
-            Vec3{spot->min.x - area.min.x, area.max.x - spot->max.x, spot->min.y + lift - area.min.y} / scale;
-        if (std::exchange(standsAt, place) != place) Put(Owner(), Along(place.z, place.x, place.y));
+        const Vec4 place{
+            Vec3{spot->min.x - area.min.x, area.max.x - spot->max.x, spot->min.y + lift - area.min.y} / scale, tall};
+        if (std::exchange(standsAt, place) != place) Put(Owner(), Along(place.z, place.x, place.y, place.w));
+        if (faceless && std::exchange(slim, tall < kBarHeight) != slim) FitPlate();
     }
     if (std::exchange(shownKey, text->Key()) != text->Key()) shownAt = Time::Now();
     const Speaker speaker = DialogManager::Instance ? DialogManager::Instance->LastSpeaker() : Speaker::Witch;

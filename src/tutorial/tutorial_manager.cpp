@@ -149,6 +149,7 @@ void TutorialManager::OnUpdate() {
         }
     }
     ExpireRunHints();
+    KeepHintOffTheRooms();
     if (enteredChain) {
         const float vertical = InputManager::CurrentInput().y;
         if (vertical >= 0.8f || vertical <= -0.8f) {

@@ -169,6 +169,10 @@ public:
     Ref<Object> jumpHintButton, joystickHintGO, chainHintGO, wallJumpHintGO;
     Ref<Button> deviceHoldingBtn;
     bool joystickHintShow = false, enteredChain = false;
+    /// The hint stands beside the castle's attack button, in front of the castle.
+    bool hintBesideTheRooms = false;
+    /// Its own width, which it narrows from.
+    float hintWidth = 0;
     float lastInputTime = 0, showJoystickHintDelay = 3;
     /// Where the hero was when the hint of the jump, the wall or the chain came. A hint goes once the hero is well past
     /// its place; the wall's is also the one of the traps' damage, which has none.
@@ -253,6 +257,8 @@ private:
 
     void DelayBeforeClickOnAttackSingle();
     void AttackModeTap(std::string_view hint, bool backToCastle, void (TutorialManager::*levelTap)());
+    /// Narrows the hint beside the castle's attack button, so that it ends short of the rooms beside it.
+    void KeepHintOffTheRooms();
     void LevelTap(std::string_view name, void (TutorialManager::*healthTap)(), bool buysHealth);
     void PickHealthSingleAttackButton();
     void PickHealthSingleAttack3Button();

@@ -1,11 +1,17 @@
+#include <algorithm>
+#include <limits>
+
 #include "castle/castle.h"
 #include "castle/overlay_buttons.h"
+#include "castle/room.h"
 #include "castle/zorv_center.h"
 #include "core/data/database.h"
 #include "core/data/user_data.h"
 #include "core/services/loading.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/localize.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "run/attack.h"
 #include "run/elixir_to_health.h"
@@ -20,6 +26,22 @@ constexpr float kSortingDelay = 0.2f;
 const Vec3 kHandUp{0, 0, 180}, kHandLeft{0, 0, -90};
 /// How far above its lower edge the finger touches a button: on the lip, clear of the label.
 constexpr float kOnTheLip = 10;
+/// The hint beside the attack button narrows to keep off the rooms, its words wrapping onto more lines, down to this
+/// share of its own width.
+constexpr float kNarrowestHint = 0.6f;
+
+/// Where the front of a room's box is drawn on the screen.
+Rect RoomFront(const Camera& camera, const BoxCollider& box) {
+    const Bounds bounds = box.WorldBounds();
+    Rect front{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    for (const float x : {bounds.min.x, bounds.max.x}) {
+        for (const float y : {bounds.min.y, bounds.max.y}) {
+            const Vec2 at{camera.WorldToScreen({x, y, bounds.min.z})};
+            front = {glm::min(front.min, at), glm::max(front.max, at)};
+        }
+    }
+    return front;
+}
 
 /// Sorting orders inside the attack screen count from its own.
 int Over(const Object& control, int order) {
@@ -81,6 +103,27 @@ void TutorialManager::AttackModeTap(std::string_view hint, bool backToCastle, vo
     const Vec2 at = MiddleOf(attackModeButtonClone->Owner());
     // Beside the button and level with its foot, below the castle's lowest rooms and the words on them.
     ShowHint(std::string(hint), {at.x + rect.Width() * 0.5f, at.y - rect.Height() * 0.5f}, {0, 0}, {0, 0});
+    // The castle may still be gliding in, and it can be panned: the hint follows the rooms as they move.
+    hintBesideTheRooms = true;
+    hintWidth = hintTransformClone->Ui().Width();
+    KeepHintOffTheRooms();
+}
+
+void TutorialManager::KeepHintOffTheRooms() {
+    const Ref<Castle> castle = Castle::instance;
+    if (!hintBesideTheRooms || !hintTransformClone || !castle || !castle->cam) return;
+    const float scale = Canvas::ScreenScale();
+    const Rect bubble = Canvas::ScreenRect(*hintTransformClone);
+    // The bubble grows from its left end; the first room to the right of that end, level with the bubble, stops it.
+    float end = bubble.min.x + hintWidth * scale;
+    for (const Ref<Room>& room : castle->RoomsRoot->GetAllInChildren<Room>()) {
+        if (!room->RoomBoxCollider || !room->Owner().ActiveInTree()) continue;
+        const Rect front = RoomFront(*castle->cam, *room->RoomBoxCollider);
+        if (front.max.y > bubble.min.y && front.min.y < bubble.max.y && front.max.x > bubble.min.x)
+            end = std::min(end, front.min.x - kit::kGap * scale);
+    }
+    const float width = std::clamp((end - bubble.min.x) / scale, hintWidth * kNarrowestHint, hintWidth);
+    if (std::abs(width - hintTransformClone->Ui().Width()) > 0.5f) hintTransformClone->Ui().SetWidth(width);
 }
 
 void TutorialManager::CastleAttackButtonClone() {

@@ -27,6 +27,7 @@ void Grow(Ref<Object> hand, Vec3 scale) {
 
 void TutorialManager::ShowHint(const std::string& key, Vec2 position) {
     DestroyHint();
+    hintBesideTheRooms = false;
     hintTransformClone = Instantiate(HintTransform, SafeArea());
     hintTransformClone->Ui().SetAnchoredPosition(position);
     hintTransformClone->MoveToFirst();
@@ -35,6 +36,7 @@ void TutorialManager::ShowHint(const std::string& key, Vec2 position) {
 
 void TutorialManager::ShowHint(const std::string& key, Vec2 position, Vec2 anchorMax, Vec2 anchorMin) {
     DestroyHint();
+    hintBesideTheRooms = false;
     hintTransformClone = Instantiate(HintTransform, SafeArea());
     UiRect& rect = hintTransformClone->Ui();
     rect.SetAnchors(anchorMin, anchorMax);

@@ -9,6 +9,7 @@
 #include "core/data/user_data.h"
 #include "core/services/loading.h"
 #include "land/popup_land_info.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/templates.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/text.h"
 #include "run/attack_journey.h"
 #include "run/dead_body.h"
+#include "support/painted.h"
 #include "tutorial/guides_fixture.h"
 #include "tutorial/introducing.h"
 #include "tutorial/subtitle_bar.h"
@@ -159,10 +161,38 @@ TEST(IntroducingTest, TheHandTouchesTheCupCounterAtItsRewardInEitherReadingDirec
     }
 }
 
+/// The road's cups in sight, each named by its number: those that each signpost asks for, and the player's own count
+/// under the road.
+std::vector<std::pair<std::string, Rect>> MarkersInSight(Vec2 screen) {
+    std::vector<std::pair<std::string, Rect>> markers;
+    const Rect shown{{0, 0}, screen};
+    const auto add = [&](std::string cups, const Rect& area) {
+        if (!area.Intersection(shown).Empty()) markers.emplace_back(std::move(cups), area);
+    };
+    for (const Ref<RoadMapItem>& item : CupRoadMap::instance->ItemsRoot->GetAllInChildren<RoadMapItem>())
+        if (item->Owner().ActiveInTree() && item->txtCups)
+            add(item->txtCups->GetText(), Canvas::ScreenRect(*item->txtCups->Owner().Parent()));
+    const Text& count = *CupRoadMap::instance->CupIndicator->GetInChildren<Text>();
+    add(count.GetText(), Canvas::ScreenRect(*CupRoadMap::instance->CupIndicator));
+    return markers;
+}
+
+/// How many pixels of `area`, on the screen, differ between two pictures of it.
+int PixelsPainted(const Bitmap& with, const Bitmap& without, const Rect& area) {
+    int painted = 0;
+    for (int x = std::max(0, int(area.min.x)); x < std::min(with.width, int(area.max.x)); ++x)
+        for (int row = std::max(0, Painted::RowAt(with, area.max.y));
+             row <= std::min(with.height - 1, Painted::RowAt(with, area.min.y)); ++row)
+            painted += Painted::Differ(Painted::PixelAt(with, x, row), Painted::PixelAt(without, x, row));
+    return painted;
+}
+
+Rect RoadHeader() { return Canvas::ScreenRect(*CupRoadMap::instance->Owner().Find("Profile")); }
+
 class RoadSpeechTest : public testing::TestWithParam<Way> {};
 
-// While the witch speaks on a new player's cup road, the cups that each signpost asks for, and the player's own count
-// under the road, stay in sight.
+// While the witch speaks on a new player's cup road, the cups that each signpost asks for, the player's own count
+// under the road and the road's header stay in sight, and so do her words.
 TEST_P(RoadSpeechTest, TheSpeechBarLeavesTheCupMarkersInSight) {
     const Way& way = GetParam();
     Playtest game{{.screenSize = way.screen, .language = way.language}};
@@ -172,19 +202,44 @@ TEST_P(RoadSpeechTest, TheSpeechBarLeavesTheCupMarkersInSight) {
     const SubtitleBar& bar = *Object::FindByType<SubtitleBar>();
     ASSERT_TRUE(bar.plate->ActiveInTree()) << "the witch's words are not shown";
     const Rect plate = Canvas::ScreenRect(*bar.plate), shown{{0, 0}, way.screen};
-    std::vector<std::pair<std::string, Rect>> markers;
-    for (const Ref<RoadMapItem>& item : CupRoadMap::instance->ItemsRoot->GetAllInChildren<RoadMapItem>())
-        if (item->Owner().ActiveInTree() && item->txtCups)
-            markers.emplace_back(item->txtCups->GetText(), Canvas::ScreenRect(*item->txtCups->Owner().Parent()));
-    const Text& count = *CupRoadMap::instance->CupIndicator->GetInChildren<Text>();
-    markers.emplace_back(count.GetText(), Canvas::ScreenRect(*CupRoadMap::instance->CupIndicator));
-    int inSight = 0;
-    for (const auto& [cups, area] : markers) {
-        if (area.Intersection(shown).Empty()) continue;
-        ++inSight;
+    EXPECT_EQ(plate.Intersection(shown), plate) << "the bar leaves the screen";
+    const std::vector<std::pair<std::string, Rect>> markers = MarkersInSight(way.screen);
+    EXPECT_GT(markers.size(), 1) << "no marker is in sight";
+    for (const auto& [cups, area] : markers)
         EXPECT_TRUE(area.Intersection(plate).Empty()) << "the bar covers the marker " << cups;
+    EXPECT_TRUE(plate.Intersection(RoadHeader()).Empty()) << "the bar covers the road's header";
+    EXPECT_THAT(TextFaults(), IsEmpty());
+}
+
+// The figure who speaks stands beside the bar, and paints over none of the road's cups, its header, the league to
+// collect or the words, through every line and gesture of the lesson.
+TEST_P(RoadSpeechTest, TheSpeakerLeavesTheCupMarkersInSight) {
+    const Way& way = GetParam();
+    Playtest game{{.screenSize = way.screen, .language = way.language}};
+    TutorialWalk{game, way}.PlayTo(Quit::InTheLeagues);
+    Object& figure = Introducing::instance->Salesman->Owner();
+    game.Until(
+        "the speaker", [&] { return figure.ActiveInTree(); }, 60);
+    // From its first line to a few seconds into the last, which stays until the league is collected.
+    int looks = 0;
+    for (int afterLast = 0; looks < 40 && afterLast < 4; ++looks, game.Wait(1)) {
+        afterLast += game.Sees("\"intro_league_3\"");
+        std::vector<std::pair<std::string, Rect>> kept = MarkersInSight(way.screen);
+        for (auto& [cups, area] : kept) cups = "the marker " + cups;
+        kept.emplace_back("the road's header", RoadHeader());
+        for (const Ref<Object>& copy : Introducing::instance->Stage->Children())
+            kept.emplace_back("the league to collect", Canvas::ScreenRect(*copy));
+        if (const Ref<SubtitleBar> bar = Object::FindByType<SubtitleBar>(); bar && bar->plate->ActiveInTree())
+            kept.emplace_back("the words", Canvas::ScreenRect(*bar->plate));
+        const Bitmap with = CaptureScreen();
+        figure.SetActive(false);
+        const Bitmap without = CaptureScreen();
+        figure.SetActive(true);
+        for (const auto& [what, area] : kept)
+            EXPECT_EQ(PixelsPainted(with, without, area), 0) << "at " << looks << " s the speaker paints over " << what;
+        if (HasFailure()) break;
     }
-    EXPECT_GT(inSight, 1) << "no marker is in sight";
+    EXPECT_GT(looks, 2) << "the lesson was over before it was looked at";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,8 +247,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Way{.name = "Arabic1280", .skips = true, .language = Language::Arabic},
                     Way{.name = "Arabic1600", .skips = true, .language = Language::Arabic, .screen = {1600, 720}},
                     Way{.name = "Arabic1024", .skips = true, .language = Language::Arabic, .screen = {1024, 768}},
+                    Way{.name = "English1280", .skips = true},
                     Way{.name = "English1024", .skips = true, .screen = {1024, 768}},
-                    Way{.name = "Persian1280", .skips = true, .language = Language::Local}),
+                    Way{.name = "Persian1280", .skips = true, .language = Language::Local},
+                    Way{.name = "Persian1600", .skips = true, .language = Language::Local, .screen = {1600, 720}}),
     [](const auto& each) { return std::string{each.param.name}; });
 
 TEST(IntroducingTest, TheLeaguesCopyStillLeadsOnWhenTheRoadHasBeenBuiltAnewUnderIt) {

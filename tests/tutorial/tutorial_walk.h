@@ -35,6 +35,7 @@
 #include "run/path_reward.h"
 #include "run/player_manager.h"
 #include "support/autopilot.h"
+#include "support/painted.h"
 #include "tutorial/subtitle_bar.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/tutorial_quits.h"
@@ -323,12 +324,21 @@ private:
     }
 
     /// The tutorial's hint bubble in the castle leaves every word on the rooms readable.
+    /// The hint beside the attack button covers no room of the castle: neither the words on it nor its picture, which
+    /// draws nothing where the bubble stands once the bubble is taken away.
     static void ExpectHintClearOfTheRooms() {
         const Ref<Object> hint = TutorialManager::instance->hintTransformClone;
         ASSERT_TRUE(hint && hint->ActiveInTree());
         const Rect bubble = Canvas::ScreenRect(*hint);
         for (const Ref<Object>& root : Object::Roots()) {
             for (const Ref<Room>& room : root->GetAllInChildren<Room>()) {
+                if (room->roomModelGO && room->roomModelGO->ActiveInTree()) {
+                    hint->SetActive(false);
+                    const Painted painted = Painted::By(*room->roomModelGO, bubble);
+                    hint->SetActive(true);
+                    EXPECT_TRUE(painted.rows.empty()) << "the hint covers " << painted.rows.size()
+                                                      << " columns of the picture of the room " << room->Owner().name;
+                }
                 if (!room->roomInfoUI) continue;
                 for (const Ref<Text>& text : room->roomInfoUI->Owner().GetAllInChildren<Text>()) {
                     if (!text->Owner().ActiveInTree() || text->GetText().empty()) continue;
