@@ -11,6 +11,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace zorvers::server {
 namespace {
@@ -172,6 +173,11 @@ public:
     }
 
     std::vector<Database::Row> Run(const char* sql, Database::Arguments arguments) override {
+        if (std::exchange(pendingBegin, false)) Step("BEGIN IMMEDIATE", {});
+        return Step(sql, arguments);
+    }
+
+    std::vector<Database::Row> Step(const char* sql, Database::Arguments arguments) {
         const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> inUse(Prepare(sql), sqlite3_reset);
         sqlite3_stmt* statement = inUse.get();
         int index = 0;
@@ -204,11 +210,16 @@ public:
         return sqlite3_last_insert_rowid(connection.get());
     }
 
-    // Immediate: the one writer takes the write lock at once, waiting out a checkpoint that holds it. A deferred
-    // transaction that read first could not wait for it and would fail.
-    void Begin() override { Run("BEGIN IMMEDIATE", {}); }
-    void Commit() override { Run("COMMIT", {}); }
+    // The transaction begins with its first statement: a request that asks nothing of the file (most hits of a run)
+    // takes and lets go of none of its locks. Immediate: the one writer takes the write lock at once, waiting out a
+    // checkpoint that holds it. A deferred transaction that read first could not wait for it and would fail.
+    void Begin() override { pendingBegin = true; }
+    void Commit() override {
+        if (std::exchange(pendingBegin, false)) return;
+        Step("COMMIT", {});
+    }
     void Rollback() override {
+        pendingBegin = false;
         sqlite3* handle = connection.get();
         if (!sqlite3_get_autocommit(handle)) sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
     }
@@ -253,6 +264,8 @@ private:
     std::unique_ptr<sqlite3, Closer> connection;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> prepared;
     std::optional<Checkpointer> checkpointer;
+    /// A transaction has been asked for and begins with the next statement.
+    bool pendingBegin = false;
 };
 
 }  // namespace
