@@ -32,6 +32,9 @@ constexpr std::chrono::milliseconds kAcceptPause{100};
 constexpr int kAcceptsAtOnce = 256;
 /// Threads that write to the sockets, each for its share of the connections.
 const int kSenderThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1U, 4U));
+/// Threads that read the sockets and cut their bytes into frames, each for its share of the connections. At 5,000
+/// players one of them is busy a small part of the time; more than one spreads the kernel's reads over the cores.
+const int kReaderThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1U, 4U));
 /// Between two pieces of the work that no request waits for.
 constexpr std::chrono::milliseconds kBackgroundPause{100};
 constexpr long kTicksPerSweep = 50;
@@ -48,22 +51,29 @@ struct Address {
     Clock::time_point refilled;
 };
 
+/// A connection as its reader sees it: the socket, the bytes that are arriving and what it may still read.
 struct Peer {
-    Peer(int number, tcp::socket accepted, std::string from, std::size_t frameLimit)
+    Peer(int number, tcp::socket accepted, std::size_t frameLimit)
         : id(number),
           socket(std::move(accepted)),
-          address(std::move(from)),
           deadline(socket.get_executor()),
           pause(socket.get_executor()),
+          limit(frameLimit),
           reader(frameLimit) {}
 
     const int id;
     tcp::socket socket;
-    const std::string address;
     const Clock::time_point opened = Clock::now();
     /// Into either zone; the time to log in is then over, even after a logout.
     bool loggedIn = false;
+    /// A frame of it is with the thread that owns the state, and the next one waits to be cut until that is handled:
+    /// its size limit depends on what the first one did.
+    bool handing = false;
+    /// The thread that owns the state has been told that it ends, or has ended it.
+    bool ended = false;
     asio::steady_timer deadline, pause;
+    /// The largest frame that it may send now, as the thread that owns the state last said.
+    std::size_t limit;
     std::array<char, 16384> chunk{};
     link::FrameReader reader;
     /// When the frame that is arriving began; none while no frame is partly read.
@@ -71,7 +81,24 @@ struct Peer {
     /// What may be read and handled at once. Both grow with time, the bytes up to one frame.
     double bytes = 0, requests = 0;
     Clock::time_point refilled = Clock::now();
+};
+
+/// A thread that reads its share of the connections. Only that thread touches its peers.
+struct Reader {
+    asio::io_context io;
+    asio::executor_work_guard<asio::io_context::executor_type> busy = asio::make_work_guard(io);
+    std::unordered_map<int, std::shared_ptr<Peer>> peers;
+    std::thread thread;
+};
+
+/// A connection as the thread that owns the state sees it.
+struct Connection {
+    Reader* reader;
+    std::string address;
+    Clock::time_point opened;
     std::shared_ptr<Senders::Line> outbox;
+    /// Until the thread that owns the state closes it; it is forgotten once its reader has let go of it too.
+    bool open = true;
 };
 
 /// Raises the process's limit on open files as far as it may go, and returns what it leaves for connections.
@@ -101,6 +128,10 @@ public:
                 [this](int id) { Close(id); },
                 // What is pushed to many is news that can wait for the next reply, or a moment.
                 [this](const std::vector<int>& ids, const link::Frame& frame) { SendToMany(ids, frame); }}) {
+        for (int i = 0; i < kReaderThreads; ++i) {
+            Reader& reader = *readers.emplace_back(std::make_unique<Reader>());
+            reader.thread = std::thread([&reader] { reader.io.run(); });
+        }
         acceptor.non_blocking(true);
         Accept();
         Tick();
@@ -111,8 +142,13 @@ public:
     ~Loop() {
         io.stop();
         thread.join();
+        for (const auto& reader : readers) {
+            reader->io.stop();
+            reader->thread.join();
+        }
         // Before the sockets close, so that no write goes to a descriptor that the system has handed out again.
         senders.reset();
+        for (const auto& reader : readers) reader->peers.clear();
     }
 
     int Port() const { return port; }
@@ -135,6 +171,8 @@ public:
     }
 
 private:
+    // On the thread that owns the state.
+
     void Tick(Clock::duration pause = kBackgroundPause) {
         background.expires_after(pause);
         background.async_wait([this](auto cancelled) {
@@ -185,38 +223,49 @@ private:
                                  });
     }
 
+    /// The reader of the next connection; they take turns.
+    Reader& NextReader() { return *readers[nextReader++ % readers.size()]; }
+
+    /// Each connection is accepted straight into the context of the thread that is to read it.
     void Accept() {
-        acceptor.async_accept([this](auto error, tcp::socket socket) {
+        Reader& reader = NextReader();
+        acceptor.async_accept(reader.io, [this, &reader](auto error, tcp::socket socket) {
             if (error) {
                 // Out of descriptors, most likely; trying again at once would spin.
                 acceptPause.expires_after(kAcceptPause);
                 return acceptPause.async_wait([this](auto) { Accept(); });
             }
-            Take(std::move(socket));
+            Take(reader, std::move(socket));
             for (int more = 1; more < kAcceptsAtOnce; ++more) {
-                tcp::socket next(io);
+                Reader& next = NextReader();
+                tcp::socket another(next.io);
                 // The acceptor does not block: an empty backlog, or no descriptor left, ends the turn.
-                if (acceptor.accept(next, error)) break;
-                Take(std::move(next));
+                if (acceptor.accept(another, error)) break;
+                Take(next, std::move(another));
             }
             Accept();
         });
     }
 
-    void Take(tcp::socket socket) {
+    void Take(Reader& reader, tcp::socket socket) {
         asio::error_code error;
         socket.set_option(tcp::no_delay(true), error);
         const auto remote = socket.remote_endpoint(error);
-        if (error || !Admit(remote.address().to_string())) return;
-        const auto peer = std::make_shared<Peer>(++lastPeerId, std::move(socket), remote.address().to_string(),
-                                                 limits.loginFrameBytes);
-        peer->outbox = senders->Open(peer->socket.native_handle(), limits.unsentBytes, peer->id);
-        peer->bytes = static_cast<double>(limits.loginFrameBytes);
-        peer->requests = limits.requestBurst;
-        peers[peer->id] = peer;
-        ++addresses[peer->address].open;
-        game.Connected(peer->id, peer->address);
-        Read(peer);
+        if (error) return;
+        std::string address = remote.address().to_string();
+        if (!Admit(address)) return;
+        const int id = ++lastPeerId;
+        Connection& connection = connections[id];
+        connection.reader = &reader;
+        connection.opened = Clock::now();
+        connection.outbox = senders->Open(socket.native_handle(), limits.unsentBytes, id);
+        ++addresses[address].open;
+        connection.address = std::move(address);
+        ++open;
+        game.Connected(id, connection.address);
+        asio::post(reader.io, [this, &reader, id, socket = std::move(socket)]() mutable {
+            Begin(reader, id, std::move(socket));
+        });
     }
 
     /// Whether a new connection from `address` may be kept, making room for it if the server is full.
@@ -232,30 +281,101 @@ private:
         from.arrivals -= 1;
         if (open < room) return true;
         // Idle sockets must not lock players out, so the oldest one that has not logged in gives way.
-        std::shared_ptr<Peer> oldest;
-        for (const auto& [id, peer] : peers) {
-            if (!peer->socket.is_open() || game.InGame(id)) continue;
-            if (!oldest || peer->opened < oldest->opened) oldest = peer;
+        int oldest = 0;
+        Clock::time_point oldestOpened;
+        for (const auto& [id, connection] : connections) {
+            if (!connection.open || game.InGame(id)) continue;
+            if (oldest == 0 || connection.opened < oldestOpened) {
+                oldest = id;
+                oldestOpened = connection.opened;
+            }
         }
-        if (oldest) Close(oldest->id);
+        if (oldest != 0) Close(oldest);
         return open < room;
     }
 
-    void Read(const std::shared_ptr<Peer>& peer) {
-        ++open;
+    /// Handles a frame that a reader has cut, in the order in which the readers handed them over, and tells the
+    /// reader what the connection's next frame may be.
+    void Handle(int id, const link::Frame& frame) {
+        // A connection closed meanwhile hears nothing more; its reader learns of the close.
+        if (const auto found = connections.find(id); found == connections.end() || !found->second.open) return;
+        try {
+            game.Receive(id, frame);
+        } catch (const std::exception&) {
+            return Close(id);
+        }
+        const auto found = connections.find(id);
+        if (found == connections.end() || !found->second.open) return;
+        const std::size_t limit = game.InGame(id) ? limits.gameFrameBytes : limits.loginFrameBytes;
+        asio::post(found->second.reader->io,
+                   [this, reader = found->second.reader, id, limit, loggedIn = game.LoggedIn(id)] {
+                       Resume(*reader, id, limit, loggedIn);
+                   });
+    }
+
+    void Send(int id, std::string_view bytes) {
+        const auto found = connections.find(id);
+        if (found == connections.end() || !found->second.open) return;
+        if (!senders->Queue(found->second.outbox, bytes)) Close(id);
+    }
+
+    void SendToMany(const std::vector<int>& ids, const link::Frame& frame) {
+        senders->QueueToMany(ids, link::Encode(frame));
+    }
+
+    /// Once the writers have let go of the socket, its reader closes it; a connection is forgotten once both have.
+    void Close(int id) {
+        const auto found = connections.find(id);
+        if (found == connections.end() || !found->second.open) return;
+        Connection& connection = found->second;
+        senders->Close(connection.outbox);
+        connection.open = false;
+        --open;
+        asio::post(connection.reader->io, [this, reader = connection.reader, id] { Shut(*reader, id); });
+    }
+
+    /// Once its reader has closed the socket or let go of it, and only then.
+    void Forget(int id) {
+        Close(id);
+        const auto found = connections.find(id);
+        if (found == connections.end()) return;
+        --addresses[found->second.address].open;
+        connections.erase(found);
+        game.Disconnected(id);
+    }
+
+    // On a reader's thread.
+
+    void Begin(Reader& reader, int id, tcp::socket socket) {
+        const auto peer = std::make_shared<Peer>(id, std::move(socket), limits.loginFrameBytes);
+        peer->bytes = static_cast<double>(limits.loginFrameBytes);
+        peer->requests = limits.requestBurst;
+        reader.peers[id] = peer;
         Listen(peer);
     }
 
-    /// Handles one frame that has arrived, or reads on. Each connection gets its turn between two frames of another,
-    /// and none may read or ask faster than its allowance.
+    /// Hands over the next frame that has arrived, or reads on. A connection's next frame waits until its last one
+    /// was handled, and none may read or ask faster than its allowance.
     void Listen(const std::shared_ptr<Peer>& peer) {
-        if (!peer->socket.is_open()) return Forget(peer);
+        if (peer->ended || peer->handing) return;
         Refill(*peer);
-        if (peer->requests >= 1 && Handle(*peer)) {
-            return asio::post(io, [this, peer] { Listen(peer); });
+        if (peer->requests >= 1) {
+            std::optional<link::Frame> frame;
+            try {
+                frame = peer->reader.Next();
+            } catch (const std::exception&) {
+                return End(*peer);
+            }
+            if (frame) {
+                peer->requests -= 1;
+                peer->frameBegan.reset();
+                peer->handing = true;
+                // The client has spoken; until its frame is handled, only the server can be slow.
+                peer->deadline.cancel();
+                return asio::post(io, [this, id = peer->id, frame = std::move(*frame)] { Handle(id, frame); });
+            }
         }
-        if (!peer->socket.is_open()) return Forget(peer);
-        Watch(*peer);
+        Watch(peer);
         const double wait = std::max(Shortfall(peer->bytes, static_cast<double>(limits.readBytesPerSecond)),
                                      Shortfall(peer->requests, limits.requestsPerSecond));
         if (wait > 0) {
@@ -265,32 +385,30 @@ private:
         const std::size_t most = std::min(peer->chunk.size(), static_cast<std::size_t>(peer->bytes));
         peer->socket.async_read_some(asio::buffer(peer->chunk.data(), most),
                                      [this, peer](auto error, std::size_t size) {
-                                         if (error) return Forget(peer);
+                                         if (error) return End(*peer);
                                          peer->bytes -= static_cast<double>(size);
                                          peer->reader.Feed({peer->chunk.data(), size});
                                          Listen(peer);
                                      });
     }
 
-    /// Whether a frame was handled.
-    bool Handle(Peer& peer) try {
-        const auto frame = peer.reader.Next();
-        if (!frame) return false;
-        peer.requests -= 1;
-        peer.frameBegan.reset();
-        game.Receive(peer.id, *frame);
-        peer.reader.Limit(FrameLimit(peer.id));
-        return true;
-    } catch (const std::exception&) {
-        Close(peer.id);
-        return false;
+    /// The connection's last frame was handled.
+    void Resume(Reader& reader, int id, std::size_t limit, bool loggedIn) {
+        const auto found = reader.peers.find(id);
+        if (found == reader.peers.end()) return;
+        const auto peer = found->second;
+        peer->handing = false;
+        peer->limit = limit;
+        peer->reader.Limit(limit);
+        peer->loggedIn = peer->loggedIn || loggedIn;
+        Listen(peer);
     }
 
     void Refill(Peer& peer) {
         const auto now = Clock::now();
         const double seconds = std::chrono::duration<double>(now - peer.refilled).count();
         peer.refilled = now;
-        peer.bytes = std::min(static_cast<double>(FrameLimit(peer.id) + sizeof(std::uint32_t)),
+        peer.bytes = std::min(static_cast<double>(peer.limit + sizeof(std::uint32_t)),
                               peer.bytes + seconds * static_cast<double>(limits.readBytesPerSecond));
         peer.requests = std::min(limits.requestBurst, peer.requests + seconds * limits.requestsPerSecond);
     }
@@ -298,52 +416,42 @@ private:
     /// The seconds until an allowance that grows by `rate` a second reaches one.
     static double Shortfall(double allowance, double rate) { return allowance >= 1 ? 0 : (1 - allowance) / rate; }
 
-    std::size_t FrameLimit(int id) const { return game.InGame(id) ? limits.gameFrameBytes : limits.loginFrameBytes; }
-
     /// Sets the moment at which the connection is closed unless it has spoken: the end of the frame that it began,
     /// its login, or the silence of a vanished client.
-    void Watch(Peer& peer) {
+    void Watch(const std::shared_ptr<Peer>& peer) {
         const auto now = Clock::now();
         auto until = now + limits.silenceSeconds;
-        peer.loggedIn = peer.loggedIn || game.LoggedIn(peer.id);
-        if (!peer.loggedIn) until = std::min(until, peer.opened + limits.loginSeconds);
-        if (peer.reader.Partial()) {
-            if (!peer.frameBegan) peer.frameBegan = now;
-            until = std::min(until, *peer.frameBegan + limits.frameSeconds);
+        if (!peer->loggedIn) until = std::min(until, peer->opened + limits.loginSeconds);
+        if (peer->reader.Partial()) {
+            if (!peer->frameBegan) peer->frameBegan = now;
+            until = std::min(until, *peer->frameBegan + limits.frameSeconds);
         }
-        peer.deadline.expires_at(until);
-        peer.deadline.async_wait([this, id = peer.id](auto cancelled) {
-            if (!cancelled) Close(id);
+        peer->deadline.expires_at(until);
+        peer->deadline.async_wait([this, peer](auto cancelled) {
+            if (!cancelled) End(*peer);
         });
     }
 
-    void Send(int id, std::string_view bytes) {
-        const auto found = peers.find(id);
-        if (found == peers.end() || !found->second->socket.is_open()) return;
-        if (!senders->Queue(found->second->outbox, bytes)) Close(id);
+    /// Stops reading and asks the thread that owns the state to end the connection. The socket stays open until the
+    /// writers have let go of it.
+    void End(Peer& peer) {
+        if (std::exchange(peer.ended, true)) return;
+        peer.deadline.cancel();
+        peer.pause.cancel();
+        asio::post(io, [this, id = peer.id] { Forget(id); });
     }
 
-    void SendToMany(const std::vector<int>& ids, const link::Frame& frame) {
-        senders->QueueToMany(ids, link::Encode(frame));
-    }
-
-    /// The pending read or pause then fails, and that is the one place where a connection is forgotten.
-    void Close(int id) {
-        const auto found = peers.find(id);
-        if (found == peers.end() || !found->second->socket.is_open()) return;
+    /// The writers have let go of the socket.
+    void Shut(Reader& reader, int id) {
+        const auto found = reader.peers.find(id);
+        if (found == reader.peers.end()) return;
+        const auto peer = found->second;
+        reader.peers.erase(found);
         asio::error_code ignored;
-        senders->Close(found->second->outbox);
-        static_cast<void>(found->second->socket.close(ignored));
-        found->second->deadline.cancel();
-        found->second->pause.cancel();
-        --open;
-    }
-
-    void Forget(const std::shared_ptr<Peer>& peer) {
-        Close(peer->id);
-        if (peers.erase(peer->id) == 0) return;
-        --addresses[peer->address].open;
-        game.Disconnected(peer->id);
+        static_cast<void>(peer->socket.close(ignored));
+        peer->deadline.cancel();
+        peer->pause.cancel();
+        if (!std::exchange(peer->ended, true)) asio::post(io, [this, id] { Forget(id); });
     }
 
     const ConnectionLimits limits;
@@ -353,6 +461,9 @@ private:
     /// A reader that lets a message to many find its line full is closed, as one that lets a reply find it so.
     std::unique_ptr<Senders> senders =
         std::make_unique<Senders>(kSenderThreads, [this](int id) { asio::post(io, [this, id] { Close(id); }); });
+    /// Their contexts outlive that of the state, whose acceptor makes sockets in them.
+    std::vector<std::unique_ptr<Reader>> readers;
+    std::size_t nextReader = 0;
     asio::io_context io;
     tcp::acceptor acceptor;
     const int port;
@@ -360,9 +471,9 @@ private:
     asio::posix::stream_descriptor announcements{io};
     int heardGeneration = 0;
     Game game;
-    std::unordered_map<int, std::shared_ptr<Peer>> peers;
+    std::unordered_map<int, Connection> connections;
     std::map<std::string, Address> addresses;
-    /// Peers whose socket is open.
+    /// Connections that the thread that owns the state has not closed.
     std::size_t open = 0;
     int lastPeerId = 0;
     long ticks = 0;

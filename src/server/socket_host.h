@@ -9,7 +9,8 @@
 
 namespace zorvers::server {
 
-/// Serves the game socket. One thread handles every connection, so requests never interleave.
+/// Serves the game socket. One thread handles every request, so requests never interleave; a few others read the
+/// connections and cut their bytes into frames.
 class SocketHost {
 public:
     /// Listens at once; port 0 takes a free one. Throws if the address cannot be bound.
