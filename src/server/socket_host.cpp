@@ -263,9 +263,8 @@ private:
         connection.address = std::move(address);
         ++open;
         game.Connected(id, connection.address);
-        asio::post(reader.io, [this, &reader, id, socket = std::move(socket)]() mutable {
-            Begin(reader, id, std::move(socket));
-        });
+        asio::post(reader.io,
+                   [this, &reader, id, socket = std::move(socket)]() mutable { Begin(reader, id, std::move(socket)); });
     }
 
     /// Whether a new connection from `address` may be kept, making room for it if the server is full.
@@ -307,10 +306,8 @@ private:
         const auto found = connections.find(id);
         if (found == connections.end() || !found->second.open) return;
         const std::size_t limit = game.InGame(id) ? limits.gameFrameBytes : limits.loginFrameBytes;
-        asio::post(found->second.reader->io,
-                   [this, reader = found->second.reader, id, limit, loggedIn = game.LoggedIn(id)] {
-                       Resume(*reader, id, limit, loggedIn);
-                   });
+        asio::post(found->second.reader->io, [this, reader = found->second.reader, id, limit,
+                                              loggedIn = game.LoggedIn(id)] { Resume(*reader, id, limit, loggedIn); });
     }
 
     void Send(int id, std::string_view bytes) {
