@@ -35,6 +35,78 @@ bool ClosedWhileTrickling(RawSocket& socket, const std::string& bytes) {
     return false;
 }
 
+/// The next `count` frames, fewer if the connection closes or falls silent first.
+std::vector<link::Frame> Frames(RawSocket& socket, std::size_t count) {
+    link::FrameReader reader;
+    std::vector<link::Frame> frames;
+    while (frames.size() < count) {
+        if (auto frame = reader.Next()) {
+            frames.push_back(std::move(*frame));
+        } else if (const auto bytes = socket.ReadSome()) {
+            reader.Feed(*bytes);
+        } else {
+            break;
+        }
+    }
+    return frames;
+}
+
+TEST_F(Connections, AFloodIsAnsweredInOrderAtTheRateOfItsAllowance) {
+    struct Case {
+        const char* name;
+        std::function<void(ConnectionLimits&)> lower;
+        std::size_t padding;
+        int frames;
+        /// What the allowance makes the frames take at least.
+        std::chrono::milliseconds least;
+    };
+    const Case cases[] = {
+        // 5 at once, then 20 a second: the other 20 take a second.
+        {"requests", [](ConnectionLimits& bounds) { bounds.requestBurst = 5, bounds.requestsPerSecond = 20; }, 0, 25,
+         900ms},
+        // About 48 KiB, of which the first 16 KiB at once and the rest at 16 KiB a second.
+        {"bytes", [](ConnectionLimits& bounds) { bounds.readBytesPerSecond = 16 << 10; }, 2000, 24, 1800ms},
+    };
+    const ConnectionLimits usual = limits;
+    for (const Case& flood : cases) {
+        SCOPED_TRACE(flood.name);
+        limits = usual;
+        flood.lower(limits);
+        Restart(false);
+        std::string bytes;
+        for (int token = 1; token <= flood.frames; ++token) {
+            bytes += link::Encode(
+                {link::FrameKind::Sync, "", {{"token", token}, {"padding", std::string(flood.padding, 'x')}}});
+        }
+        RawSocket socket;
+        socket.Connect(Port());
+        const auto began = std::chrono::steady_clock::now();
+        socket.Write(bytes);
+        const auto replies = Frames(socket, flood.frames);
+        EXPECT_GE(std::chrono::steady_clock::now() - began, flood.least);
+        ASSERT_EQ(replies.size(), flood.frames);
+        for (int token = 1; token <= flood.frames; ++token) EXPECT_EQ(replies[token - 1].params.Int("token"), token);
+    }
+}
+
+TEST_F(Connections, AFrameRightBehindTheLoginHasTheGamesLimit) {
+    const Credentials account = server->CreateAccount();
+    RawSocket socket;
+    socket.Connect(Port());
+    socket.Write(
+        link::Encode(
+            {link::FrameKind::Login, "DefenseZone", {{"user", account.username}, {"password", account.password}}}) +
+        link::Encode({link::FrameKind::Extension,
+                      "Statistics",
+                      {{"CMD", "Profile"}, {"note", std::string(limits.loginFrameBytes * 4, 'x')}}}));
+    // The login's answer, the count of players online, and the profile's.
+    const auto replies = Frames(socket, 3);
+    ASSERT_EQ(replies.size(), 3U);
+    EXPECT_EQ(replies[0].kind, link::FrameKind::Login);
+    EXPECT_EQ(replies[2].name, "Profile");
+    EXPECT_EQ(replies[2].params.String("error"), "none");
+}
+
 TEST_F(Connections, AStrangerCanNeitherSendMuchNorTakeLong) {
     limits.frameSeconds = 1s;
     limits.loginSeconds = 2s;

@@ -49,6 +49,13 @@ public:
         return recv(handle, &byte, 1, MSG_DONTWAIT | MSG_PEEK) == 0;
     }
 
+    /// What has arrived, after waiting for something; nothing once the other end has closed or fallen silent.
+    std::optional<std::string> ReadSome() {
+        char chunk[4096];
+        const ssize_t size = read(handle, chunk, sizeof chunk);
+        return size > 0 ? std::optional<std::string>(std::in_place, chunk, size) : std::nullopt;
+    }
+
     /// Everything up to the moment the other end closes; nothing if it never does.
     std::optional<std::string> ReadToEnd() {
         std::string bytes;
