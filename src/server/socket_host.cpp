@@ -10,6 +10,7 @@
 #include <asio/posix/stream_descriptor.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
+#include <atomic>
 #include <future>
 #include <thread>
 #include <unordered_map>
@@ -51,11 +52,22 @@ struct Address {
     Clock::time_point refilled;
 };
 
+/// How a connection's frame is handed to the thread that owns the state and back. Most clients wait for a reply
+/// before they speak again, so the reader is woken for the hand-back only when it has bytes that wait for it.
+struct Handoff {
+    enum Step { Idle, Handing, Waiting };
+    std::atomic<int> step = Idle;
+    /// What the last frame left: the size that the next one may have and whether the connection is in a zone.
+    std::atomic<std::size_t> limit;
+    std::atomic<bool> loggedIn = false;
+};
+
 /// A connection as its reader sees it: the socket, the bytes that are arriving and what it may still read.
 struct Peer {
-    Peer(int number, tcp::socket accepted, std::size_t frameLimit)
+    Peer(int number, tcp::socket accepted, std::shared_ptr<Handoff> shared, std::size_t frameLimit)
         : id(number),
           socket(std::move(accepted)),
+          handoff(std::move(shared)),
           deadline(socket.get_executor()),
           pause(socket.get_executor()),
           limit(frameLimit),
@@ -63,12 +75,14 @@ struct Peer {
 
     const int id;
     tcp::socket socket;
+    const std::shared_ptr<Handoff> handoff;
     const Clock::time_point opened = Clock::now();
     /// Into either zone; the time to log in is then over, even after a logout.
     bool loggedIn = false;
     /// A frame of it is with the thread that owns the state, and the next one waits to be cut until that is handled:
-    /// its size limit depends on what the first one did.
+    /// its size limit depends on what the first one did. The socket is read meanwhile.
     bool handing = false;
+    bool reading = false, pausing = false;
     /// The thread that owns the state has been told that it ends, or has ended it.
     bool ended = false;
     asio::steady_timer deadline, pause;
@@ -97,6 +111,7 @@ struct Connection {
     std::string address;
     Clock::time_point opened;
     std::shared_ptr<Senders::Line> outbox;
+    std::shared_ptr<Handoff> handoff;
     /// Until the thread that owns the state closes it; it is forgotten once its reader has let go of it too.
     bool open = true;
 };
@@ -259,12 +274,14 @@ private:
         connection.reader = &reader;
         connection.opened = Clock::now();
         connection.outbox = senders->Open(socket.native_handle(), limits.unsentBytes, id);
+        connection.handoff = std::make_shared<Handoff>();
         ++addresses[address].open;
         connection.address = std::move(address);
         ++open;
         game.Connected(id, connection.address);
-        asio::post(reader.io,
-                   [this, &reader, id, socket = std::move(socket)]() mutable { Begin(reader, id, std::move(socket)); });
+        asio::post(reader.io, [this, &reader, id, handoff = connection.handoff, socket = std::move(socket)]() mutable {
+            Begin(reader, id, std::move(socket), std::move(handoff));
+        });
     }
 
     /// Whether a new connection from `address` may be kept, making room for it if the server is full.
@@ -305,9 +322,13 @@ private:
         }
         const auto found = connections.find(id);
         if (found == connections.end() || !found->second.open) return;
-        const std::size_t limit = game.InGame(id) ? limits.gameFrameBytes : limits.loginFrameBytes;
-        asio::post(found->second.reader->io, [this, reader = found->second.reader, id, limit,
-                                              loggedIn = game.LoggedIn(id)] { Resume(*reader, id, limit, loggedIn); });
+        Handoff& handoff = *found->second.handoff;
+        handoff.limit.store(game.InGame(id) ? limits.gameFrameBytes : limits.loginFrameBytes,
+                            std::memory_order_relaxed);
+        handoff.loggedIn.store(game.LoggedIn(id), std::memory_order_relaxed);
+        if (handoff.step.exchange(Handoff::Idle) == Handoff::Waiting) {
+            asio::post(found->second.reader->io, [this, reader = found->second.reader, id] { Resume(*reader, id); });
+        }
     }
 
     void Send(int id, std::string_view bytes) {
@@ -343,62 +364,88 @@ private:
 
     // On a reader's thread.
 
-    void Begin(Reader& reader, int id, tcp::socket socket) {
-        const auto peer = std::make_shared<Peer>(id, std::move(socket), limits.loginFrameBytes);
+    void Begin(Reader& reader, int id, tcp::socket socket, std::shared_ptr<Handoff> handoff) {
+        const auto peer = std::make_shared<Peer>(id, std::move(socket), std::move(handoff), limits.loginFrameBytes);
         peer->bytes = static_cast<double>(limits.loginFrameBytes);
         peer->requests = limits.requestBurst;
         reader.peers[id] = peer;
         Listen(peer);
     }
 
-    /// Hands over the next frame that has arrived, or reads on. A connection's next frame waits until its last one
-    /// was handled, and none may read or ask faster than its allowance.
+    /// Hands over the next frame that has arrived, and reads on. A connection's next frame waits until its last one
+    /// was handled, and none may read or ask faster than its allowance. Called again whenever something may have
+    /// changed; at most one read and one pause are under way for a connection.
     void Listen(const std::shared_ptr<Peer>& peer) {
-        if (peer->ended || peer->handing) return;
-        Refill(*peer);
-        if (peer->requests >= 1) {
-            std::optional<link::Frame> frame;
-            try {
-                frame = peer->reader.Next();
-            } catch (const std::exception&) {
-                return End(*peer);
+        if (peer->ended) return;
+        Look(*peer);
+        if (!peer->reading && !peer->pausing) {
+            Refill(*peer);
+            if (!peer->handing && peer->requests >= 1) {
+                std::optional<link::Frame> frame;
+                try {
+                    frame = peer->reader.Next();
+                } catch (const std::exception&) {
+                    return End(*peer);
+                }
+                if (frame) {
+                    peer->requests -= 1;
+                    peer->frameBegan.reset();
+                    peer->handing = true;
+                    peer->handoff->step.store(Handoff::Handing);
+                    asio::post(io, [this, id = peer->id, frame = std::move(*frame)] { Handle(id, frame); });
+                }
             }
-            if (frame) {
-                peer->requests -= 1;
-                peer->frameBegan.reset();
-                peer->handing = true;
-                // The client has spoken; until its frame is handled, only the server can be slow.
+            if (peer->handing && peer->reader.Partial()) {
+                // What came next waits for the limit that the last frame leaves, and the client has spoken: only
+                // the server can be slow now.
+                if (!Ask(*peer)) return Listen(peer);
                 peer->deadline.cancel();
-                return asio::post(io, [this, id = peer->id, frame = std::move(*frame)] { Handle(id, frame); });
+                return;
             }
         }
         Watch(peer);
+        if (peer->reading || peer->pausing) return;
         const double wait = std::max(Shortfall(peer->bytes, static_cast<double>(limits.readBytesPerSecond)),
                                      Shortfall(peer->requests, limits.requestsPerSecond));
         if (wait > 0) {
+            peer->pausing = true;
             peer->pause.expires_after(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait)));
-            return peer->pause.async_wait([this, peer](auto) { Listen(peer); });
+            return peer->pause.async_wait([this, peer](auto cancelled) {
+                peer->pausing = false;
+                if (!cancelled) Listen(peer);
+            });
         }
+        peer->reading = true;
         const std::size_t most = std::min(peer->chunk.size(), static_cast<std::size_t>(peer->bytes));
         peer->socket.async_read_some(asio::buffer(peer->chunk.data(), most),
                                      [this, peer](auto error, std::size_t size) {
+                                         peer->reading = false;
                                          if (error) return End(*peer);
+                                         if (peer->ended) return;
                                          peer->bytes -= static_cast<double>(size);
                                          peer->reader.Feed({peer->chunk.data(), size});
                                          Listen(peer);
                                      });
     }
 
-    /// The connection's last frame was handled.
-    void Resume(Reader& reader, int id, std::size_t limit, bool loggedIn) {
-        const auto found = reader.peers.find(id);
-        if (found == reader.peers.end()) return;
-        const auto peer = found->second;
-        peer->handing = false;
-        peer->limit = limit;
-        peer->reader.Limit(limit);
-        peer->loggedIn = peer->loggedIn || loggedIn;
-        Listen(peer);
+    /// Takes in what the thread that owns the state left, once it has handled the last frame.
+    static void Look(Peer& peer) {
+        if (!peer.handing || peer.handoff->step.load() != Handoff::Idle) return;
+        peer.handing = false;
+        peer.limit = peer.handoff->limit.load(std::memory_order_relaxed);
+        peer.reader.Limit(peer.limit);
+        peer.loggedIn = peer.loggedIn || peer.handoff->loggedIn.load(std::memory_order_relaxed);
+    }
+
+    /// Asks to hear when the last frame has been handled; false if it has been already.
+    static bool Ask(Peer& peer) {
+        int step = Handoff::Handing;
+        return peer.handoff->step.compare_exchange_strong(step, Handoff::Waiting) || step == Handoff::Waiting;
+    }
+
+    /// The last frame was handled, and the connection's reader asked to hear of it.
+    void Resume(Reader& reader, int id) {
+        if (const auto found = reader.peers.find(id); found != reader.peers.end()) Listen(found->second);
     }
 
     void Refill(Peer& peer) {
@@ -425,7 +472,12 @@ private:
         }
         peer->deadline.expires_at(until);
         peer->deadline.async_wait([this, peer](auto cancelled) {
-            if (!cancelled) End(*peer);
+            if (cancelled || peer->ended) return;
+            const bool handing = peer->handing;
+            Look(*peer);
+            if (!handing) return End(*peer);
+            // The server was slow, not the client; the time is counted again once the frame is handled.
+            if (!peer->handing || !Ask(*peer)) Listen(peer);
         });
     }
 
