@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <fstream>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -78,6 +79,10 @@ std::int64_t Server::Now() const {
 void Server::CatchUp() { Live().sockets.CatchUp(); }
 
 void Server::EmptyLog() { Live().sockets.EmptyLog(); }
+
+void Server::Stall(std::chrono::milliseconds span) {
+    Live().sockets.Administer([&](Call&) { std::this_thread::sleep_for(span); });
+}
 
 Credentials Server::CreateAccount() {
     Params issued;

@@ -63,6 +63,8 @@ public:
     /// Copies the database's log into it and cuts the log to nothing, so that the next write needs room of its own on
     /// the disk rather than the log's old pages.
     void EmptyLog();
+    /// Keeps the thread that handles the requests busy for so long, as a slow request would, and returns after.
+    void Stall(std::chrono::milliseconds span);
 
     /// A new player's account that belongs to no device.
     Credentials CreateAccount();

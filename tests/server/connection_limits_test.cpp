@@ -107,6 +107,24 @@ TEST_F(Connections, AFrameRightBehindTheLoginHasTheGamesLimit) {
     EXPECT_EQ(replies[2].params.String("error"), "none");
 }
 
+TEST_F(Connections, ALoginThatTheServerIsSlowToHandleIsNotLate) {
+    limits.loginSeconds = 1s;
+    Restart(false);
+    const Credentials account = server->CreateAccount();
+    RawSocket socket;
+    socket.Connect(Port());
+    std::thread busy([&] { server->Stall(2s); });
+    std::this_thread::sleep_for(500ms);
+    // It arrives in time, and the time to log in runs out while the server has not handled it yet.
+    socket.Write(link::Encode(
+        {link::FrameKind::Login, "DefenseZone", {{"user", account.username}, {"password", account.password}}}));
+    const auto replies = Frames(socket, 1);
+    busy.join();
+    ASSERT_EQ(replies.size(), 1U);
+    EXPECT_EQ(replies[0].kind, link::FrameKind::Login);
+    EXPECT_FALSE(socket.Closed());
+}
+
 TEST_F(Connections, AStrangerCanNeitherSendMuchNorTakeLong) {
     limits.frameSeconds = 1s;
     limits.loginSeconds = 2s;
