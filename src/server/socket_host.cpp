@@ -60,6 +60,8 @@ struct Handoff {
     /// What the last frame left: the size that the next one may have and whether the connection is in a zone.
     std::atomic<std::size_t> limit;
     std::atomic<bool> loggedIn = false;
+    /// When it was handled, on the steady clock: the client's silence counts from then.
+    std::atomic<Clock::rep> handled = 0;
 };
 
 /// A connection as its reader sees it: the socket, the bytes that are arriving and what it may still read.
@@ -77,6 +79,8 @@ struct Peer {
     tcp::socket socket;
     const std::shared_ptr<Handoff> handoff;
     const Clock::time_point opened = Clock::now();
+    /// When the client was last heard from: its last bytes, or the moment its last frame was handled.
+    Clock::time_point heard = opened;
     /// Into either zone; the time to log in is then over, even after a logout.
     bool loggedIn = false;
     /// A frame of it is with the thread that owns the state, and the next one waits to be cut until that is handled:
@@ -326,6 +330,7 @@ private:
         handoff.limit.store(game.InGame(id) ? limits.gameFrameBytes : limits.loginFrameBytes,
                             std::memory_order_relaxed);
         handoff.loggedIn.store(game.LoggedIn(id), std::memory_order_relaxed);
+        handoff.handled.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
         if (handoff.step.exchange(Handoff::Idle) == Handoff::Waiting) {
             asio::post(found->second.reader->io, [this, reader = found->second.reader, id] { Resume(*reader, id); });
         }
@@ -422,6 +427,7 @@ private:
                                          peer->reading = false;
                                          if (error) return End(*peer);
                                          if (peer->ended) return;
+                                         peer->heard = Clock::now();
                                          peer->bytes -= static_cast<double>(size);
                                          peer->reader.Feed({peer->chunk.data(), size});
                                          Listen(peer);
@@ -435,6 +441,8 @@ private:
         peer.limit = peer.handoff->limit.load(std::memory_order_relaxed);
         peer.reader.Limit(peer.limit);
         peer.loggedIn = peer.loggedIn || peer.handoff->loggedIn.load(std::memory_order_relaxed);
+        peer.heard = std::max(
+            peer.heard, Clock::time_point(Clock::duration(peer.handoff->handled.load(std::memory_order_relaxed))));
     }
 
     /// Asks to hear when the last frame has been handled; false if it has been already.
@@ -464,7 +472,7 @@ private:
     /// its login, or the silence of a vanished client.
     void Watch(const std::shared_ptr<Peer>& peer) {
         const auto now = Clock::now();
-        auto until = now + limits.silenceSeconds;
+        auto until = peer->heard + limits.silenceSeconds;
         if (!peer->loggedIn) until = std::min(until, peer->opened + limits.loginSeconds);
         if (peer->reader.Partial()) {
             if (!peer->frameBegan) peer->frameBegan = now;

@@ -125,6 +125,19 @@ TEST_F(Connections, ALoginThatTheServerIsSlowToHandleIsNotLate) {
     EXPECT_FALSE(socket.Closed());
 }
 
+TEST_F(Connections, ASilentPlayerIsLetGo) {
+    limits.silenceSeconds = 1s;
+    Restart(false);
+    const Credentials account = server->CreateAccount();
+    RawSocket socket;
+    socket.Connect(Port());
+    socket.Write(link::Encode(
+        {link::FrameKind::Login, "DefenseZone", {{"user", account.username}, {"password", account.password}}}));
+    // The login's answer and the count of players online; then nothing more is said.
+    EXPECT_EQ(Frames(socket, 2).size(), 2U);
+    EXPECT_EQ(socket.ReadToEnd(), "");
+}
+
 TEST_F(Connections, AStrangerCanNeitherSendMuchNorTakeLong) {
     limits.frameSeconds = 1s;
     limits.loginSeconds = 2s;
