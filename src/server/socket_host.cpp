@@ -55,10 +55,11 @@ struct Address {
 /// How a connection's frame is handed to the thread that owns the state and back. Most clients wait for a reply
 /// before they speak again, so the reader is woken for the hand-back only when it has bytes that wait for it.
 struct Handoff {
+    /// No frame is with the thread that owns the state; one is; one is, and the reader asks to hear once it is handled.
     enum Step { Idle, Handing, Waiting };
     std::atomic<int> step = Idle;
     /// What the last frame left: the size that the next one may have and whether the connection is in a zone.
-    std::atomic<std::size_t> limit;
+    std::atomic<std::size_t> limit = 0;
     std::atomic<bool> loggedIn = false;
     /// When it was handled, on the steady clock: the client's silence counts from then.
     std::atomic<Clock::rep> handled = 0;
@@ -86,6 +87,7 @@ struct Peer {
     /// A frame of it is with the thread that owns the state, and the next one waits to be cut until that is handled:
     /// its size limit depends on what the first one did. The socket is read meanwhile.
     bool handing = false;
+    /// A read, or a pause for the allowances, is under way.
     bool reading = false, pausing = false;
     /// The thread that owns the state has been told that it ends, or has ended it.
     bool ended = false;
