@@ -305,9 +305,12 @@ void DialogFinishAttack::MakeChest(ChestType type) {
     // The training's chests need no key.
     UserData::SetKey(std::max(UserData::Key() - 1, 0));
     ShowKeys();
-    LocalNotificationManager::SetLocalNotification(
-        LocalNotificationType::KeysReady,
-        (Attack::KeysCapacity - UserData::Key()) * Attack::KeyProduction * kSecondsPerHour);
+    // The chest room makes `KeyProduction` keys an hour, so each missing key takes an hour's share of them.
+    if (Attack::KeyProduction > 0) {
+        LocalNotificationManager::SetLocalNotification(
+            LocalNotificationType::KeysReady,
+            (Attack::KeysCapacity - UserData::Key()) * kSecondsPerHour / Attack::KeyProduction);
+    }
 }
 
 void DialogFinishAttack::OnClickOpenChest() {

@@ -86,7 +86,7 @@ Params BeginVisit(Call& call, VisitKind kind, int land) {
             {"barrel_percent", BarrelPercent(call.tables, visit.barrelCount)}};
 }
 
-LandUse FindVisitor(Call& call, int land) {
+LandUse FindVisitor(Call& call, int land, bool asHeard) {
     if (const auto found = call.world.visitors.find(land); found != call.world.visitors.end()) {
         for (const int connection : found->second) {
             const Session& other = call.world.sessions.at(connection);
@@ -96,6 +96,7 @@ LandUse FindVisitor(Call& call, int land) {
         }
     }
     if (!call.world.cluster) return LandUse::Free;
+    if (asHeard) return call.world.cluster->HeldElsewhere(land) ? LandUse::Viewed : LandUse::Free;
     const auto elsewhere = call.world.cluster->UsedElsewhere(land);
     if (!elsewhere) return LandUse::Free;
     return *elsewhere ? LandUse::Attacked : LandUse::Viewed;

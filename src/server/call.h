@@ -107,9 +107,9 @@ public:
     /// Keeps the stored accounts for the next requests; only once the transaction is committed.
     void Remember();
 
-    /// Here or at another server.
+    /// Here, or at another server as this one last heard (a moment after the login or logout there committed).
     bool IsOnline(int account);
-    /// Those of `accounts` that are online, here or at another server.
+    /// Those of `accounts` that are online, here or at another server, likewise.
     std::unordered_set<int> OnlineAmong(const std::vector<int>& accounts);
     /// Sent after the commit to one player, if online here or at another server.
     void PushToPlayer(int account, const std::string& name, const Params& params);

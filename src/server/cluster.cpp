@@ -25,6 +25,7 @@ Cluster::Cluster(Database& database, const std::string& location) : db(database)
     Database::Transaction transaction(db);
     Register();
     Listen();
+    Mirror();
     transaction.Commit();
 }
 
@@ -76,43 +77,54 @@ void Cluster::Beat(const World& world, bool now) {
             fmt::print(stderr, "Cannot hear the other servers: {}\n", error.what());
         }
     }
+    if (listener && !mirrored) Mirror();
     const auto online = static_cast<std::int64_t>(world.online.size());
     if (db.Run("UPDATE processes SET expires = clock_timestamp() + make_interval(secs => ?), online = ? "
                "WHERE id = ? RETURNING id",
                {kLifeSeconds, online, id})
             .empty()) {
         Register();
+        // The others took this server's rows away with its row, and forgot them.
+        strays.clear();
         for (const auto& [account, connection] : world.online) {
-            db.Run("INSERT INTO presence VALUES (?, ?, ?) ON CONFLICT DO NOTHING", {account, id, connection});
+            if (!db.Run("INSERT INTO presence VALUES (?, ?, ?) ON CONFLICT DO NOTHING RETURNING account",
+                        {account, id, connection})
+                     .empty()) {
+                Announce("arrive", {{"account", account}});
+            }
         }
         for (const auto& [land, connections] : world.visitors) {
             if (land < kFirstPlayerId) continue;
             for (const int connection : connections) {
                 const bool attacking = world.sessions.at(connection).visit->attacking;
-                db.Run("INSERT INTO land_locks VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING",
-                       {land, id, connection, attacking ? 1 : 0});
+                if (!db.Run("INSERT INTO land_locks VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING RETURNING land",
+                            {land, id, connection, attacking ? 1 : 0})
+                         .empty()) {
+                    Announce("claim", {{"land", land}});
+                }
             }
         }
     } else {
-        // A logout whose transaction failed, the database being away for example, left its rows behind.
-        std::vector<int> accounts, lands;
-        for (const auto& [account, connection] : world.online) accounts.push_back(account);
-        for (const auto& [land, connections] : world.visitors) {
-            if (land >= kFirstPlayerId) lands.push_back(land);
+        // A logout whose transaction failed, the database being away for example, left its rows behind. They are
+        // known, so that a beat need not compare every row of this server with the players online.
+        for (auto stray = strays.begin(); stray != strays.end(); stray = strays.erase(stray)) {
+            Depart(stray->account, stray->connection);
+            if (stray->land != 0) Release(stray->land, stray->connection);
         }
-        db.Run("DELETE FROM presence WHERE process = ? AND NOT (account = ANY(string_to_array(?, ',')::bigint[]))",
-               {id, fmt::format("{}", fmt::join(accounts, ","))});
-        db.Run("DELETE FROM land_locks WHERE process = ? AND NOT (land = ANY(string_to_array(?, ',')::bigint[]))",
-               {id, fmt::format("{}", fmt::join(lands, ","))});
     }
     db.Run("DELETE FROM processes WHERE expires < clock_timestamp() OR id NOT IN " ZORVERS_LOCK_HOLDERS);
     int others = 0;
     std::vector<Address> serving;
+    std::unordered_set<int> running;
     for (const auto& row : db.Run("SELECT id, host, port, online FROM processes ORDER BY id")) {
+        running.insert(row.Int(0));
         if (row.Int(0) != id) others += row.Int(3);
         if (row.Int(2) != 0) serving.push_back({row.Text(1), row.Int(2)});
     }
     othersOnline = others;
+    // The rows of a server that has gone went with it, unannounced.
+    std::erase_if(presentElsewhere, [&](const auto& entry) { return !running.contains(entry.second); });
+    std::erase_if(heldElsewhere, [&](const auto& entry) { return !running.contains(entry.second); });
     const std::lock_guard guard(routeLock);
     live = std::move(serving);
 }
@@ -134,19 +146,32 @@ void Cluster::Arrive(int account, int connection) {
     if (before && before->Int(0) != id) {
         Announce("kick", {{"process", before->Int(0)}, {"account", account}, {"connection", before->Int(1)}});
     }
+    Announce("arrive", {{"account", account}});
 }
 
 void Cluster::Depart(int account, int connection) {
     db.Run("DELETE FROM presence WHERE account = ? AND process = ? AND connection = ?", {account, id, connection});
+    // Heard only where the account was last heard of at this server.
+    Announce("depart", {{"account", account}});
 }
 
+void Cluster::Strayed(int account, int connection, int land) { strays.push_back({account, connection, land}); }
+
 bool Cluster::OnlineElsewhere(int account) {
+    // A refusal is asked of the database, so that no player is refused for a logout not heard of yet.
+    if (mirrored && !presentElsewhere.contains(account)) return false;
     return db.First("SELECT 1 FROM presence WHERE account = ? AND process != ?", {account, id}).has_value();
 }
 
 std::unordered_set<int> Cluster::OnlineElsewhere(const std::vector<int>& accounts) {
     std::unordered_set<int> online;
     if (accounts.empty()) return online;
+    if (mirrored) {
+        for (const int account : accounts) {
+            if (presentElsewhere.contains(account)) online.insert(account);
+        }
+        return online;
+    }
     // Driven by the accounts asked about, each found by its key, however many are online.
     for (const auto& row : db.Run("SELECT account FROM unnest(string_to_array(?, ',')::bigint[]) AS asked (account) "
                                   "JOIN presence USING (account) WHERE process != ?",
@@ -162,14 +187,22 @@ std::optional<bool> Cluster::UsedElsewhere(int land) {
     return row->Int(0) != 0;
 }
 
+bool Cluster::HeldElsewhere(int land) {
+    if (mirrored && !heldElsewhere.contains(land)) return false;
+    return UsedElsewhere(land).has_value();
+}
+
 bool Cluster::Claim(int land, int connection, bool attacking) {
     // A claim that another server makes at the same moment waits for this transaction, and then finds the row.
-    return !db.Run(
-                  "INSERT INTO land_locks VALUES (?, ?, ?, ?) ON CONFLICT (land) DO UPDATE SET attacking = "
-                  "excluded.attacking WHERE land_locks.process = excluded.process AND land_locks.connection = "
-                  "excluded.connection RETURNING land",
-                  {land, id, connection, attacking ? 1 : 0})
-                .empty();
+    const bool claimed =
+        !db.Run(
+               "INSERT INTO land_locks VALUES (?, ?, ?, ?) ON CONFLICT (land) DO UPDATE SET attacking = "
+               "excluded.attacking WHERE land_locks.process = excluded.process AND "
+               "land_locks.connection = excluded.connection RETURNING land",
+               {land, id, connection, attacking ? 1 : 0})
+             .empty();
+    if (claimed) Announce("claim", {{"land", land}});
+    return claimed;
 }
 
 void Cluster::MarkAttacking(int land, int connection) {
@@ -179,11 +212,46 @@ void Cluster::MarkAttacking(int land, int connection) {
 
 void Cluster::Release(int land, int connection) {
     db.Run("DELETE FROM land_locks WHERE land = ? AND process = ? AND connection = ?", {land, id, connection});
+    Announce("release", {{"land", land}});
 }
 
 void Cluster::Announce(const std::string& kind, Params message) {
     message.Put("kind", kind).Put("from", id);
     db.Run("SELECT pg_notify(?, ?)", {channel, ToJson(message)});
+}
+
+void Cluster::Mirror() {
+    presentElsewhere.clear();
+    heldElsewhere.clear();
+    for (const auto& row : db.Run("SELECT account, process FROM presence WHERE process != ?", {id})) {
+        presentElsewhere[row.Int(0)] = row.Int(1);
+    }
+    for (const auto& row : db.Run("SELECT land, process FROM land_locks WHERE process != ?", {id})) {
+        heldElsewhere[row.Int(0)] = row.Int(1);
+    }
+    // What changed since the listening began is heard after this, in the order of the commits, so it ends as the
+    // rows stand.
+    mirrored = true;
+}
+
+bool Cluster::Follow(const Params& message) {
+    const std::string& kind = message.String("kind");
+    const int from = message.Int("from");
+    const auto forget = [from](std::unordered_map<int, int>& rows, int key) {
+        if (const auto found = rows.find(key); found != rows.end() && found->second == from) rows.erase(found);
+    };
+    if (kind == "arrive") {
+        presentElsewhere[message.Int("account")] = from;
+    } else if (kind == "depart") {
+        forget(presentElsewhere, message.Int("account"));
+    } else if (kind == "claim") {
+        heldElsewhere[message.Int("land")] = from;
+    } else if (kind == "release") {
+        forget(heldElsewhere, message.Int("land"));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 int Cluster::Descriptor() const { return listener ? listener->Descriptor() : -1; }
@@ -195,11 +263,13 @@ std::vector<Params> Cluster::Heard() {
     if (!listener->Take(payloads)) {
         fmt::print(stderr, "Lost the connection that hears the other servers; it is opened again at the next beat\n");
         listener.reset();
+        // What was announced until the next one listens is never heard.
+        mirrored = false;
     }
     for (const std::string& payload : payloads) {
         try {
             Params message = ParseJson(payload);
-            if (message.Int("from") != id) heard.push_back(std::move(message));
+            if (message.Int("from") != id && !Follow(message)) heard.push_back(std::move(message));
         } catch (const link::ParamError&) {
             fmt::print(stderr, "An announcement that is not understood: {}\n", payload);
         }

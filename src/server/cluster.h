@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -52,11 +53,22 @@ public:
     /// that session once this transaction commits.
     void Arrive(int account, int connection);
     void Depart(int account, int connection);
+    /// Outside a transaction: a departure whose transaction failed left the account's presence at this connection, and
+    /// the land's lock if it held one (`land` 0 if not); the next beats remove them.
+    void Strayed(int account, int connection, int land);
+    /// Whether the account is online at another server. A login or a logout there is heard here a moment after it
+    /// commits: until then the account counts as offline here after its login, and the database is asked whenever
+    /// the account was last heard of as online, so that no player is refused for a logout not yet heard. Read from the
+    /// database while this server cannot hear the others.
     bool OnlineElsewhere(int account);
-    /// Those of `accounts` that are online at another server.
+    /// Those of `accounts` that are online at another server, as last heard, without asking the database: for
+    /// leaving candidates out.
     std::unordered_set<int> OnlineElsewhere(const std::vector<int>& accounts);
-    /// Whether another server's player views the land (false) or attacks it (true).
+    /// Whether another server's player views the land (false) or attacks it (true), read from the database.
     std::optional<bool> UsedElsewhere(int land);
+    /// Whether another server's player holds the land, as last heard, the database asked as with presence; for a
+    /// check that the claim of the land in the same transaction confirms.
+    bool HeldElsewhere(int land);
     /// Locks the land for this connection's visit; false if another server holds it.
     bool Claim(int land, int connection, bool attacking);
     void MarkAttacking(int land, int connection);
@@ -69,12 +81,17 @@ public:
     int Descriptor() const;
     /// Changes each time the listening connection is opened again.
     int ListenerGeneration() const { return generation; }
-    /// The announcements of other servers that have arrived, each with its "kind".
+    /// The announcements of other servers that have arrived, each with its "kind"; those that tell who is online
+    /// where and which lands are held are taken in by the cluster itself.
     std::vector<Params> Heard();
 
 private:
     void Register();
     void Listen();
+    /// Reads the presence and the land locks of the other servers, once this one hears every change to them.
+    void Mirror();
+    /// Takes in an announcement about presence or a land lock; false for the others.
+    bool Follow(const Params& message);
 
     Database& db;
     const std::string url;
@@ -85,6 +102,18 @@ private:
     int generation = 0;
     std::chrono::steady_clock::time_point lastBeat;
     int othersOnline = 0;
+    struct Stray {
+        int account, connection, land;
+    };
+    /// The rows of this server that no session stands for any more, until a beat has removed them.
+    std::vector<Stray> strays;
+
+    /// The other servers' rows of `presence` (account, server) and `land_locks` (land, server), as this one has heard
+    /// of them: read once the listening connection listens, then kept by the announcements that every change to them
+    /// makes at its commit, and by the beats, which drop the servers that have gone with their rows. Not `mirrored`
+    /// while the listening connection is lost, when the database is asked instead.
+    std::unordered_map<int, int> presentElsewhere, heldElsewhere;
+    bool mirrored = false;
 
     std::mutex routeLock;
     std::vector<Address> live;

@@ -221,6 +221,9 @@ void Game::Leave(int connection) {
         }
     } catch (const std::exception& error) {
         fmt::print(stderr, "Could not close the visit of account {}: {}\n", session.account, error.what());
+        if (world.cluster && wasPlaying) {
+            world.cluster->Strayed(session.account, connection, LocksLand(session.visit) ? session.visit->land : 0);
+        }
     }
     TrackVisit(connection, session.visit, std::nullopt);
     session = {.address = session.address, .device = session.device};

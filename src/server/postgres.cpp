@@ -19,12 +19,20 @@ namespace {
 // online at which, and the lands that are being viewed or attacked; the rows of a server that has ended go with it.
 // Servers that start together would otherwise make the same tables at once, which one of them could fail at; the
 // schema is one string, so one transaction, for which the lock is held.
+// The searches by cups, the matchmaking's in both directions and the leaderboards', each read the index in the order
+// that they ask for, ties by id, and stop at their limit; on an index of cups alone, every account of the same count
+// was read and sorted. An account's row is written at nearly every request, so its pages keep half their room free:
+// a new version that fits on the page of the old one, its indexed columns unchanged, adds nothing to the indexes,
+// whose dead entries a search would otherwise step over.
 constexpr const char* kSchema = R"(
 SELECT pg_advisory_xact_lock(hashtext('zorvers schema ' || current_schema()));
 CREATE TABLE IF NOT EXISTS accounts (
     id BIGINT PRIMARY KEY, land_code BIGINT NOT NULL UNIQUE, email TEXT UNIQUE,
     name TEXT NOT NULL, cups BIGINT NOT NULL, trained BIGINT NOT NULL, state TEXT NOT NULL);
-CREATE INDEX IF NOT EXISTS accounts_by_cups ON accounts (trained, cups);
+CREATE INDEX IF NOT EXISTS accounts_by_cups_up ON accounts (trained, cups, id);
+CREATE INDEX IF NOT EXISTS accounts_by_cups_down ON accounts (trained, cups DESC, id);
+DROP INDEX IF EXISTS accounts_by_cups;
+ALTER TABLE accounts SET (fillfactor = 50);
 CREATE INDEX IF NOT EXISTS accounts_by_name ON accounts (translate(name, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ',
                                                                    'abcdefghijklmnopqrstuvwxyz'));
 CREATE TABLE IF NOT EXISTS passwords (hash TEXT PRIMARY KEY, username TEXT NOT NULL, account BIGINT NOT NULL);
@@ -197,6 +205,11 @@ private:
         // Off, a commit returns before the log is on the disk: a crash of the database may lose the last moments,
         // never a part of a transaction.
         Simple(flushing ? "SET synchronous_commit = on" : "SET synchronous_commit = off");
+        // An account's document is packed again at every write of its row, which with the default method costs the
+        // database more than the rest of the update; where the database has the faster one, it takes that.
+        Simple(
+            "SELECT set_config('default_toast_compression', 'lz4', false) FROM pg_settings "
+            "WHERE name = 'default_toast_compression' AND 'lz4' = ANY (enumvals)");
         Simple(kSchema);
         // From here on every statement is sent without waiting, and the answers are read in order.
         if (!PQenterPipelineMode(connection.get())) Fail();

@@ -5,6 +5,8 @@
 #include "land/editor/ui_manager_defense.h"
 #include "net/service.h"
 #include "platform/animation/clip_player.h"
+#include "platform/scene/time.h"
+#include "platform/services/local_notifications.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "rewards/dialog_finish_attack.h"
@@ -46,6 +48,8 @@ protected:
 
 TEST_F(AttackResult, WinsFillTheRowAndYieldAChestThatIsCreditedOnce) {
     const std::vector<std::string> defenders = Defenders(4);
+    // A room that makes three keys an hour, so that the reminder's time tells keys an hour from hours a key.
+    const int production = std::exchange(Attack::KeyProduction, 3);
     int row = 0;
     for (const std::string& defender : defenders) {
         const int cups = UserData::GetPlayerCups(), keys = UserData::Key();
@@ -64,6 +68,12 @@ TEST_F(AttackResult, WinsFillTheRowAndYieldAChestThatIsCreditedOnce) {
         row += stars;
         if (row >= rules::kChestStarSlots) {
             EXPECT_EQ(UserData::Key(), keys - 1);
+            const auto& scheduled = LocalNotifications::Scheduled();
+            const auto reminder = std::ranges::find(scheduled, std::string("Keys ready"), &LocalNotification::title);
+            ASSERT_NE(reminder, scheduled.end());
+            const std::int64_t missing = Attack::KeysCapacity - UserData::Key();
+            EXPECT_NEAR(static_cast<double>(reminder->fireUtcMillis - Time::UtcMillis()),
+                        static_cast<double>(missing * 20 * 60 * 1000), 5000);
             break;
         }
         EXPECT_EQ(Lit(Result().ChestStars), row);
@@ -84,6 +94,7 @@ TEST_F(AttackResult, WinsFillTheRowAndYieldAChestThatIsCreditedOnce) {
     game.UntilScene("Castle");
     game.Wait(4);
     EXPECT_EQ(Holdings(), credited);
+    Attack::KeyProduction = production;
     game.Restart();
     game.UntilScene("Castle");
     EXPECT_EQ(Holdings(), credited);

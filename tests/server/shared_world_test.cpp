@@ -63,16 +63,22 @@ TEST_F(SharedWorld, LandsAreFoundLockedAttackedAndAvengedAcrossServersAndNoCopyG
 
     Player ownerHere(Port(), owner);
     const int land = ownerHere.id;
+    const auto offered = [&](Player& raider) {
+        return std::ranges::count(raider.Act("CandidateDefenders", {{"group_index", 0}}).Ints("candidateIDs"), land);
+    };
     {
         Player raider(other->Port(), raiding);
-        EXPECT_EQ(raider.ErrorOf("AttackAction", "NextCandidateLand", {{"candidate_user_id", land}}), "is_online");
-        EXPECT_THAT(raider.Act("CandidateDefenders", {{"group_index", 0}}).Ints("candidateIDs"), Not(Contains(land)));
+        // The other server hears of a login or a logout a moment after it.
+        Eventually("the owner online there", [&] {
+            return raider.ErrorOf("AttackAction", "NextCandidateLand", {{"candidate_user_id", land}}) == "is_online";
+        });
+        EXPECT_EQ(offered(raider), 0);
     }
     const Holdings ownerBefore = ownerHere.Fetch();
     LogOut(ownerHere);
 
     Player raider(other->Port(), raiding);
-    EXPECT_THAT(raider.Act("CandidateDefenders", {{"group_index", 0}}).Ints("candidateIDs"), Contains(land));
+    Eventually("the owner offline there", [&] { return offered(raider) == 1; });
     const Params view = raider.Act("NextCandidateLand", {{"candidate_user_id", land}});
     Player watcher(Port(), watching);
     EXPECT_EQ(watcher.ErrorOf("AttackAction", "NextCandidateLand", {{"candidate_user_id", land}}), "invalid_status");
@@ -177,6 +183,34 @@ TEST_F(SharedWorld, TheSeasonEndsOnceAndEveryServerSeesItsCut) {
     }
 }
 
+// The logout is the only write that frees a player's presence and the land it viewed; when it cannot be stored, the
+// next beat frees them, or the player would stay online and the land locked for as long as the server runs.
+TEST_F(SharedWorld, ALogoutThatCouldNotBeStoredHoldsNeitherThePlayerNorTheLandPastTheNextBeat) {
+    const Credentials owning = Veteran(), raiding = Veteran();
+    const int land = Player(Port(), owning).id;
+    Eventually("the owner's connection closed", [&] { return server->PlayersOnline() == 0; });
+    Player watcher(other->Port(), Veteran());
+    int raider = 0;
+    {
+        Player player(Port(), raiding);
+        raider = player.id;
+        player.Act("NextCandidateLand", {{"candidate_user_id", land}});
+        server->SetDiskFull(true);
+    }
+    Eventually("the raider's connection closed", [&] { return server->PlayersOnline() == 0; });
+    EXPECT_EQ(watcher.ErrorOf("AttackAction", "NextCandidateLand", {{"candidate_user_id", land}}), "invalid_status");
+    EXPECT_EQ(watcher.ErrorOf("AttackAction", "NextCandidateLand", {{"candidate_user_id", raider}}), "is_online");
+    server->SetDiskFull(false);
+    server->CatchUp();
+    // The other server hears of it a moment later.
+    Eventually("the land free", [&] {
+        return watcher.ErrorOf("AttackAction", "NextCandidateLand", {{"candidate_user_id", land}}) == "none";
+    });
+    Eventually("the raider offline", [&] {
+        return watcher.ErrorOf("AttackAction", "NextCandidateLand", {{"candidate_user_id", raider}}) == "none";
+    });
+}
+
 // As when the database restarts under the server, or a network between them fails for a while.
 TEST_F(SharedWorld, AServerThatLosesItsListeningConnectionComesBackIntoTheWorld) {
     Player here(Port(), Veteran()), there(other->Port(), Veteran());
@@ -197,8 +231,10 @@ TEST_F(SharedWorld, AServerThatLosesItsListeningConnectionComesBackIntoTheWorld)
         }
     });
     server->CatchUp();
-    EXPECT_EQ(Player(Port(), Veteran()).ErrorOf("AttackAction", "NextCandidateLand", {{"candidate_user_id", there.id}}),
-              "is_online");
+    Player raider(Port(), Veteran());
+    Eventually("the other server's player online again", [&] {
+        return raider.ErrorOf("AttackAction", "NextCandidateLand", {{"candidate_user_id", there.id}}) == "is_online";
+    });
     here.Do("Chat", "SendGlobalMessage", {{"type", "Message"}, {"message", "still there?"}});
     Eventually("the message at the other server", [&] {
         there.Listen();

@@ -26,7 +26,8 @@ std::vector<const LandPlan*> NearestBots(Call& call) {
 }
 
 /// The trained players nearest to `cups`, the nearer first and then by id. The two sides of `cups` are each read in
-/// the order of the index on cups, so that a search does not sort every account.
+/// the order of the index on cups, so that a search does not sort every account, and both in one statement, which
+/// costs one wait for a database of its own.
 std::vector<int> NearestInCups(Call& call, int cups, int count) {
     struct Near {
         int distance, id;
@@ -34,12 +35,11 @@ std::vector<int> NearestInCups(Call& call, int cups, int count) {
     };
     std::vector<Near> nearest;
     for (const auto& row : call.db.Run(
-             "SELECT id, cups FROM accounts WHERE trained = 1 AND cups >= ? ORDER BY cups, id LIMIT ?", {cups, count}))
-        nearest.push_back({row.Int(1) - cups, row.Int(0)});
-    for (const auto& row :
-         call.db.Run("SELECT id, cups FROM accounts WHERE trained = 1 AND cups < ? ORDER BY cups DESC, id LIMIT ?",
-                     {cups, count}))
-        nearest.push_back({cups - row.Int(1), row.Int(0)});
+             "SELECT id, cups FROM (SELECT id, cups FROM accounts WHERE trained = 1 AND cups >= ? ORDER BY cups, id "
+             "LIMIT ?) AS above UNION ALL SELECT id, cups FROM (SELECT id, cups FROM accounts WHERE trained = 1 AND "
+             "cups < ? ORDER BY cups DESC, id LIMIT ?) AS below",
+             {cups, count, cups, count}))
+        nearest.push_back({std::abs(row.Int(1) - cups), row.Int(0)});
     std::ranges::sort(nearest);
     nearest.resize(std::min(nearest.size(), static_cast<std::size_t>(count)));
     std::vector<int> ids;
@@ -79,7 +79,8 @@ void RequireAttackable(Call& call, int land) {
     // Before the owner's account is reached, which would lock it: an owner who is online may be attacking the
     // caller's own land at another server, and the two requests would each wait for the other.
     Require(!call.IsOnline(land), "is_online");
-    Require(FindVisitor(call, land) == LandUse::Free, "invalid_status");
+    // The claim of the land, in this request's transaction, settles it.
+    Require(FindVisitor(call, land, true) == LandUse::Free, "invalid_status");
     const Account* owner = call.FindPlayer(land);
     Require(owner && owner->singleLevel > kTrainingLevels, "no_land");
     Require(owner->shieldEnd <= call.now, "shielded");
